@@ -1,0 +1,27 @@
+#pragma once
+// One-line log messages at information and error level. Every message goes to
+// stderr, to the log file when one is open, and to an extra sink (tests use it).
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace zorbel {
+
+enum class LogLevel { Info, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+void LogInfo(std::string_view message);
+void LogError(std::string_view message);
+
+// Appends every later message to `file` as well; returns false when it cannot be opened.
+bool OpenLogFile(const std::filesystem::path& file);
+void CloseLogFile();
+
+// Replaces the extra sink (nullptr removes it). Returns the previous one.
+LogSink SetLogSink(LogSink sink);
+
+// Turns the stderr copy off or on (quiet tests); on by default.
+void SetLogToStderr(bool enabled);
+
+}  // namespace zorbel

@@ -1,0 +1,23 @@
+#pragma once
+// Where the game finds its outside facilities. main() installs the real bindings;
+// tests install fakes through the same setters.
+#include "platform/DeviceClock.h"
+#include "platform/KeyValueStore.h"
+#include "platform/RandomSource.h"
+
+namespace zorbel::Platform {
+
+// Each accessor aborts with a clear message when nothing was installed: that is a
+// start-up bug, not a player-facing condition.
+KeyValueStore& Store();
+DeviceClock& Clock();
+RandomSource& Random();
+
+// The setters do not take ownership; pass nullptr to uninstall.
+void SetStore(KeyValueStore* store);
+void SetClock(DeviceClock* clock);
+void SetRandom(RandomSource* random);
+
+bool HasStore();
+
+}  // namespace zorbel::Platform
