@@ -196,9 +196,9 @@ std::string FormatComposite(std::string_view format, const std::vector<std::stri
         ++i;
 
         if (index >= static_cast<int64_t>(args.size())) {
-            LogError("text format: \"" + std::string(format) + "\" asks for argument " +
-                     std::to_string(index) + " but " + std::to_string(args.size()) +
-                     " are given; shown unformatted");
+            LogError("text format: \"" + std::string(format) + "\" names argument " +
+                     std::to_string(index) + " but gets " + std::to_string(args.size()) +
+                     " argument(s); shown unformatted");
             return std::string(format);
         }
         const std::string& arg = args[static_cast<size_t>(index)];

@@ -115,6 +115,8 @@ const char* const kScriptPairs[][2] = {
     {"长", "長"}, {"双", "雙"}, {"离", "離"}, {"获", "獲"}, {"赚", "賺"}, {"积", "積"},
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.file; }
+
 class LanguageFilesTest : public testing::PlatformFixture,
                           public ::testing::WithParamInterface<LanguageCase> {
 protected:
@@ -213,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageFilesTest,
                              return std::string(info.param.file);
                          });
 
-TEST(LanguageFilesKeysTest, AllLanguagesHaveTheSameKeys) {
+using LanguageFilesKeysTest = testing::PlatformFixture;
+
+TEST_F(LanguageFilesKeysTest, AllLanguagesHaveTheSameKeys) {
     std::map<std::string, std::set<std::string>> keysByFile;
     for (const char* file : {"Chinese", "ChineseT", "English"}) {
         const auto text = ReadFile(kSourceDir + "/assets/Language/" + file + ".txt");
