@@ -132,6 +132,7 @@ void SqliteStore::Open() {
         return;
     }
 
+    const bool existed = Exists(file_);
     std::string reason;
     bool inUse = false;
     if (TryOpen(reason, inUse)) return;
@@ -141,7 +142,7 @@ void SqliteStore::Open() {
                  memoryOnly);
         return;
     }
-    if (!Exists(file_)) {
+    if (!existed) {
         LogError("cannot create saved state file " + Quote(file_) + " (" + reason + ")" + memoryOnly);
         return;
     }
@@ -186,6 +187,10 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
     // finds the file in use instead of mixing its writes into ours.
     std::string text;
     if ((rc = Run(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
+    // Small pages: a write appends one page to the log, and the whole store is a few
+    // dozen kilobytes. Only a file still empty takes it, so it must come before the
+    // first transaction; an existing file keeps its own size.
+    if ((rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, {});
     if ((rc = Run(db_, "BEGIN EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
     if ((rc = Run(db_, "COMMIT")) != SQLITE_OK) return fail(rc, {});
 
@@ -217,10 +222,6 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
         return fail(SQLITE_CORRUPT, "it is a database of some other program");
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-
-    // Small pages: a write appends one page to the log, and the whole store is a few
-    // dozen kilobytes.
-    if (blank && (rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, {});
 
     // WAL with synchronous=NORMAL: a commit is complete once its frames are written
     // to the log file, without an fsync. That keeps every returned write through a

@@ -24,6 +24,8 @@ public:
     // Opens `file`, creating it and its parent folders when missing. A damaged
     // file is moved aside (never deleted) and an empty store started; when no
     // file can be used at all the values are kept in memory for this run.
+    // While the store lives it holds the file's lock: a second store on the same
+    // file finds it in use and keeps its values in memory.
     explicit SqliteStore(std::filesystem::path file);
     ~SqliteStore() override;
 

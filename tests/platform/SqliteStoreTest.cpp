@@ -415,6 +415,20 @@ TEST_F(SqliteStoreTest, RepeatedDamageNeverOverwritesAFileKeptAside) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(SqliteStoreTest, PathThatCannotBeOpenedAsAFileIsMovedAsideWithItsContents) {
+    fs::create_directories(file);
+    WriteBytes(file / "note.txt", "keep me");
+
+    OpenStore()->SetInt("a", 1);
+
+    const auto aside = DamagedFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0] / "note.txt"), "keep me");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+    EXPECT_EQ(OpenStore()->GetInt("a", 0), 1);
+}
+
 TEST_F(SqliteStoreTest, EmptyFileIsAFreshStoreNotDamage) {
     // What a process killed right after creating the file leaves behind.
     WriteBytes(file, "");
