@@ -1,0 +1,62 @@
+// Cost of one durable write and one read of the saved-state store on a real file.
+// Target: one write at most 30 microseconds.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/SqliteStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using zorbel::SqliteStore;
+using zorbel::testing::TempFolder;
+
+// A store holding about as many keys as a game well into play.
+struct PlayedStore {
+    PlayedStore() : store(std::make_unique<SqliteStore>(folder / "zorbel.db")) {
+        for (int t = 0; t < 3; ++t) {
+            const std::string farm = std::string("f").append(std::to_string(t));
+            for (int i = 0; i < 10; ++i) {
+                store->SetInt(std::string(farm).append("u").append(std::to_string(i)), 25);
+                store->SetInt(std::string(farm).append("u").append(std::to_string(i)).append("e"), 1000 + i);
+            }
+            for (int n = 0; n < 5; ++n) store->SetInt(std::string(farm).append("s").append(std::to_string(n)), 20);
+            store->SetString(std::string(farm).append("um"), "62.10T");
+        }
+        store->SetString("money", "1.50K");
+    }
+    TempFolder folder;
+    std::unique_ptr<SqliteStore> store;
+};
+
+void BM_SetInt(benchmark::State& state) {
+    PlayedStore played;
+    int32_t value = 0;
+    for (auto _ : state) played.store->SetInt("f0u3e", ++value);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetInt);
+
+void BM_SetString(benchmark::State& state) {
+    PlayedStore played;
+    // Alternates between two amount texts, as the uncollected money does each tick.
+    const std::string amounts[] = {"62.10T", "62.35T"};
+    size_t i = 0;
+    for (auto _ : state) played.store->SetString("f0um", amounts[++i & 1]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetString);
+
+void BM_GetInt(benchmark::State& state) {
+    PlayedStore played;
+    for (auto _ : state) benchmark::DoNotOptimize(played.store->GetInt("f2s3", 0));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetInt);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,372 @@
+#include "platform/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace zorbel {
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long a write waits for another program that holds the file (a second copy
+// of the game). Kept short: writes happen on the main thread.
+constexpr int kBusyTimeoutMs = 100;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+// The value column has no declared type, so SQLite keeps each value's own kind:
+// an integer stays INTEGER and a text stays TEXT, even when it looks like a number.
+constexpr const char* kPut = "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)";
+
+constexpr size_t kMaxReasonLength = 160;
+
+std::string Quote(const fs::path& path) {
+    std::string quoted = path.string();
+    quoted.insert(quoted.begin(), '\'');
+    quoted += '\'';
+    return quoted;
+}
+
+std::string Shorten(std::string text) {
+    if (text.size() > kMaxReasonLength) {
+        text.resize(kMaxReasonLength);
+        text += "...";
+    }
+    return text;
+}
+
+bool IsInUse(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Runs one statement to its end. `first` receives the first column of the first row.
+int Run(sqlite3* db, const char* sql, std::string* first = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool firstRow = true;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (firstRow && first) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            *first = text ? std::string(text, sqlite3_column_bytes(stmt, 0)) : std::string();
+        }
+        firstRow = false;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string LocalStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+// Renames `file` and its journal companions to a free "<file>.damaged-<stamp>" name.
+// The companions move with it: a stale journal left beside a new file would be
+// replayed into it.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    const std::string base = file.string() + ".damaged-" + LocalStamp();
+    for (int n = 0; n < 1000; ++n) {
+        const fs::path aside = n == 0 ? base : base + "-" + std::to_string(n);
+        bool taken = Exists(aside);
+        for (const char* suffix : kCompanions) taken = taken || Exists(aside.string() + suffix);
+        if (taken) continue;
+
+        std::error_code ec;
+        fs::rename(file, aside, ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        for (const char* suffix : kCompanions) {
+            const fs::path companion = file.string() + suffix;
+            if (!Exists(companion)) continue;
+            fs::rename(companion, aside.string() + suffix, ec);
+            if (ec) {
+                error = "moved the file to " + Quote(aside) + " but not " + Quote(companion) + ": " +
+                        ec.message();
+                return std::nullopt;
+            }
+        }
+        return aside;
+    }
+    error = "no free name beside it";
+    return std::nullopt;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) { Open(); }
+
+SqliteStore::~SqliteStore() { Close(); }
+
+void SqliteStore::Open() {
+    const std::string memoryOnly = "; keeping values in memory for this run only, nothing will be saved";
+
+    std::error_code ec;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        LogError("cannot create the folder of saved state file " + Quote(file_) + " (" + ec.message() +
+                 ")" + memoryOnly);
+        return;
+    }
+
+    const bool existed = Exists(file_);
+    std::string reason;
+    bool inUse = false;
+    if (TryOpen(reason, inUse)) return;
+
+    if (inUse) {
+        LogError("saved state file " + Quote(file_) + " is in use by another program (" + reason + ")" +
+                 memoryOnly);
+        return;
+    }
+    if (!existed) {
+        LogError("cannot create saved state file " + Quote(file_) + " (" + reason + ")" + memoryOnly);
+        return;
+    }
+
+    std::string moveError;
+    const std::optional<fs::path> aside = MoveAside(file_, moveError);
+    if (!aside) {
+        LogError("saved state file " + Quote(file_) + " cannot be used (" + reason +
+                 ") and could not be moved aside (" + moveError + ")" + memoryOnly);
+        return;
+    }
+
+    std::string freshReason;
+    if (!TryOpen(freshReason, inUse)) {
+        LogError("saved state file " + Quote(file_) + " cannot be used (" + reason + "), kept it as " +
+                 Quote(*aside) + ", but a new file cannot be created (" + freshReason + ")" + memoryOnly);
+        return;
+    }
+    LogError("saved state file " + Quote(file_) + " cannot be used (" + reason + "); kept it as " +
+             Quote(*aside) + " and started with an empty store");
+}
+
+bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
+    auto fail = [&](int rc, std::string why) {
+        if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        reason = Shorten(std::move(why));
+        inUse = IsInUse(rc);
+        Close();
+        return false;
+    };
+
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, {});
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file has passed its checks, closing must not write into it: a
+    // damaged file is kept exactly as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // The game is the file's only user, so it takes the file lock once and keeps it:
+    // that spares the lock calls of every write, and a second copy of the game
+    // finds the file in use instead of mixing its writes into ours.
+    std::string text;
+    if ((rc = Run(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
+    // Small pages: a write appends one page to the log, and the whole store is a few
+    // dozen kilobytes. Only a file still empty takes it, so it must come before the
+    // first transaction; an existing file keeps its own size.
+    if ((rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, {});
+    if ((rc = Run(db_, "BEGIN EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
+    if ((rc = Run(db_, "COMMIT")) != SQLITE_OK) return fail(rc, {});
+
+    if ((rc = Run(db_, "PRAGMA application_id", &text)) != SQLITE_OK) return fail(rc, {});
+    const long long applicationId = std::strtoll(text.c_str(), nullptr, 10);
+    if ((rc = Run(db_, "PRAGMA quick_check", &text)) != SQLITE_OK) return fail(rc, {});
+    if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
+    if ((rc = Run(db_, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK) return fail(rc, {});
+    const bool blank = text == "0";
+
+    if (applicationId == kApplicationId) {
+        // Exactly the two columns of the table this store creates.
+        std::string shape;
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('entries')", -1, &stmt,
+                                nullptr);
+        if (rc != SQLITE_OK) return fail(rc, {});
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < 3; ++c) {
+                const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                shape += s ? s : "";
+                shape += c < 2 ? "," : ";";
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) return fail(rc, {});
+        if (shape != "key,TEXT,1;value,,0;") return fail(SQLITE_CORRUPT, "its table has an unexpected layout");
+    } else if (!(applicationId == 0 && blank)) {
+        return fail(SQLITE_CORRUPT, "it is a database of some other program");
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    // WAL with synchronous=NORMAL: a commit is complete once its frames are written
+    // to the log file, without an fsync. That keeps every returned write through a
+    // crash or kill of the process (the data is in the operating system's hands),
+    // which is what the game needs when the system ends a paused app; only a power
+    // cut or kernel crash may lose the last writes, and never corrupts the file.
+    // FULL would add an fsync per write, milliseconds instead of microseconds.
+    if ((rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK) return fail(rc, {});
+    if (text != "wal") LogInfo("saved state file " + Quote(file_) + " uses journal mode " + text + ", not WAL");
+    if ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, {});
+
+    if (blank) {
+        const std::string create = std::string("BEGIN; ") + kCreateSchema + "; PRAGMA application_id=" +
+                                   std::to_string(kApplicationId) + "; COMMIT;";
+        rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, {});
+    }
+
+    values_.clear();
+    if (!Load(reason)) return fail(SQLITE_ERROR, reason);
+
+    rc = sqlite3_prepare_v3(db_, kPut, -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, {});
+    return true;
+}
+
+bool SqliteStore::Load(std::string& reason) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM entries", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    int ignored = 0;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key = k ? std::string(k, sqlite3_column_bytes(stmt, 0)) : std::string();
+        switch (sqlite3_column_type(stmt, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+                if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                    ++ignored;
+                } else {
+                    values_[std::move(key)] = static_cast<int32_t>(v);
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                values_[std::move(key)] = std::string(t, sqlite3_column_bytes(stmt, 1));
+                break;
+            }
+            default:
+                ++ignored;
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_);
+        values_.clear();
+        return false;
+    }
+    if (ignored > 0) {
+        LogError("saved state file " + Quote(file_) + ": ignored " + std::to_string(ignored) +
+                 " entries whose value is neither a 32-bit integer nor a text");
+    }
+    return true;
+}
+
+void SqliteStore::Close() {
+    if (put_) sqlite3_finalize(put_);
+    put_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int32_t* value = std::get_if<int32_t>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SqliteStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void SqliteStore::Set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        it->second = std::move(value);
+    }
+    if (!db_) return;
+
+    if (!Write(it->first, it->second)) {
+        // Logged once per spell of failures; the value is kept and written again later.
+        if (held_.empty()) {
+            LogError("cannot save '" + it->first + "' to saved state file " + Quote(file_) + " (" +
+                     writeError_ + "); keeping it in memory and saving it with a later write");
+        }
+        held_.insert(it->first);
+        return;
+    }
+    if (!held_.empty()) {
+        if (auto h = held_.find(it->first); h != held_.end()) held_.erase(h);
+        FlushHeld();
+    }
+}
+
+bool SqliteStore::Write(std::string_view key, const Value& value) {
+    // An empty view may carry a null pointer, which SQLite would store as NULL.
+    static constexpr char kEmpty[] = "";
+    sqlite3_reset(put_);
+    sqlite3_bind_text(put_, 1, key.empty() ? kEmpty : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(put_, 2, *i);
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(put_, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(put_);
+    if (rc != SQLITE_DONE) writeError_ = sqlite3_errmsg(db_);
+    sqlite3_reset(put_);
+    return rc == SQLITE_DONE;
+}
+
+void SqliteStore::FlushHeld() {
+    while (!held_.empty()) {
+        const auto h = held_.begin();
+        const auto it = values_.find(*h);
+        if (it != values_.end() && !Write(it->first, it->second)) return;
+        held_.erase(h);
+    }
+    LogInfo("saved state file " + Quote(file_) + " accepts writes again; every held value is saved");
+}
+
+}  // namespace zorbel
