@@ -61,7 +61,9 @@ char* WriteUnsigned(std::uint32_t v, char* out) {
     return out;
 }
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 bool IsSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
 }
@@ -165,9 +167,8 @@ double BigAmount::AsDouble() const {
                    : coefficient * std::pow(1000.0, static_cast<double>(magnitude));
     }
     const double down = -static_cast<double>(magnitude);
-    return down < kAlignmentLimit
-               ? coefficient / detail::kThousandPowers[static_cast<int>(down)]
-               : coefficient / std::pow(1000.0, down);
+    return down < kAlignmentLimit ? coefficient / detail::kThousandPowers[static_cast<int>(down)]
+                                  : coefficient / std::pow(1000.0, down);
 }
 
 std::string BigAmount::ToString() const {
@@ -224,8 +225,8 @@ bool BigAmount::TryParse(std::string_view text, BigAmount& out) {
         name = text.substr(space + 1);
     } else {
         std::size_t n = 0;
-        while (n < text.size() && (IsDigit(text[n]) || text[n] == '.' || text[n] == ',' ||
-                                   text[n] == '-')) {
+        while (n < text.size() &&
+               (IsDigit(text[n]) || text[n] == '.' || text[n] == ',' || text[n] == '-')) {
             ++n;
         }
         if (n == 0) return false;

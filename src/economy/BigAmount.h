@@ -64,12 +64,12 @@ public:
     BigAmount& operator*=(double x) { return *this = Normalised(coefficient * x, magnitude); }
     BigAmount& operator/=(double x) { return *this = Normalised(coefficient / x, magnitude); }
     BigAmount& operator*=(const BigAmount& b) {
-        return *this = Normalised(coefficient * b.coefficient,
-                                  std::int64_t{magnitude} + b.magnitude);
+        return *this =
+                   Normalised(coefficient * b.coefficient, std::int64_t{magnitude} + b.magnitude);
     }
     BigAmount& operator/=(const BigAmount& b) {
-        return *this = Normalised(coefficient / b.coefficient,
-                                  std::int64_t{magnitude} - b.magnitude);
+        return *this =
+                   Normalised(coefficient / b.coefficient, std::int64_t{magnitude} - b.magnitude);
     }
 
     static BigAmount Add(const BigAmount& a, const BigAmount& b);
@@ -87,8 +87,7 @@ private:
 namespace detail {
 // 1000^k for k = 0 .. kAlignmentLimit - 1.
 inline constexpr std::array<double, BigAmount::kAlignmentLimit> kThousandPowers = {
-    1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
-    1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
+    1e0, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21, 1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
 }  // namespace detail
 
 inline BigAmount BigAmount::Normalised(double c, std::int64_t m) {
@@ -142,23 +141,29 @@ inline int BigAmount::Compare(const BigAmount& a, const BigAmount& b) {
     double cb = b.coefficient;
     if (cb <= 0.0 && ca > 0.0) return 1;
     if (cb >= 0.0 && ca < 0.0) return -1;
+    // Scale the side with the larger magnitude; written with selects rather than
+    // branches because the sign of the gap is as good as random.
     const std::int64_t d = std::int64_t{a.magnitude} - b.magnitude;
-    if (d > 0) {
-        ca = d >= kAlignmentLimit ? (ca == 0.0 ? 0.0 : std::copysign(DBL_MAX, ca))
-                                  : ca * detail::kThousandPowers[d];
-    } else if (d < 0) {
-        cb = -d >= kAlignmentLimit ? (cb == 0.0 ? 0.0 : std::copysign(DBL_MAX, cb))
-                                   : cb * detail::kThousandPowers[-d];
-    }
-    return ca > cb ? 1 : (ca < cb ? -1 : 0);
+    const std::int64_t gap = d < 0 ? -d : d;
+    const bool far = gap >= kAlignmentLimit;
+    const double scale = detail::kThousandPowers[far ? 0 : gap];
+    double& big = d > 0 ? ca : cb;
+    big = far ? (big == 0.0 ? 0.0 : std::copysign(DBL_MAX, big)) : big * scale;
+    return (ca > cb) - (ca < cb);
 }
 
-inline BigAmount operator+(const BigAmount& a, const BigAmount& b) { return BigAmount::Add(a, b); }
+inline BigAmount operator+(const BigAmount& a, const BigAmount& b) {
+    return BigAmount::Add(a, b);
+}
 inline BigAmount operator-(const BigAmount& a, const BigAmount& b) {
     return BigAmount::Subtract(a, b);
 }
-inline BigAmount operator+(const BigAmount& a, double x) { return a + BigAmount(x); }
-inline BigAmount operator-(const BigAmount& a, double x) { return a - BigAmount(x); }
+inline BigAmount operator+(const BigAmount& a, double x) {
+    return a + BigAmount(x);
+}
+inline BigAmount operator-(const BigAmount& a, double x) {
+    return a - BigAmount(x);
+}
 
 inline BigAmount operator*(const BigAmount& a, double x) {
     return BigAmount::Normalised(a.coefficient * x, a.magnitude);

@@ -1,5 +1,3 @@
-#include "economy/BigAmount.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,6 +7,8 @@
 #include <limits>
 #include <random>
 #include <string>
+
+#include "economy/BigAmount.h"
 
 namespace zorbel {
 namespace {
@@ -23,7 +23,9 @@ std::string Show(const BigAmount& a) {
 }
 
 // Coefficient as a loaded amount holds it: read as a float, then widened.
-double Stored(float f) { return static_cast<double>(f); }
+double Stored(float f) {
+    return static_cast<double>(f);
+}
 
 TEST(BigAmountTest, TextForm) {
     struct Case {
@@ -84,8 +86,8 @@ TEST(BigAmountTest, TextForm) {
 }
 
 TEST(BigAmountTest, TextFormIgnoresTheDecimalCommaOfTheLocale) {
-    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
-                                        "ru_RU.UTF-8", "nl_NL.UTF-8"};
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8",
+                                        "nl_NL.UTF-8"};
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const char* found = nullptr;
     for (const char* name : commaLocales) {
@@ -142,8 +144,8 @@ TEST(BigAmountTest, ParsesTextForms) {
         {"1aaa", 1, 707},
         {"3.80 abcdefg", Stored(3.8f), 334'123'307},
         {"1abcdefgᵗʰ", 1, -334'123'307},
-        {"1fxshrxs", 1, kTop},        // the largest magnitude a name reaches
-        {"5000 fxshrxs", 5, kTop},    // normalising beyond it saturates
+        {"1fxshrxs", 1, kTop},      // the largest magnitude a name reaches
+        {"5000 fxshrxs", 5, kTop},  // normalising beyond it saturates
         {"0.001", Stored(0.001f) * 1000, -1},
         {"0.01M", 0.01, 2},  // the smallest coefficient keeps its magnitude
         {"-0.01", -0.01, 0},
@@ -162,35 +164,36 @@ TEST(BigAmountTest, RejectsMalformedTextAndLeavesZero) {
     const char* const cases[] = {
         "",
         "   ",
-        "K",             // no number
-        "1 2 K",         // two spaces
+        "K",      // no number
+        "1 2 K",  // two spaces
         "1  K",
-        "1abcdefgh",     // name longer than seven letters
+        "1abcdefgh",  // name longer than seven letters
         "1abcdefghᵗʰ",
-        "3X",            // upper-case letter that is no standard name
+        "1abcdefghijklmnopqrstuvwxyz",
+        "3X",  // upper-case letter that is no standard name
         "5KK",
         "5Kk",
         "5 k1",
-        "1e5",           // without a space the exponent is read as a name
+        "1e5",  // without a space the exponent is read as a name
         "1.5 e5",
-        "+5K",           // without a space the number cannot start with '+'
+        "+5K",  // without a space the number cannot start with '+'
         "-",
         ".",
         "-.e3 K",
         "1.2.3K",
         "1-2",
         "--5",
-        ",5K",           // a thousands separator needs a digit before it
-        "1.5,0K",        // and cannot follow the decimal point
+        ",5K",     // a thousands separator needs a digit before it
+        "1.5,0K",  // and cannot follow the decimal point
         "1e K",
         "1e+ K",
-        "1e39 K",        // beyond a float
+        "1e39 K",  // beyond a float
         "NaN K",
         "inf",
         "5\tK",
-        "5ᵗʰ",           // the negative mark alone names nothing
+        "5ᵗʰ",  // the negative mark alone names nothing
         "5 ᵗʰ",
-        "1fxshrxt",      // one past the largest 32-bit magnitude
+        "1fxshrxt",  // one past the largest 32-bit magnitude
         "1zzzzzzz",
         "5 \xE2\x82\xAC",  // non-ASCII name
     };
@@ -300,8 +303,7 @@ TEST(BigAmountTest, ArithmeticResultsAreNormalised) {
         {"0 + (5,-1) exact", [] { return BigAmount::Zero() + BigAmount(5, -1); }, 5, -1},
         {"tiny - 0", [] { return BigAmount(5, -20) - BigAmount::Zero(); }, 5, -20},
         {"0 - (2,3)", [] { return BigAmount::Zero() - BigAmount(2, 3); }, -2, 3},
-        {"gap past 32 bits",
-         [] { return BigAmount(1, kTop) + BigAmount(1, -kTop); }, 1, kTop},
+        {"gap past 32 bits", [] { return BigAmount(1, kTop) + BigAmount(1, -kTop); }, 1, kTop},
         {"+= and -=",
          [] {
              BigAmount a(1, 1);
@@ -355,15 +357,9 @@ TEST(BigAmountTest, AsDouble) {
         double expected;
     };
     const Case cases[] = {
-        {BigAmount::Zero(), 0},
-        {BigAmount(5.6), 5.6},
-        {BigAmount(1.5, 1), 1500},
-        {BigAmount(5, -1), 0.005},
-        {BigAmount(-2, 5), -2e15},
-        {BigAmount(1, 20), 1e60},
-        {BigAmount(3, -20), 3e-60},
-        {BigAmount(1, 200), HUGE_VAL},
-        {BigAmount(1, -200), 0},
+        {BigAmount::Zero(), 0},     {BigAmount(5.6), 5.6},         {BigAmount(1.5, 1), 1500},
+        {BigAmount(5, -1), 0.005},  {BigAmount(-2, 5), -2e15},     {BigAmount(1, 20), 1e60},
+        {BigAmount(3, -20), 3e-60}, {BigAmount(1, 200), HUGE_VAL}, {BigAmount(1, -200), 0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.amount.AsDouble(), c.expected) << Show(c.amount);
@@ -376,13 +372,17 @@ TEST(BigAmountTest, MagnitudeNamesAndTheirParse) {
         const char* name;
     };
     const Case cases[] = {
-        {0, ""},         {1, "K"},       {2, "M"},          {3, "B"},
-        {4, "T"},        {5, "a"},       {6, "b"},          {30, "z"},
-        {31, "aa"},      {32, "ab"},     {56, "az"},        {57, "ba"},
-        {706, "zz"},     {707, "aaa"},   {18'282, "zzz"},   {18'283, "aaaa"},
-        {kTop, "fxshrxs"},
-        {-1, "Kᵗʰ"},     {-4, "Tᵗʰ"},    {-5, "aᵗʰ"},       {-31, "aaᵗʰ"},
-        {-kTop, "fxshrxsᵗʰ"},
+        {0, ""},           {1, "K"},
+        {2, "M"},          {3, "B"},
+        {4, "T"},          {5, "a"},
+        {6, "b"},          {30, "z"},
+        {31, "aa"},        {32, "ab"},
+        {56, "az"},        {57, "ba"},
+        {706, "zz"},       {707, "aaa"},
+        {18'282, "zzz"},   {18'283, "aaaa"},
+        {kTop, "fxshrxs"}, {-1, "Kᵗʰ"},
+        {-4, "Tᵗʰ"},       {-5, "aᵗʰ"},
+        {-31, "aaᵗʰ"},     {-kTop, "fxshrxsᵗʰ"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BigAmount::MagnitudeName(c.magnitude), c.name) << c.magnitude;
