@@ -69,6 +69,10 @@ TEST_F(CommandLineTest, HelpStopsWithStatusZeroEvenBesideBadFiles) {
 struct BadLine {
     std::vector<std::string> args;
     std::string mentions;  // part of the one-line error
+
+    friend void PrintTo(const BadLine& line, std::ostream* os) {
+        for (const std::string& a : line.args) *os << a << ' ';
+    }
 };
 
 class CommandLineBadTest : public CommandLineTest,
