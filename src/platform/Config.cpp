@@ -15,20 +15,16 @@ std::optional<Config> Config::Load(const std::filesystem::path& file, std::strin
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) {
-        // Parse again with exceptions only to learn where it broke.
-        try {
-            (void)nlohmann::json::parse(text.str());
-            error = "config file '" + file.string() + "' is not valid JSON";
-        } catch (const nlohmann::json::parse_error& e) {
-            // what() reads "[json.exception.parse_error.101] parse error at line 3, ...".
-            std::string why = e.what();
-            if (const size_t at = why.find("parse error "); at != std::string::npos) {
-                why = why.substr(at + 12);
-            }
-            error = "config file '" + file.string() + "' is not valid JSON: " + why;
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::exception& e) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 3, ...".
+        std::string why = e.what();
+        if (const size_t at = why.find("parse error "); at != std::string::npos) {
+            why = why.substr(at + 12);
         }
+        error = "config file '" + file.string() + "' is not valid JSON: " + why;
         return std::nullopt;
     }
     if (!root.is_object()) {

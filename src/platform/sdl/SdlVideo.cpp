@@ -35,7 +35,12 @@ bool SdlVideo::Open(const VideoOptions& options) {
 }
 
 bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
-    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Draw straight into the window's memory; otherwise SDL probes OpenGL first, which
+        // is slow without a display and leaks inside the GL drivers.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         LogError(std::string("video cannot start: ") + SDL_GetError());
         return false;
