@@ -1,5 +1,6 @@
 // Zorbel: command line, start-up and main loop.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "platform/sdl/Gallery.h"
 #include "platform/sdl/MainLoop.h"
 
 int main(int argc, char** argv) {
@@ -39,7 +41,6 @@ int main(int argc, char** argv) {
     Platform::SetClock(&clock);
     Platform::SetRandom(&random);
     if (!o.script.empty()) LogInfo("scripts need the game scenes; '" + o.script.string() + "' not run");
-    if (o.gallery) LogInfo("the widget gallery needs the game scenes; showing the title");
 
     MainLoopOptions options;
     options.headless = o.headless;
@@ -48,10 +49,11 @@ int main(int argc, char** argv) {
     options.title = config->GetString("title", "Zorbel");
     int status = 1;
     {
-        MainLoop loop(options);
-        if (loop.Start()) {
-            Platform::SetDevice(&loop.Device());
-            status = loop.Run();
+        std::unique_ptr<MainLoop> loop =
+            o.gallery ? std::make_unique<Gallery>(options) : std::make_unique<MainLoop>(options);
+        if (loop->Start()) {
+            Platform::SetDevice(&loop->Device());
+            status = loop->Run();
             Platform::SetDevice(nullptr);
         }
     }

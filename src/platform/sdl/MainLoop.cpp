@@ -41,7 +41,9 @@ bool MainLoop::Start() {
 
 int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
-    const bool paced = !video_.Headless();
+    // Only runs asked to be headless go unpaced; a run that merely found no display keeps
+    // the pace of a window.
+    const bool paced = !options_.headless;
     FramePacer pacer(kFramesPerSecond);
     bool shot = false;
     int status = 0;

@@ -47,6 +47,14 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
     }
     subsystem_ = true;
     headless_ = headless;
+    if (!headless) {
+        // Without a display SDL may settle for a driver that shows nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            Close();
+            return false;
+        }
+    }
 
     int width = options.width;
     int height = options.height;
@@ -64,7 +72,7 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
     }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (headless) flags |= SDL_WINDOW_HIDDEN;
+    flags |= headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
