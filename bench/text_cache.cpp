@@ -31,7 +31,8 @@ void BM_FiftyCachedTexts(benchmark::State& state) {
         TextRenderer text(video.Renderer(), fonts);
         std::vector<TextSpec> specs;
         for (int i = 0; i < 50; ++i) {
-            const std::string s = i % 2 ? "鸡舍 " + std::to_string(i) + " 级" : "12." + std::to_string(i) + "K/s";
+            const std::string s =
+                i % 2 ? "鸡舍 " + std::to_string(i) + " 级" : "12." + std::to_string(i) + "K/s";
             specs.push_back(TextSpec::Plain(s, 20 + i % 4 * 4, {255, 255, 255, 255}, 0,
                                             i % 3 == 0 ? TextAlign::Center : TextAlign::Left));
         }

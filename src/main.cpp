@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     if (!OpenLogFile(logFile)) LogError("log file '" + logFile.string() + "' cannot be opened");
 
     std::string error;
-    const auto config = Config::Load(o.configFile.empty() ? Config::DefaultFile() : o.configFile, error);
+    const auto config =
+        Config::Load(o.configFile.empty() ? Config::DefaultFile() : o.configFile, error);
     if (!config) {
         LogError(error);
         return 2;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     SystemRandom random;
     Platform::SetClock(&clock);
     Platform::SetRandom(&random);
-    if (!o.script.empty()) LogInfo("scripts need the game scenes; '" + o.script.string() + "' not run");
+    if (!o.script.empty())
+        LogInfo("scripts need the game scenes; '" + o.script.string() + "' not run");
 
     MainLoopOptions options;
     options.headless = o.headless;

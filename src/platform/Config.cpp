@@ -45,8 +45,8 @@ const nlohmann::json* Config::Find(std::string_view path) const {
     size_t start = 0;
     while (true) {
         const size_t dot = path.find('.', start);
-        const std::string key(path.substr(start, dot == std::string_view::npos ? path.npos
-                                                                                 : dot - start));
+        const std::string key(
+            path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
         if (!node->is_object()) return nullptr;
         const auto it = node->find(key);
         if (it == node->end()) return nullptr;
@@ -56,7 +56,9 @@ const nlohmann::json* Config::Find(std::string_view path) const {
     }
 }
 
-bool Config::Has(std::string_view path) const { return Find(path) != nullptr; }
+bool Config::Has(std::string_view path) const {
+    return Find(path) != nullptr;
+}
 
 void Config::WrongType(std::string_view path, const char* wanted) const {
     LogError("config" + (source_.empty() ? std::string() : " '" + source_ + "'") + ": '" +

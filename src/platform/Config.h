@@ -3,11 +3,10 @@
 // links. Values are read by dotted path ("ads.rewardQueue"); a missing value or one of the
 // wrong type gives the caller's default.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace zorbel {
 

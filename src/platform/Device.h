@@ -6,7 +6,15 @@
 
 namespace zorbel {
 
-enum class SystemLanguage { Unknown, ChineseSimplified, ChineseTraditional, English, Japanese, Korean, Other };
+enum class SystemLanguage {
+    Unknown,
+    ChineseSimplified,
+    ChineseTraditional,
+    English,
+    Japanese,
+    Korean,
+    Other
+};
 
 const char* SystemLanguageName(SystemLanguage language);
 

@@ -23,9 +23,9 @@ protected:
     ProgramRun Start(const std::string& arguments) {
         const auto out = dir / "stdout.txt";
         const auto err = dir / "stderr.txt";
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
-                                    ZORBEL_EXECUTABLE + "' " + arguments + " >'" + out.string() +
-                                    "' 2>'" + err.string() + "'";
+        const std::string command =
+            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + ZORBEL_EXECUTABLE +
+            "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ProgramTest, HeadlessRunWritesAScreenshotOfTheWindow) {
     const ProgramRun run = Start("--headless --frames 10 --screenshot " + Quoted("out.png") +
-                          " --data-dir " + Quoted("data"));
+                                 " --data-dir " + Quoted("data"));
     ASSERT_EQ(run.status, 0) << run.err;
 
     SDL_Surface* loaded = IMG_Load((dir / "out.png").c_str());
@@ -98,11 +98,22 @@ TEST_F(ProgramTest, BadCommandLinesStopWithStatusTwoAndOneLine) {
 
 TEST_F(ProgramTest, AMalformedConfigurationIsNamedAndStopsTheStart) {
     std::ofstream(dir / "bad.json") << "{ \"title\": }";
-    const ProgramRun run = Start("--headless --frames 1 --config " + Quoted("bad.json") + " --data-dir " +
-                          Quoted("data"));
+    const ProgramRun run = Start("--headless --frames 1 --config " + Quoted("bad.json") +
+                                 " --data-dir " + Quoted("data"));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("bad.json"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("not valid JSON"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, GalleryAndScriptRunsFinishCleanly) {
+    std::ofstream(dir / "play.txt") << "wait 1\n";
+    const ProgramRun gallery =
+        Start("--headless --gallery --frames 3 --data-dir " + Quoted("data"));
+    EXPECT_EQ(gallery.status, 0) << gallery.err;
+    const ProgramRun script = Start("--headless --frames 2 --script " + Quoted("play.txt") +
+                                    " --data-dir " + Quoted("data"));
+    EXPECT_EQ(script.status, 0) << script.err;
+    EXPECT_NE(script.err.find("scripts need the game scenes"), std::string::npos) << script.err;
 }
 
 TEST_F(ProgramTest, HelpPrintsTheUsage) {

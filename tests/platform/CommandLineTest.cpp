@@ -1,9 +1,8 @@
-#include "platform/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/CommandLine.h"
 #include "support/TempDir.h"
 
 namespace zorbel {
@@ -75,8 +74,7 @@ struct BadLine {
     }
 };
 
-class CommandLineBadTest : public CommandLineTest,
-                           public ::testing::WithParamInterface<BadLine> {};
+class CommandLineBadTest : public CommandLineTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(CommandLineBadTest, StopsWithStatusTwoAndOneClearLine) {
     std::vector<std::string> args = {"--data-dir", "DIR/data"};
@@ -89,22 +87,20 @@ TEST_P(CommandLineBadTest, StopsWithStatusTwoAndOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineBadTest,
-    ::testing::Values(BadLine{{"--bogus"}, "unknown option '--bogus'"},
-                      BadLine{{"-x"}, "unknown option '-x'"},
-                      BadLine{{"stray"}, "unexpected argument 'stray'"},
-                      BadLine{{"--frames"}, "'--frames' needs a value"},
-                      BadLine{{"--frames", "ten"}, "not 'ten'"},
-                      BadLine{{"--frames", "0"}, "at least 1"},
-                      BadLine{{"--frames", "-5"}, "not '-5'"},
-                      BadLine{{"--frames", "5x"}, "not '5x'"},
-                      BadLine{{"--frames", "99999999999"}, "not '99999999999'"},
-                      BadLine{{"--clock-offset", "1.5"}, "whole number of seconds"},
-                      BadLine{{"--clock-offset="}, "needs a value"},
-                      BadLine{{"--headless=yes"}, "takes no value"},
-                      BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
-                      BadLine{{"--config", "DIR"}, "is a folder"},
-                      BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
-                      BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"}));
+    ::testing::Values(
+        BadLine{{"--bogus"}, "unknown option '--bogus'"}, BadLine{{"-x"}, "unknown option '-x'"},
+        BadLine{{"stray"}, "unexpected argument 'stray'"},
+        BadLine{{"--frames"}, "'--frames' needs a value"},
+        BadLine{{"--frames", "ten"}, "not 'ten'"}, BadLine{{"--frames", "0"}, "at least 1"},
+        BadLine{{"--frames", "-5"}, "not '-5'"}, BadLine{{"--frames", "5x"}, "not '5x'"},
+        BadLine{{"--frames", "99999999999"}, "not '99999999999'"},
+        BadLine{{"--clock-offset", "1.5"}, "whole number of seconds"},
+        BadLine{{"--clock-offset="}, "needs a value"},
+        BadLine{{"--headless=yes"}, "takes no value"},
+        BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
+        BadLine{{"--config", "DIR"}, "is a folder"},
+        BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
+        BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"}));
 
 TEST_F(CommandLineTest, ADataFolderThatCannotBeCreatedIsAnError) {
     std::ofstream(dir / "file") << "x";
@@ -116,7 +112,8 @@ TEST_F(CommandLineTest, ADataFolderThatCannotBeCreatedIsAnError) {
 TEST(DefaultDataDirTest, FollowsXdgThenHome) {
     EXPECT_EQ(DefaultDataDir("/x/data", "/home/p"), std::filesystem::path("/x/data/zorbel"));
     // A relative XDG_DATA_HOME is to be ignored.
-    EXPECT_EQ(DefaultDataDir("rel", "/home/p"), std::filesystem::path("/home/p/.local/share/zorbel"));
+    EXPECT_EQ(DefaultDataDir("rel", "/home/p"),
+              std::filesystem::path("/home/p/.local/share/zorbel"));
     EXPECT_EQ(DefaultDataDir("", "/home/p"), std::filesystem::path("/home/p/.local/share/zorbel"));
     EXPECT_EQ(DefaultDataDir(nullptr, nullptr), std::filesystem::path());
 }

@@ -1,9 +1,8 @@
-#include "platform/Config.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/Config.h"
 #include "support/PlatformFixture.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Device.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Device.h"
 
 namespace zorbel {
 namespace {

@@ -90,7 +90,9 @@ void AudioChannel::SetVolume(float volume) {
     ApplyVolume();
 }
 
-void AudioChannel::SetPitch(float pitch) { pitch_ = pitch; }
+void AudioChannel::SetPitch(float pitch) {
+    pitch_ = pitch;
+}
 
 void AudioChannel::SetMute(bool mute) {
     mute_ = mute;
@@ -115,7 +117,9 @@ void AudioChannel::Stop() {
     if (live_) Mix_HaltChannel(index_);
 }
 
-bool AudioChannel::IsPlaying() const { return live_ && Mix_Playing(index_) != 0; }
+bool AudioChannel::IsPlaying() const {
+    return live_ && Mix_Playing(index_) != 0;
+}
 
 // --- music channel ---
 
@@ -150,7 +154,9 @@ void MusicChannel::Stop() {
     if (live_) Mix_HaltMusic();
 }
 
-bool MusicChannel::IsPlaying() const { return live_ && clip_ && Mix_PlayingMusic() != 0; }
+bool MusicChannel::IsPlaying() const {
+    return live_ && clip_ && Mix_PlayingMusic() != 0;
+}
 
 // --- device ---
 
@@ -158,7 +164,9 @@ AudioDevice::AudioDevice(int channelCount) : channelCount_(std::max(0, channelCo
     for (int i = 0; i < channelCount_; ++i) channels_.emplace_back(i, false);
 }
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    Close();
+}
 
 void AudioDevice::SetLive(bool live) {
     for (AudioChannel& c : channels_) {

@@ -73,8 +73,8 @@ void Drawing::HorizontalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& 
     }
 }
 
-void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
-                            SDL_Color tint, float amount, bool clockwise) {
+void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
+                            float amount, bool clockwise) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     if (amount >= 1) {

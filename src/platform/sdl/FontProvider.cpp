@@ -20,12 +20,14 @@ FontFile MatchFont(const char* pattern) {
         FcChar8* file = nullptr;
         FcCharSet* chars = nullptr;
         // Only a face that can draw Chinese is of use.
-        const bool hasChinese = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-                                FcCharSetHasChar(chars, 0x4E2D) && FcCharSetHasChar(chars, 'A');
+        const bool hasChinese =
+            FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+            FcCharSetHasChar(chars, 0x4E2D) && FcCharSetHasChar(chars, 'A');
         if (hasChinese && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             found.path = reinterpret_cast<const char*>(file);
             int index = 0;
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
+                found.index = index;
         }
         FcPatternDestroy(match);
     }

@@ -23,7 +23,8 @@ void Gallery::Draw() {
     const SDL_Color ink{46, 94, 38, 255};
     const SDL_Color white{255, 255, 255, 255};
 
-    Drawing::FillRoundedRect(r, {unit / 2, unit / 2, w - unit, unit * 2}, unit / 2, {255, 250, 235, 230});
+    Drawing::FillRoundedRect(r, {unit / 2, unit / 2, w - unit, unit * 2}, unit / 2,
+                             {255, 250, 235, 230});
     TextSpec title;
     title.runs = {{"1.鸡舍 ", static_cast<int>(unit), std::nullopt},
                   {"L12", static_cast<int>(unit * 0.6f), SDL_Color{200, 60, 40, 255}}};

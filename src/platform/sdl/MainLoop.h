@@ -39,8 +39,8 @@ public:
     // False only when no renderer at all could be made (logged).
     bool Start();
     // Runs until quit or the frame limit. Runs keep 30 frames a second, except those asked
-    // to be headless, which go as fast as they can with the same fixed frame time. Returns the exit status:
-    // 0, or 1 when the asked-for screenshot could not be written.
+    // to be headless, which go as fast as they can with the same fixed frame time. Returns the exit
+    // status: 0, or 1 when the asked-for screenshot could not be written.
     int Run();
     void RequestQuit() { quit_ = true; }
 

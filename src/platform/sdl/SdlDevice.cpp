@@ -79,7 +79,9 @@ SystemLanguage SdlDevice::Language() const {
     return result;
 }
 
-bool SdlDevice::IsNetworkReachable() const { return HasNetworkInterface(); }
+bool SdlDevice::IsNetworkReachable() const {
+    return HasNetworkInterface();
+}
 
 void SdlDevice::Toast(std::string_view text) {
     if (toasts_) toasts_->Show(std::string(text));

@@ -23,7 +23,9 @@ SDL_Point FitPortraitWindow(int usableWidth, int usableHeight) {
             std::max(1, static_cast<int>(std::lround(height)))};
 }
 
-SdlVideo::~SdlVideo() { Close(); }
+SdlVideo::~SdlVideo() {
+    Close();
+}
 
 bool SdlVideo::Open(const VideoOptions& options) {
     Close();
@@ -81,8 +83,8 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
         return false;
     }
     if (!headless) {
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {

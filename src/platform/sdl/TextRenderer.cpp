@@ -62,7 +62,7 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
         while (i < t.size()) {
             char32_t cp = 0;
             const size_t len = DecodeUtf8(t, i, cp);
-            Token::Kind kind = cp == '\n'                ? Token::Newline
+            Token::Kind kind = cp == '\n'                  ? Token::Newline
                                : (cp == ' ' || cp == '\t') ? Token::Space
                                : IsWide(cp)                ? Token::Wide
                                                            : Token::Word;
@@ -70,8 +70,8 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
                 i += len;
                 continue;
             }
-            const bool joins = !tokens.empty() && tokens.back().run == r && tokens.back().end == i &&
-                               tokens.back().kind == kind &&
+            const bool joins = !tokens.empty() && tokens.back().run == r &&
+                               tokens.back().end == i && tokens.back().kind == kind &&
                                (kind == Token::Word || kind == Token::Space);
             if (joins) {
                 tokens.back().end = i + len;
@@ -94,8 +94,8 @@ bool TextRun::operator==(const TextRun& o) const {
 }
 
 bool TextSpec::operator==(const TextSpec& o) const {
-    return runs == o.runs && color.r == o.color.r && color.g == o.color.g &&
-           color.b == o.color.b && wrapWidth == o.wrapWidth && align == o.align;
+    return runs == o.runs && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+           wrapWidth == o.wrapWidth && align == o.align;
 }
 
 TextSpec TextSpec::Plain(std::string text, int size, SDL_Color color, int wrapWidth,
@@ -171,8 +171,8 @@ TextLayout TextRenderer::Layout(const TextSpec& spec) {
         line.ascent = std::max(line.ascent, m.ascent);
         line.descent = std::max(line.descent, m.descent);
         line.skip = std::max(line.skip, m.skip);
-        layout.pieces.push_back({run, begin, end, offset, x, w,
-                                 static_cast<int>(layout.lines.size()) - 1, space});
+        layout.pieces.push_back(
+            {run, begin, end, offset, x, w, static_cast<int>(layout.lines.size()) - 1, space});
         x += w;
         if (!space) right = x;
     };
@@ -270,11 +270,13 @@ SDL_Texture* TextRenderer::Render(const TextSpec& spec, const TextLayout& layout
             SDL_Color color = run.color.value_or(spec.color);
             if (!run.color) color.a = 255;
             const std::string text = run.text.substr(p.begin, pieces[last - 1].end - p.begin);
-            if (SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, text.c_str(), color) : nullptr) {
+            if (SDL_Surface* s =
+                    font ? TTF_RenderUTF8_Blended(font, text.c_str(), color) : nullptr) {
                 const TextLayout::Line& l = layout.lines[p.line];
-                SDL_Rect dst{static_cast<int>(std::lround(l.left + p.x)),
-                             static_cast<int>(std::lround(l.top + l.baseline - TTF_FontAscent(font))),
-                             s->w, s->h};
+                SDL_Rect dst{
+                    static_cast<int>(std::lround(l.left + p.x)),
+                    static_cast<int>(std::lround(l.top + l.baseline - TTF_FontAscent(font))), s->w,
+                    s->h};
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(s, nullptr, canvas, &dst);
                 SDL_FreeSurface(s);
@@ -307,7 +309,9 @@ TextRenderer::Entry& TextRenderer::Find(const TextSpec& spec) {
     return it->second;
 }
 
-const TextImage& TextRenderer::Get(const TextSpec& spec) { return Find(spec).image; }
+const TextImage& TextRenderer::Get(const TextSpec& spec) {
+    return Find(spec).image;
+}
 
 void TextRenderer::Draw(const TextSpec& spec, const SDL_FRect& box, TextVerticalAlign vertical,
                         float opacity) {

@@ -20,8 +20,8 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextRun {
     std::string text;
-    int size = 28;                    // pixels
-    std::optional<SDL_Color> color;   // none: the text's colour
+    int size = 28;                   // pixels
+    std::optional<SDL_Color> color;  // none: the text's colour
 
     bool operator==(const TextRun& o) const;
 };

@@ -13,7 +13,8 @@ namespace {
 bool EndsWithSvg(const std::string& path) {
     if (path.size() < 4) return false;
     std::string end = path.substr(path.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(end.begin(), end.end(), end.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return end == ".svg";
 }
 
@@ -145,6 +146,8 @@ SDL_Point TextureCache::NativeSize(const std::string& path) {
     return source.size;
 }
 
-bool TextureCache::Loaded(const std::string& path) { return Probe(path).ok; }
+bool TextureCache::Loaded(const std::string& path) {
+    return Probe(path).ok;
+}
 
 }  // namespace zorbel

@@ -27,7 +27,8 @@ std::optional<Toasts::Visible> Toasts::Current(double now) {
         const double age = now - item.start;
         if (age < kShowSeconds) return Visible{item.text, 1.0f};
         if (age < kShowSeconds + kFadeSeconds) {
-            return Visible{item.text, static_cast<float>(1.0 - (age - kShowSeconds) / kFadeSeconds)};
+            return Visible{item.text,
+                           static_cast<float>(1.0 - (age - kShowSeconds) / kFadeSeconds)};
         }
         // Done: the next one starts now.
         items_.pop_front();

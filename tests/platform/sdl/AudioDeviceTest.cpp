@@ -1,5 +1,3 @@
-#include "platform/sdl/AudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "RenderFixture.h"
+#include "platform/sdl/AudioDevice.h"
 
 namespace zorbel {
 namespace {

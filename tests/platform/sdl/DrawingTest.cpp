@@ -1,8 +1,7 @@
-#include "platform/sdl/Drawing.h"
-
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/sdl/Drawing.h"
 
 namespace zorbel {
 namespace {
@@ -45,7 +44,8 @@ TEST_F(DrawingTest, HorizontalFillStopsAtTheAmount) {
     // 100 px wide at 30%: columns 0..29 filled from the left.
     Drawing::HorizontalFill(renderer, white, Quad::FromRect({0, 0, 100, 40}), kWhite, 0.3f);
     // From the right: the last 30 columns of the second strip.
-    Drawing::HorizontalFill(renderer, white, Quad::FromRect({0, 100, 100, 40}), kWhite, 0.3f, false);
+    Drawing::HorizontalFill(renderer, white, Quad::FromRect({0, 100, 100, 40}), kWhite, 0.3f,
+                            false);
     // Nothing at all for amounts of 0 or below.
     Drawing::HorizontalFill(renderer, white, Quad::FromRect({0, 150, 100, 40}), kWhite, -0.5f);
     Snap();

@@ -1,10 +1,9 @@
-#include "platform/sdl/SdlDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <thread>
 
+#include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Toasts.h"
 #include "support/PlatformFixture.h"
 

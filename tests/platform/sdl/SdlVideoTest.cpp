@@ -1,9 +1,8 @@
-#include "platform/sdl/SdlVideo.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/sdl/SdlVideo.h"
 
 namespace zorbel {
 namespace {

@@ -1,8 +1,7 @@
-#include "platform/sdl/TextRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/sdl/TextRenderer.h"
 
 namespace zorbel {
 namespace {
@@ -52,7 +51,8 @@ TEST_F(TextRendererTest, FindsAFontThatDrawsChinese) {
 }
 
 TEST_F(TextRendererTest, TheCacheRendersEachTextOnceUntilItChanges) {
-    const TextSpec base = TextSpec::Plain("产量 12.5K/s", 24, {250, 200, 0, 255}, 0, TextAlign::Left);
+    const TextSpec base =
+        TextSpec::Plain("产量 12.5K/s", 24, {250, 200, 0, 255}, 0, TextAlign::Left);
     const TextImage first = text->Get(base);
     ASSERT_NE(first.texture, nullptr);
     for (int i = 0; i < 5; ++i) text->Draw(base, SDL_FRect{0, 0, 200, 40});
@@ -118,7 +118,8 @@ TEST_F(TextRendererTest, AlignmentPlacesTheInk) {
     const SDL_FRect row{0, 0, 200, 40};
     text->Draw(TextSpec::Plain("Lv", 30, kWhite, 0, TextAlign::Left), row);
     text->Draw(TextSpec::Plain("Lv", 30, kWhite, 0, TextAlign::Center), SDL_FRect{0, 50, 200, 40});
-    text->Draw(TextSpec::Plain("Lv", 30, kWhite, 200, TextAlign::Right), SDL_FRect{0, 100, 200, 40});
+    text->Draw(TextSpec::Plain("Lv", 30, kWhite, 200, TextAlign::Right),
+               SDL_FRect{0, 100, 200, 40});
     Snap();
     const auto left = InkColumns(0, 40);
     const auto centre = InkColumns(50, 90);

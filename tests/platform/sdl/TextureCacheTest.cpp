@@ -1,5 +1,3 @@
-#include "platform/sdl/TextureCache.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "platform/sdl/Drawing.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace zorbel {
 namespace {

@@ -1,9 +1,8 @@
-#include "platform/sdl/Toasts.h"
-
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/Toasts.h"
 
 namespace zorbel {
 namespace {
@@ -34,10 +33,11 @@ TEST(ToastsTest, AFloodKeepsTheShownNoticeAndTheNewest) {
     Toasts toasts;
     toasts.Show("first");
     ASSERT_EQ(toasts.Current(0.0)->text, "first");
-    for (int i = 0; i < 20; ++i) toasts.Show("n" + std::to_string(i));
+    auto name = [](size_t i) { return std::to_string(i) + "th"; };
+    for (size_t i = 0; i < 20; ++i) toasts.Show(name(i));
     EXPECT_EQ(toasts.Current(1.0)->text, "first");
     const double step = Toasts::kShowSeconds + Toasts::kFadeSeconds + 0.01;
-    EXPECT_EQ(toasts.Current(1.0 * step + 0.5)->text, "n" + std::to_string(20 - Toasts::kMaxWaiting));
+    EXPECT_EQ(toasts.Current(1.0 * step + 0.5)->text, name(20 - Toasts::kMaxWaiting));
 }
 
 class ToastsDrawTest : public testing::RenderFixture {};
