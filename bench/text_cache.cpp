@@ -29,21 +29,21 @@ void BM_FiftyCachedTexts(benchmark::State& state) {
     {
         FontProvider fonts;
         TextRenderer text(video.Renderer(), fonts);
-        std::vector<TextSpec> specs;
+        std::vector<TextBlock> blocks;
         for (int i = 0; i < 50; ++i) {
             const std::string s =
                 i % 2 ? "鸡舍 " + std::to_string(i) + " 级" : "12." + std::to_string(i) + "K/s";
-            specs.push_back(TextSpec::Plain(s, 20 + i % 4 * 4, {255, 255, 255, 255}, 0,
-                                            i % 3 == 0 ? TextAlign::Center : TextAlign::Left));
+            blocks.push_back(TextBlock::Plain(s, 20 + i % 4 * 4, {255, 255, 255, 255}, 0,
+                                              i % 3 == 0 ? TextAlign::Center : TextAlign::Left));
         }
-        for (const TextSpec& s : specs) text.Get(s);
+        for (const TextBlock& s : blocks) text.Get(s);
         const int rendered = text.RenderCount();
 
         for (auto _ : state) {
             video.Clear({189, 230, 168, 255});
             for (int i = 0; i < 50; ++i) {
                 const float y = 10.0f + 15.0f * i;
-                text.Draw(specs[i], SDL_FRect{10, y, 430, 30});
+                text.Draw(blocks[i], SDL_FRect{10, y, 430, 30});
             }
             SDL_RenderFlush(video.Renderer());
             text.EndFrame();

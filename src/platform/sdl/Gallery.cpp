@@ -25,14 +25,14 @@ void Gallery::Draw() {
 
     Drawing::FillRoundedRect(r, {unit / 2, unit / 2, w - unit, unit * 2}, unit / 2,
                              {255, 250, 235, 230});
-    TextSpec title;
+    TextBlock title;
     title.runs = {{"1.鸡舍 ", static_cast<int>(unit), std::nullopt},
                   {"L12", static_cast<int>(unit * 0.6f), SDL_Color{200, 60, 40, 255}}};
     title.color = ink;
     title.align = TextAlign::Center;
     Text().Draw(title, {unit / 2, unit / 2, w - unit, unit * 2}, TextVerticalAlign::Middle);
 
-    const TextSpec wrapped = TextSpec::Plain(
+    const TextBlock wrapped = TextBlock::Plain(
         "每天登录可以领取钻石和金币奖励。Collect your coins every day!",
         static_cast<int>(unit * 0.55f), ink, static_cast<int>(w - 2 * unit), TextAlign::Left);
     Text().Draw(wrapped, {unit, unit * 3, w - 2 * unit, unit * 3});
@@ -46,8 +46,9 @@ void Gallery::Draw() {
     Drawing::Image(r, nullptr, pie, {90, 120, 80, 255});
     Drawing::RadialFill360(r, nullptr, Quad::FromRect(pie), white, 0.25f + amount * 0.75f);
 
-    Text().Draw(TextSpec::Plain("Zorbel", static_cast<int>(unit * 1.2f), ink, 0, TextAlign::Center),
-                {0, unit * 14, w, unit * 2}, TextVerticalAlign::Middle);
+    Text().Draw(
+        TextBlock::Plain("Zorbel", static_cast<int>(unit * 1.2f), ink, 0, TextAlign::Center),
+        {0, unit * 14, w, unit * 2}, TextVerticalAlign::Middle);
 }
 
 }  // namespace zorbel

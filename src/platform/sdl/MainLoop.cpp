@@ -95,8 +95,8 @@ void MainLoop::Draw() {
     video_.Clear({189, 230, 168, 255});  // meadow green
     const SDL_Point size = video_.Size();
     const int titleSize = std::max(16, size.y / 12);
-    const TextSpec title =
-        TextSpec::Plain(options_.title, titleSize, {46, 94, 38, 255}, 0, TextAlign::Center);
+    const TextBlock title =
+        TextBlock::Plain(options_.title, titleSize, {46, 94, 38, 255}, 0, TextAlign::Center);
     const SDL_FRect box{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     text_->Draw(title, box, TextVerticalAlign::Middle);
 }

@@ -93,26 +93,26 @@ bool TextRun::operator==(const TextRun& o) const {
                       color->a == o.color->a);
 }
 
-bool TextSpec::operator==(const TextSpec& o) const {
+bool TextBlock::operator==(const TextBlock& o) const {
     return runs == o.runs && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
            wrapWidth == o.wrapWidth && align == o.align;
 }
 
-TextSpec TextSpec::Plain(std::string text, int size, SDL_Color color, int wrapWidth,
-                         TextAlign align) {
-    TextSpec spec;
-    spec.runs.push_back({std::move(text), size, std::nullopt});
-    spec.color = color;
-    spec.wrapWidth = wrapWidth;
-    spec.align = align;
-    return spec;
+TextBlock TextBlock::Plain(std::string text, int size, SDL_Color color, int wrapWidth,
+                           TextAlign align) {
+    TextBlock block;
+    block.runs.push_back({std::move(text), size, std::nullopt});
+    block.color = color;
+    block.wrapWidth = wrapWidth;
+    block.align = align;
+    return block;
 }
 
-size_t TextRenderer::SpecHash::operator()(const TextSpec& spec) const {
-    size_t h = std::hash<int>()(spec.wrapWidth) ^ (static_cast<size_t>(spec.align) << 20);
+size_t TextRenderer::BlockHash::operator()(const TextBlock& block) const {
+    size_t h = std::hash<int>()(block.wrapWidth) ^ (static_cast<size_t>(block.align) << 20);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mix((spec.color.r << 16) | (spec.color.g << 8) | spec.color.b);
-    for (const TextRun& run : spec.runs) {
+    mix((block.color.r << 16) | (block.color.g << 8) | block.color.b);
+    for (const TextRun& run : block.runs) {
         mix(std::hash<std::string>()(run.text));
         mix(static_cast<size_t>(run.size));
         if (run.color) {
@@ -126,15 +126,15 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontProvider& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
 TextRenderer::~TextRenderer() {
-    for (auto& [spec, entry] : cache_) {
+    for (auto& [block, entry] : cache_) {
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
     }
 }
 
-TextLayout TextRenderer::Layout(const TextSpec& spec) {
+TextLayout TextRenderer::Layout(const TextBlock& block) {
     TextLayout layout;
-    const std::vector<Token> tokens = Tokenize(spec.runs);
-    const float wrap = static_cast<float>(std::max(0, spec.wrapWidth));
+    const std::vector<Token> tokens = Tokenize(block.runs);
+    const float wrap = static_cast<float>(std::max(0, block.wrapWidth));
 
     // Line metrics grow with the tallest run on the line.
     struct Metrics {
@@ -144,7 +144,7 @@ TextLayout TextRenderer::Layout(const TextSpec& spec) {
     };
     auto metricsOf = [&](size_t run) {
         Metrics m;
-        if (TTF_Font* f = fonts_.Font(spec.runs[run].size)) {
+        if (TTF_Font* f = fonts_.Font(block.runs[run].size)) {
             m.ascent = static_cast<float>(TTF_FontAscent(f));
             m.descent = static_cast<float>(-TTF_FontDescent(f));
             m.skip = static_cast<float>(TTF_FontLineSkip(f));
@@ -180,9 +180,9 @@ TextLayout TextRenderer::Layout(const TextSpec& spec) {
     if (tokens.empty() || !fonts_.Ok()) return layout;
     startLine(tokens.front().run);
     for (const Token& t : tokens) {
-        TTF_Font* font = fonts_.Font(spec.runs[t.run].size);
+        TTF_Font* font = fonts_.Font(block.runs[t.run].size);
         if (!font) return TextLayout{};
-        const std::string& text = spec.runs[t.run].text;
+        const std::string& text = block.runs[t.run].text;
         if (t.kind == Token::Newline) {
             finishLine();
             startLine(t.run);
@@ -230,16 +230,16 @@ TextLayout TextRenderer::Layout(const TextSpec& spec) {
     const float boxWidth = wrap > 0 ? wrap : widest;
     for (TextLayout::Line& l : layout.lines) {
         const float room = boxWidth - l.width;
-        l.left = spec.align == TextAlign::Left     ? 0
-                 : spec.align == TextAlign::Center ? std::floor(room / 2)
-                                                   : room;
+        l.left = block.align == TextAlign::Left     ? 0
+                 : block.align == TextAlign::Center ? std::floor(room / 2)
+                                                    : room;
     }
     layout.width = static_cast<int>(std::ceil(boxWidth));
     layout.height = static_cast<int>(std::ceil(top));
     return layout;
 }
 
-SDL_Texture* TextRenderer::Render(const TextSpec& spec, const TextLayout& layout) {
+SDL_Texture* TextRenderer::Render(const TextBlock& block, const TextLayout& layout) {
     if (layout.width <= 0 || layout.height <= 0) return nullptr;
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -265,9 +265,9 @@ SDL_Texture* TextRenderer::Render(const TextSpec& spec, const TextLayout& layout
         while (last > first && pieces[last - 1].space) --last;
         if (first < last) {
             const TextLayout::Piece& p = pieces[first];
-            const TextRun& run = spec.runs[p.run];
+            const TextRun& run = block.runs[p.run];
             TTF_Font* font = fonts_.Font(run.size);
-            SDL_Color color = run.color.value_or(spec.color);
+            SDL_Color color = run.color.value_or(block.color);
             if (!run.color) color.a = 255;
             const std::string text = run.text.substr(p.begin, pieces[last - 1].end - p.begin);
             if (SDL_Surface* s =
@@ -295,43 +295,43 @@ SDL_Texture* TextRenderer::Render(const TextSpec& spec, const TextLayout& layout
     return texture;
 }
 
-TextRenderer::Entry& TextRenderer::Find(const TextSpec& spec) {
-    auto it = cache_.find(spec);
+TextRenderer::Entry& TextRenderer::Find(const TextBlock& block) {
+    auto it = cache_.find(block);
     if (it == cache_.end()) {
         Entry entry;
-        entry.layout = Layout(spec);
-        entry.image.texture = Render(spec, entry.layout);
+        entry.layout = Layout(block);
+        entry.image.texture = Render(block, entry.layout);
         entry.image.width = entry.layout.width;
         entry.image.height = entry.layout.height;
-        it = cache_.emplace(spec, std::move(entry)).first;
+        it = cache_.emplace(block, std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
     return it->second;
 }
 
-const TextImage& TextRenderer::Get(const TextSpec& spec) {
-    return Find(spec).image;
+const TextImage& TextRenderer::Get(const TextBlock& block) {
+    return Find(block).image;
 }
 
-void TextRenderer::Draw(const TextSpec& spec, const SDL_FRect& box, TextVerticalAlign vertical,
+void TextRenderer::Draw(const TextBlock& block, const SDL_FRect& box, TextVerticalAlign vertical,
                         float opacity) {
-    const TextImage& image = Get(spec);
+    const TextImage& image = Get(block);
     if (!image.texture) return;
     const float w = static_cast<float>(image.width);
     const float h = static_cast<float>(image.height);
     SDL_FRect dst{box.x, box.y, w, h};
-    if (spec.align == TextAlign::Center) dst.x = box.x + (box.w - w) / 2;
-    if (spec.align == TextAlign::Right) dst.x = box.x + box.w - w;
+    if (block.align == TextAlign::Center) dst.x = box.x + (box.w - w) / 2;
+    if (block.align == TextAlign::Right) dst.x = box.x + box.w - w;
     if (vertical == TextVerticalAlign::Middle) dst.y = box.y + (box.h - h) / 2;
     if (vertical == TextVerticalAlign::Bottom) dst.y = box.y + box.h - h;
-    const float alpha = std::clamp(spec.color.a * opacity, 0.0f, 255.0f);
+    const float alpha = std::clamp(block.color.a * opacity, 0.0f, 255.0f);
     SDL_SetTextureColorMod(image.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image.texture, static_cast<Uint8>(std::lround(alpha)));
     SDL_RenderCopyF(renderer_, image.texture, nullptr, &dst);
 }
 
-int TextRenderer::CharIndexAt(const TextSpec& spec, SDL_FPoint point) {
-    const Entry& entry = Find(spec);
+int TextRenderer::CharIndexAt(const TextBlock& block, SDL_FPoint point) {
+    const Entry& entry = Find(block);
     const TextLayout& layout = entry.layout;
     for (const TextLayout::Piece& p : layout.pieces) {
         const TextLayout::Line& l = layout.lines[p.line];
@@ -339,7 +339,7 @@ int TextRenderer::CharIndexAt(const TextSpec& spec, SDL_FPoint point) {
         const float left = l.left + p.x;
         if (point.x < left || point.x >= left + p.width) continue;
         // Inside the piece: find the character by the widths of its prefixes.
-        const TextRun& run = spec.runs[p.run];
+        const TextRun& run = block.runs[p.run];
         TTF_Font* font = fonts_.Font(run.size);
         if (!font) return -1;
         size_t i = p.begin;

@@ -26,16 +26,16 @@ struct TextRun {
     bool operator==(const TextRun& o) const;
 };
 
-struct TextSpec {
+struct TextBlock {
     std::vector<TextRun> runs;
     SDL_Color color{255, 255, 255, 255};
     int wrapWidth = 0;  // 0: no wrapping, lines break only at '\n'
     TextAlign align = TextAlign::Left;
 
-    bool operator==(const TextSpec& o) const;
+    bool operator==(const TextBlock& o) const;
     // Convenience: one run.
-    static TextSpec Plain(std::string text, int size, SDL_Color color = {255, 255, 255, 255},
-                          int wrapWidth = 0, TextAlign align = TextAlign::Left);
+    static TextBlock Plain(std::string text, int size, SDL_Color color = {255, 255, 255, 255},
+                           int wrapWidth = 0, TextAlign align = TextAlign::Left);
 };
 
 // Where each piece of the text went (pixels, inside the text's texture).
@@ -80,17 +80,17 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // The text's texture, rendered now or taken from the cache.
-    const TextImage& Get(const TextSpec& spec);
+    const TextImage& Get(const TextBlock& block);
     // Draws the text inside `box`, placed by the alignment and `vertical`, with the colour's
     // alpha times `opacity`.
-    void Draw(const TextSpec& spec, const SDL_FRect& box,
+    void Draw(const TextBlock& block, const SDL_FRect& box,
               TextVerticalAlign vertical = TextVerticalAlign::Top, float opacity = 1.0f);
 
     // Lays the text out without rendering.
-    TextLayout Layout(const TextSpec& spec);
+    TextLayout Layout(const TextBlock& block);
     // The byte offset, in all runs' text joined, of the character under `point` (pixels from
     // the text's top-left corner), or -1 when no character is there.
-    int CharIndexAt(const TextSpec& spec, SDL_FPoint point);
+    int CharIndexAt(const TextBlock& block, SDL_FPoint point);
 
     // Frees entries that were not used lately; call once a frame.
     void EndFrame();
@@ -100,8 +100,8 @@ public:
     FontProvider& Fonts() { return fonts_; }
 
 private:
-    struct SpecHash {
-        size_t operator()(const TextSpec& spec) const;
+    struct BlockHash {
+        size_t operator()(const TextBlock& block) const;
     };
     struct Entry {
         TextImage image;
@@ -109,12 +109,12 @@ private:
         int64_t lastUsed = 0;
     };
 
-    Entry& Find(const TextSpec& spec);
-    SDL_Texture* Render(const TextSpec& spec, const TextLayout& layout);
+    Entry& Find(const TextBlock& block);
+    SDL_Texture* Render(const TextBlock& block, const TextLayout& layout);
 
     SDL_Renderer* renderer_;
     FontProvider& fonts_;
-    std::unordered_map<TextSpec, Entry, SpecHash> cache_;
+    std::unordered_map<TextBlock, Entry, BlockHash> cache_;
     int64_t frame_ = 0;
     int renders_ = 0;
 };

@@ -46,14 +46,14 @@ void Toasts::Draw(SDL_Renderer* renderer, double now) {
     const int pad = size / 2;
 
     TextImage image;
-    TextSpec spec = TextSpec::Plain(v->text, size, {255, 255, 255, 255}, 0, TextAlign::Center);
+    TextBlock block = TextBlock::Plain(v->text, size, {255, 255, 255, 255}, 0, TextAlign::Center);
     if (text_ && !v->text.empty()) {
         // Long notices wrap to most of the window's width.
         const int maxWidth = w * 8 / 10;
-        image = text_->Get(spec);
+        image = text_->Get(block);
         if (image.width > maxWidth) {
-            spec.wrapWidth = maxWidth;
-            image = text_->Get(spec);
+            block.wrapWidth = maxWidth;
+            image = text_->Get(block);
         }
     }
     const float boxW = static_cast<float>(std::max(image.width, size) + 2 * pad);
@@ -63,7 +63,7 @@ void Toasts::Draw(SDL_Renderer* renderer, double now) {
     Drawing::FillRoundedRect(renderer, box, boxH / 2.5f, {40, 40, 40, alpha});
     if (image.texture) {
         const SDL_FRect inner{box.x + pad, box.y + pad, box.w - 2 * pad, box.h - 2 * pad};
-        text_->Draw(spec, inner, TextVerticalAlign::Middle, v->opacity);
+        text_->Draw(block, inner, TextVerticalAlign::Middle, v->opacity);
     }
 }
 
