@@ -168,7 +168,11 @@ void World::Destroy(GameObject* object) {
     struct Mark {
         static void Apply(GameObject& o) {
             o.destroyPending_ = true;
-            for (auto& c : o.components_) c->destroyPending_ = true;
+            o.life()->dying = true;
+            for (auto& c : o.components_) {
+                c->destroyPending_ = true;
+                c->life()->dying = true;
+            }
             for (auto& child : o.children_) Apply(*child);
         }
     };
@@ -199,6 +203,7 @@ void World::Destroy(Component* component) {
     }
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
+    component->life()->dying = true;
     pendingDestroy_.emplace_back(component);
 }
 
@@ -207,6 +212,8 @@ void World::FinalizeObject(GameObject* object) {
         static void Apply(GameObject& o) {
             o.finalizing_ = true;
             o.destroyPending_ = true;
+            o.life()->dying = true;
+            for (auto& c : o.components_) c->life()->dying = true;
             for (auto& child : o.children_) Apply(*child);
         }
     };
