@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Tween.h"
 
 namespace zorbel::engine {
 
@@ -21,7 +22,8 @@ World::World()
     : active_(std::make_unique<Scene>(this, "Untitled", true)),
       persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad", true)),
       assets_(std::make_unique<Scene>(this, "Assets", false)),
-      resources_(std::make_unique<Resources>(*this)) {
+      resources_(std::make_unique<Resources>(*this)),
+      tweens_(std::make_unique<Tweens>()) {
     if (!g_current) {
         g_current = this;
     } else {
@@ -33,6 +35,7 @@ World::~World() {
     // No more scheduled calls once the tree starts going away.
     invokes_.Clear();
     timers_.Clear();
+    tweens_->Clear();
     stepping_ = true;  // loads and Step requested from OnDestroy are refused
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         for (size_t i = 0; i < scene->roots_.size(); ++i) FinalizeObject(scene->roots_[i].get());
@@ -135,6 +138,7 @@ void World::Step(float dt) {
     }
     invokes_.Run(time_);
     timers_.Run(time_);
+    tweens_->Step(dt);
     for (Component* c : updateList_) {
         if (c->enabledNow_ && !c->destroyPending_) c->LateUpdate(dt);
     }

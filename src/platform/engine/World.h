@@ -123,6 +123,7 @@ public:
     Resources& resources() { return *resources_; }
     DelayedCalls& delayedCalls() { return invokes_; }
     Timers& timers() { return timers_; }
+    Tweens& tweens() { return *tweens_; }
     MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // ----- application events, sent to enabled components of active objects
@@ -184,6 +185,7 @@ private:
     Timers timers_{&time_};
     MainThreadQueue queue_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Tweens> tweens_;
 };
 
 // ----- templates
