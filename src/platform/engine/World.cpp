@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Tween.h"
@@ -23,7 +25,8 @@ World::World()
       persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad", true)),
       assets_(std::make_unique<Scene>(this, "Assets", false)),
       resources_(std::make_unique<Resources>(*this)),
-      tweens_(std::make_unique<Tweens>()) {
+      tweens_(std::make_unique<Tweens>()),
+      events_(std::make_unique<EventSystem>(*this)) {
     if (!g_current) {
         g_current = this;
     } else {
@@ -159,6 +162,7 @@ void World::SetScreenSize(int width, int height) {
     }
     screenWidth_ = width;
     screenHeight_ = height;
+    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->Refresh();
 }
 
 // ----- destruction

@@ -71,7 +71,7 @@ public:
     uint64_t frameCount() const { return frameCount_; }
     bool isStepping() const { return stepping_; }
 
-    // ----- screen (pixels), set by the window layer or a test
+    // ----- screen (pixels), set by the window layer or a test; canvases refit at once
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -124,6 +124,7 @@ public:
     DelayedCalls& delayedCalls() { return invokes_; }
     Timers& timers() { return timers_; }
     Tweens& tweens() { return *tweens_; }
+    EventSystem& eventSystem() { return *events_; }
     MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // ----- application events, sent to enabled components of active objects
@@ -186,6 +187,7 @@ private:
     MainThreadQueue queue_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<EventSystem> events_;
 };
 
 // ----- templates
