@@ -33,7 +33,8 @@ bool Tween::TargetAlive() const {
 
 void Tween::Apply(float p) {
     EngineObject* o = target_.GetObject();
-    auto* go = static_cast<GameObject*>(o);
+    // Every kind but Fill and Value targets an object.
+    auto* go = kind_ == Kind::Fill || kind_ == Kind::Value ? nullptr : static_cast<GameObject*>(o);
     switch (kind_) {
         case Kind::Move:
             go->SetPosition(Lerp(from_, to_, p));
