@@ -90,7 +90,8 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     auto* caller = leaves.front()->AddComponent<Ticker>();
     int fired = 0;
-    for (int i = 0; i < 100; ++i) caller->Invoke("call" + std::to_string(i), 1e6f + i, [&] { ++fired; });
+    for (int i = 0; i < 100; ++i)
+        caller->Invoke("call" + std::to_string(i), 1e6f + i, [&] { ++fired; });
     world.Step(1.0f / 30);  // starts everything
 
     for (auto _ : state) {

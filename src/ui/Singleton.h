@@ -67,7 +67,8 @@ T* Singleton<T>::Instance() {
         T* found = world->FindObjectOfType<T>();
         if (!found) {
             // A T created here may record itself from its Awake; the outcome is the same.
-            found = world->CreateObject("Singleton of " + engine::TypeName<T>())->template AddComponent<T>();
+            found = world->CreateObject("Singleton of " + engine::TypeName<T>())
+                        ->template AddComponent<T>();
         }
         Record(found);
     }

@@ -61,8 +61,7 @@ T* CreateItem(const engine::GameObject* itemTemplate, engine::GameObject* parent
     if (!copy) return nullptr;
     T* component = copy->GetComponent<T>();
     if (!component) {
-        LogError("CreateItem: the copy of '" + copy->name() + "' has no " +
-                 engine::TypeName<T>());
+        LogError("CreateItem: the copy of '" + copy->name() + "' has no " + engine::TypeName<T>());
     }
     return component;
 }

@@ -45,9 +45,10 @@ TEST_F(SingletonTest, DestroyedInstanceStaysRecordedAndReadsAsNull) {
     EXPECT_EQ(SoundBox::Instance(), nullptr);
     EXPECT_EQ(SoundBox::Instance(), nullptr);
     EXPECT_TRUE(LoggedError("Singleton of SoundBox: the recorded instance is gone"));
-    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                            [](const std::string& e) { return e.find("gone") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(errors.begin(), errors.end(),
+                      [](const std::string& e) { return e.find("gone") != std::string::npos; }),
+        1);
 
     auto* replacement = world->CreateObject("R")->AddComponent<SoundBox>();
     SoundBox::SetInstance(replacement);

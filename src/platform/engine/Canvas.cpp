@@ -86,8 +86,9 @@ std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
         if (parent && parent->GetComponentInParent<Canvas>()) continue;
         canvases.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return canvases;
 }
 

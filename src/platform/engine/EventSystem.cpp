@@ -102,7 +102,8 @@ void EventSystem::PointerDown(Vector2 p) {
     dragging_ = false;
     eligibleForClick_ = true;
     pressPosition_ = lastPosition_ = p;
-    Execute<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Execute<IPointerDownHandler>(downTarget,
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::PointerMove(Vector2 p) {
@@ -146,7 +147,8 @@ void EventSystem::PointerUp(Vector2 p) {
     GameObject* press = pressed_.Get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (press && eligibleForClick_ && FindHandler<IPointerClickHandler>(data.hit) == press) {
-        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(press,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
     if (dragging_) Execute<IDragHandler>(drag_.Get(), [&](IDragHandler& h) { h.OnEndDrag(data); });
     pressed_ = nullptr;

@@ -98,10 +98,10 @@ void GridLayoutGroup::SetLayout() {
     const int usedRows = std::max(rows, 1);
     const float requiredW = usedCols * cellSize.x + (usedCols - 1) * spacing.x;
     const float requiredH = usedRows * cellSize.y + (usedRows - 1) * spacing.y;
-    const float startX = padding.left +
-                         (size.x - padding.left - padding.right - requiredW) * AlignX(childAlignment);
-    const float startY = padding.top +
-                         (size.y - padding.top - padding.bottom - requiredH) * AlignY(childAlignment);
+    const float startX =
+        padding.left + (size.x - padding.left - padding.right - requiredW) * AlignX(childAlignment);
+    const float startY =
+        padding.top + (size.y - padding.top - padding.bottom - requiredH) * AlignY(childAlignment);
     for (int i = 0; i < n; ++i) {
         RectTransform* cell = cells[i];
         const int col = i % cols;

@@ -15,8 +15,8 @@ class GameObject;
 struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
-    Vector2 delta;        // movement since the last event (drags)
-    Vector2 scrollDelta;  // wheel: y > 0 is away from the user ("up")
+    Vector2 delta;                  // movement since the last event (drags)
+    Vector2 scrollDelta;            // wheel: y > 0 is away from the user ("up")
     GameObject* hit = nullptr;      // object under the pointer
     GameObject* pressed = nullptr;  // object that took the press
     bool dragging = false;

@@ -69,8 +69,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : RefBase(other) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : RefBase(other) {}
 
     Ref& operator=(T* target) {
         *this = Ref(target);

@@ -50,10 +50,12 @@ void ScrollRect::Clamp() {
     if (!Measure(b)) return;
     RectTransform* c = content.Get();
     if (horizontal) {
-        c->anchoredPosition.x += Offset(b.viewMin.x, b.viewMax.x, b.contentMin.x, b.contentMax.x, false);
+        c->anchoredPosition.x +=
+            Offset(b.viewMin.x, b.viewMax.x, b.contentMin.x, b.contentMax.x, false);
     }
     if (vertical) {
-        c->anchoredPosition.y += Offset(b.viewMin.y, b.viewMax.y, b.contentMin.y, b.contentMax.y, true);
+        c->anchoredPosition.y +=
+            Offset(b.viewMin.y, b.viewMax.y, b.contentMin.y, b.contentMax.y, true);
     }
 }
 

@@ -59,7 +59,9 @@ int MonospaceIndex(const Text& text, Vector2 p) {
 }
 }  // namespace
 
-void Text::SetLayoutHook(LayoutHook hook) { Hook() = std::move(hook); }
+void Text::SetLayoutHook(LayoutHook hook) {
+    Hook() = std::move(hook);
+}
 
 std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed) {
     std::vector<Token> tokens;

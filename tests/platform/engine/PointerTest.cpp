@@ -1,9 +1,5 @@
 #include "WidgetFixture.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/HyperText.h"
-#include "platform/engine/RectMask2D.h"
-#include "platform/engine/ScrollRect.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/Engine.h"
 
 namespace zorbel::engine::test {
 namespace {
@@ -11,6 +7,62 @@ namespace {
 using ::testing::ElementsAre;
 
 class HitTest : public WidgetFixture {};
+
+// A tip panel as a game would write it: references set by its prefab builder, handlers
+// bound at start, a delayed hide.
+struct TipPanel : Component {
+    Ref<GameObject> rootRect;
+    Ref<Button> closeBtn;
+    Ref<Text> content;
+    void Start() override {
+        if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
+    }
+    void ShowTip(const std::string& tip, float seconds) {
+        rootRect->SetActive(true);
+        content->SetText(tip);
+        CancelInvoke("Hide");
+        Invoke("Hide", seconds, [this] { Hide(); });
+    }
+    void Hide() { rootRect->SetActive(false); }
+};
+
+TEST_F(HitTest, PrefabPanelWiresItsCopiedReferencesAndHidesByClickOrTimer) {
+    world->resources().RegisterPrefab("UI/Panel/TipPanel", [](GameObject& root) {
+        auto* panel = root.AddComponent<TipPanel>();
+        root.rectTransform()->SetAnchors({0, 0}, {1, 1});
+        root.rectTransform()->sizeDelta = {0, 0};
+        GameObject* body = root.CreateUIChild("Root");
+        body->AddComponent<Image>();
+        GameObject* close = body->CreateUIChild("Close");
+        close->AddComponent<Image>();
+        close->rectTransform()->anchoredPosition = {300, 600};
+        panel->rootRect = body;
+        panel->closeBtn = close->AddComponent<Button>();
+        panel->content = body->CreateUIChild("Text")->AddComponent<Text>();
+        panel->content->raycastTarget = false;
+        body->SetActive(false);
+    });
+    GameObject* first = world->InstantiatePrefab("UI/Panel/TipPanel", canvasObject);
+    GameObject* second = world->InstantiatePrefab("UI/Panel/TipPanel", canvasObject);
+    ASSERT_TRUE(first && second);
+    auto* tip = first->GetComponent<TipPanel>();
+    world->Step(0.1f);
+
+    tip->ShowTip("hello", 2.0f);
+    EXPECT_EQ(first->FindChild("Root/Text")->GetComponent<Text>()->text(), "hello");
+    EXPECT_FALSE(second->FindChild("Root")->activeSelf());
+    // The close button sits at the canvas centre + (300, 600).
+    EXPECT_TRUE(input().ClickObject(first->FindChild("Root/Close")));
+    EXPECT_FALSE(first->FindChild("Root")->activeSelf());
+
+    tip->ShowTip("again", 2.0f);
+    Steps(10, 0.1f);
+    tip->ShowTip("restart", 2.0f);  // a new tip restarts the timer
+    Steps(15, 0.1f);
+    EXPECT_TRUE(first->FindChild("Root")->activeSelf());
+    Steps(6, 0.1f);
+    EXPECT_FALSE(first->FindChild("Root")->activeSelf());
+}
 
 TEST_F(HitTest, TopmostActiveGraphicWinsAndHiddenOnesAreNeverHit) {
     GameObject* back = Box(canvasObject, "Back", {0, 0, 300, 300});
@@ -27,11 +79,11 @@ TEST_F(HitTest, TopmostActiveGraphicWinsAndHiddenOnesAreNeverHit) {
         GameObject* expected;
     };
     const std::vector<Case> cases = {
-        {{150, 150}, front},   // overlap: the later sibling is drawn on top
-        {{50, 250}, back},     // only the back one there
-        {{20, 20}, child},     // child above its parent; the ghost lets it through
-        {{550, 550}, nullptr}, // under an inactive parent
-        {{700, 50}, nullptr},  // nothing at all
+        {{150, 150}, front},    // overlap: the later sibling is drawn on top
+        {{50, 250}, back},      // only the back one there
+        {{20, 20}, child},      // child above its parent; the ghost lets it through
+        {{550, 550}, nullptr},  // under an inactive parent
+        {{700, 50}, nullptr},   // nothing at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
@@ -152,8 +204,9 @@ protected:
         content->pivot = {0.5f, 1};
         content->sizeDelta = {0, 1000};
         scroll->content = content;
-        Box(contentObject, "Row", {0, -100, 200, 100})->AddComponent<Button>()->onClick.AddListener(
-            [this] { ++rowClicks; });
+        Box(contentObject, "Row", {0, -100, 200, 100})
+            ->AddComponent<Button>()
+            ->onClick.AddListener([this] { ++rowClicks; });
         content->gameObject()->child(0)->rectTransform()->SetAnchors({0, 1}, {0, 1});
     }
     float Top() const { return content->WorldRect().y + content->WorldRect().height; }
