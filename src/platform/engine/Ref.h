@@ -8,6 +8,7 @@
 //   part of a subtree copy (World::Instantiate): if the target lies inside the copied
 //   subtree, the copy's Ref points at the copy of the target. Declare every field that
 //   names another object or component as a Ref<T>; raw pointers are never remapped.
+// - operator-> does not check: test the Ref (or use Get()) when the target may be gone.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
