@@ -14,9 +14,9 @@ SIZE = 128
 COLOURS = [
     ("#FFFFFF", "#E4DCCD", "#C9BBA4"),
     ("#FFF1D6", "#EBD2A4", "#D3B27A"),
-    ("#F4D3A8", "#DDAF7B", "#B98752"),
+    ("#EBC697", "#CF9F6A", "#A8763F"),
     ("#FBCBCD", "#E9A0A7", "#D9707D"),
-    ("#FCD3A6", "#EFAA6C", "#E0853C"),
+    ("#FDC08A", "#F0975A", "#DD742C"),
     ("#FCEBA4", "#EACB62", "#D9A93A"),
     ("#D2EDBC", "#A2CF84", "#6FAE4F"),
     ("#C8E6F6", "#8FC3E2", "#5A9FCD"),
