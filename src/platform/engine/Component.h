@@ -63,7 +63,8 @@ public:
     // Delayed calls owned by this component: run `fn` once after `seconds` of frame
     // time (at the frame's delayed-call pass), or repeatedly every `repeatRate`
     // seconds. `name` identifies the call for CancelInvoke / IsInvoking. Pending calls
-    // keep running while the component is disabled and are dropped when it is destroyed.
+    // keep running while the component is disabled and are dropped as soon as its
+    // destruction is requested.
     void Invoke(std::string name, float seconds, std::function<void()> fn);
     void InvokeRepeating(std::string name, float seconds, float repeatRate,
                          std::function<void()> fn);

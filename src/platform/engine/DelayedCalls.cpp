@@ -23,7 +23,8 @@ bool DelayedCalls::Live(const Entry& e) const {
     if (e.pendingFlag && !*e.pendingFlag) return false;
     if (e.hasOwner) {
         auto owner = e.owner.lock();
-        if (!owner || !owner->object) return false;
+        // A component whose destruction is requested runs no more calls.
+        if (!owner || !owner->object || owner->dying) return false;
     }
     return true;
 }

@@ -10,9 +10,10 @@ class EngineObject;
 
 namespace detail {
 // Shared by an object and every reference to it; `object` turns null when the
-// object is deleted.
+// object is deleted, `dying` is set as soon as its destruction is requested.
 struct Life {
     EngineObject* object = nullptr;
+    bool dying = false;
 };
 }  // namespace detail
 

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Resources.h"
 
 namespace zorbel::engine {
 
@@ -19,7 +20,8 @@ std::vector<std::function<void()>>& TeardownHooks() {
 World::World()
     : active_(std::make_unique<Scene>(this, "Untitled", true)),
       persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad", true)),
-      assets_(std::make_unique<Scene>(this, "Assets", false)) {
+      assets_(std::make_unique<Scene>(this, "Assets", false)),
+      resources_(std::make_unique<Resources>(*this)) {
     if (!g_current) {
         g_current = this;
     } else {
@@ -166,7 +168,11 @@ void World::Destroy(GameObject* object) {
     struct Mark {
         static void Apply(GameObject& o) {
             o.destroyPending_ = true;
-            for (auto& c : o.components_) c->destroyPending_ = true;
+            o.life()->dying = true;
+            for (auto& c : o.components_) {
+                c->destroyPending_ = true;
+                c->life()->dying = true;
+            }
             for (auto& child : o.children_) Apply(*child);
         }
     };
@@ -197,6 +203,7 @@ void World::Destroy(Component* component) {
     }
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
+    component->life()->dying = true;
     pendingDestroy_.emplace_back(component);
 }
 
@@ -205,6 +212,8 @@ void World::FinalizeObject(GameObject* object) {
         static void Apply(GameObject& o) {
             o.finalizing_ = true;
             o.destroyPending_ = true;
+            o.life()->dying = true;
+            for (auto& c : o.components_) c->life()->dying = true;
             for (auto& child : o.children_) Apply(*child);
         }
     };
@@ -434,6 +443,11 @@ GameObject* World::InstantiateInto(const GameObject& original, GameObject* paren
 GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
     detail::CloneContext ctx;
     return InstantiateInto(original, parent, ctx);
+}
+
+GameObject* World::InstantiatePrefab(std::string_view path, GameObject* parent) {
+    GameObject* prefab = resources_->LoadPrefab(path);
+    return prefab ? Instantiate(*prefab, parent) : nullptr;
 }
 
 GameObject* World::Find(std::string_view path) const {

@@ -101,6 +101,8 @@ public:
     // Same, returning the copy of `component`.
     template <class T>
     T* Instantiate(const T& component, GameObject* parent = nullptr);
+    // Loads the prefab at `path` (Resources) and instantiates it; null when missing.
+    GameObject* InstantiatePrefab(std::string_view path, GameObject* parent = nullptr);
     void Destroy(GameObject* object);
     void Destroy(GameObject* object, float delaySeconds);
     void Destroy(Component* component);
@@ -118,6 +120,7 @@ public:
     void ForEachRoot(F&& f) const;
 
     // ----- services
+    Resources& resources() { return *resources_; }
     DelayedCalls& delayedCalls() { return invokes_; }
     Timers& timers() { return timers_; }
     MainThreadQueue& mainThreadQueue() { return queue_; }
@@ -180,6 +183,7 @@ private:
     DelayedCalls invokes_;
     Timers timers_{&time_};
     MainThreadQueue queue_;
+    std::unique_ptr<Resources> resources_;
 };
 
 // ----- templates
