@@ -29,10 +29,12 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
         const std::string key = UConst::Key(UConst::Key_FactoryCDEndTime, t);
         // A running timer without a readable end completes at its first check.
         int64_t end = 0;
-        if (StoredValues::ReadTime(key, end)) {
+        if (store.GetString(key, "").empty()) {
+            LogInfo("Build timer of farm " + std::to_string(t) + " has no end time; it ends now");
+            cdEndTime = Util::NowSeconds();
+        } else if (StoredValues::ReadTime(key, end)) {
             cdEndTime = end;
         } else {
-            LogInfo("Build timer of farm " + std::to_string(t) + " has no end time; it ends now");
             cdEndTime = Util::NowSeconds();
         }
     }
