@@ -1,5 +1,7 @@
 #include "economy/BigAmount.h"
 
+#include <cstdint>
+
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -192,7 +194,13 @@ std::string BigAmount::ToString() const {
         // (1.15 is stored as 1.1499999...) from losing a hundredth on every save and load;
         // it is far below one hundredth for every coefficient under 1000.
         constexpr double kAllowance = 1.0 + 0x1p-20;
-        const auto hundredths = static_cast<std::uint32_t>(a * 100.0 * kAllowance);
+        auto hundredths = static_cast<std::uint32_t>(a * 100.0 * kAllowance);
+        std::int32_t magnitude = v.magnitude;
+        // The allowance may lift 999.99999... to 1000: that is 1 of the next magnitude.
+        if (hundredths >= 100000 && magnitude < INT32_MAX) {
+            hundredths = 100;
+            ++magnitude;
+        }
         p = WriteUnsigned(hundredths / 100, p);
         const std::uint32_t fraction = hundredths % 100;
         if (fraction != 0) {
@@ -200,7 +208,7 @@ std::string BigAmount::ToString() const {
             *p++ = static_cast<char>('0' + fraction / 10);
             *p++ = static_cast<char>('0' + fraction % 10);
         }
-        p = WriteMagnitudeName(v.magnitude, p);
+        p = WriteMagnitudeName(magnitude, p);
     }
     return std::string(buf, p);
 }

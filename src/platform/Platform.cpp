@@ -9,6 +9,7 @@ namespace {
 KeyValueStore* gStore = nullptr;
 DeviceClock* gClock = nullptr;
 RandomSource* gRandom = nullptr;
+zorbel::Device* gDevice = nullptr;
 
 template <typename T>
 T& Require(T* service, const char* name) {
@@ -21,14 +22,37 @@ T& Require(T* service, const char* name) {
 
 }  // namespace
 
-KeyValueStore& Store() { return Require(gStore, "store"); }
-DeviceClock& Clock() { return Require(gClock, "clock"); }
-RandomSource& Random() { return Require(gRandom, "random"); }
+KeyValueStore& Store() {
+    return Require(gStore, "store");
+}
+DeviceClock& Clock() {
+    return Require(gClock, "clock");
+}
+RandomSource& Random() {
+    return Require(gRandom, "random");
+}
+zorbel::Device& Device() {
+    return Require(gDevice, "device");
+}
 
-void SetStore(KeyValueStore* store) { gStore = store; }
-void SetClock(DeviceClock* clock) { gClock = clock; }
-void SetRandom(RandomSource* random) { gRandom = random; }
+void SetStore(KeyValueStore* store) {
+    gStore = store;
+}
+void SetClock(DeviceClock* clock) {
+    gClock = clock;
+}
+void SetRandom(RandomSource* random) {
+    gRandom = random;
+}
+void SetDevice(zorbel::Device* device) {
+    gDevice = device;
+}
 
-bool HasStore() { return gStore != nullptr; }
+bool HasStore() {
+    return gStore != nullptr;
+}
+bool HasDevice() {
+    return gDevice != nullptr;
+}
 
 }  // namespace zorbel::Platform

@@ -1,6 +1,7 @@
 #pragma once
 // Where the game finds its outside facilities. main() installs the real bindings;
 // tests install fakes through the same setters.
+#include "platform/Device.h"
 #include "platform/DeviceClock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/RandomSource.h"
@@ -12,12 +13,15 @@ namespace zorbel::Platform {
 KeyValueStore& Store();
 DeviceClock& Clock();
 RandomSource& Random();
+zorbel::Device& Device();
 
 // The setters do not take ownership; pass nullptr to uninstall.
 void SetStore(KeyValueStore* store);
 void SetClock(DeviceClock* clock);
 void SetRandom(RandomSource* random);
+void SetDevice(zorbel::Device* device);
 
 bool HasStore();
+bool HasDevice();
 
 }  // namespace zorbel::Platform

@@ -61,6 +61,8 @@ TEST(BigAmountTest, TextForm) {
         {BigAmount(1.05, 31), "1.05aa"},
         {BigAmount(0.05, 2), "0.05M"},
         {BigAmount(999.999, 5), "999.99a"},
+        // A float read of 999999999999 lands a hair under 1000B: shown as the 1T it is.
+        {BigAmount(Stored(999.99999f), 3), "1T"},
         {BigAmount(-1.5, 2), "-1.50M"},
         {BigAmount(0.5, -1), "0.50Kᵗʰ"},
         {BigAmount(5, -1), "5Kᵗʰ"},

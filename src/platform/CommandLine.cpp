@@ -1,0 +1,177 @@
+#include "platform/CommandLine.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace zorbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A number in plain decimal, nothing after it.
+template <typename T>
+std::optional<T> ParseInteger(const std::string& text) {
+    T value{};
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+    return value;
+}
+
+bool Readable(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        why = "does not exist";
+        return false;
+    }
+    if (fs::is_directory(file, ec)) {
+        why = "is a folder";
+        return false;
+    }
+    std::ifstream in(file);
+    if (!in) {
+        why = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+const char* HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return nullptr;
+}
+
+}  // namespace
+
+fs::path DefaultDataDir(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
+        return fs::path(xdgDataHome) / "zorbel";
+    }
+    if (home && *home) return fs::path(home) / ".local" / "share" / "zorbel";
+    return {};
+}
+
+std::string UsageText() {
+    return "usage: zorbel [options]\n"
+           "  --data-dir DIR          folder of the saved state and the log (default: "
+           "$XDG_DATA_HOME/zorbel)\n"
+           "  --config FILE           build configuration to use instead of the shipped one\n"
+           "  --headless              run without a window and without sound\n"
+           "  --frames N              quit after N frames\n"
+           "  --screenshot FILE       write a PNG of the last frame\n"
+           "  --script FILE           run an automation script\n"
+           "  --clock-offset SECONDS  start with the device clock shifted by SECONDS\n"
+           "  --gallery               show the widget gallery instead of the game\n"
+           "  --help                  show this text\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    CommandLineOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        result.exitCode = 2;
+        return result;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name.rfind("--", 0) == 0) {
+            if (const size_t eq = name.find('='); eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name.resize(eq);
+            }
+        }
+        // Fetches the option's value, from "--name=value" or the next argument.
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        auto flag = [&](bool& target) {
+            if (inlineValue) return false;
+            target = true;
+            return true;
+        };
+
+        if (name == "--help" || name == "-h") {
+            if (!flag(o.help)) return fail("zorbel: option '" + name + "' takes no value");
+        } else if (name == "--headless") {
+            if (!flag(o.headless)) return fail("zorbel: option '--headless' takes no value");
+        } else if (name == "--gallery") {
+            if (!flag(o.gallery)) return fail("zorbel: option '--gallery' takes no value");
+        } else if (name == "--data-dir" || name == "--config" || name == "--screenshot" ||
+                   name == "--script" || name == "--frames" || name == "--clock-offset") {
+            const std::optional<std::string> v = value();
+            if (!v || v->empty()) return fail("zorbel: option '" + name + "' needs a value");
+            if (name == "--data-dir") {
+                o.dataDir = *v;
+            } else if (name == "--config") {
+                o.configFile = *v;
+            } else if (name == "--screenshot") {
+                o.screenshot = *v;
+            } else if (name == "--script") {
+                o.script = *v;
+            } else if (name == "--frames") {
+                const auto n = ParseInteger<int>(*v);
+                if (!n || *n < 1) {
+                    return fail("zorbel: --frames needs a whole number of at least 1, not '" + *v +
+                                "'");
+                }
+                o.frames = *n;
+            } else {
+                const auto s = ParseInteger<int64_t>(*v);
+                if (!s) {
+                    return fail("zorbel: --clock-offset needs a whole number of seconds, not '" +
+                                *v + "'");
+                }
+                o.clockOffsetSeconds = *s;
+            }
+        } else if (name.rfind("-", 0) == 0) {
+            return fail("zorbel: unknown option '" + args[i] + "' (see --help)");
+        } else {
+            return fail("zorbel: unexpected argument '" + args[i] + "' (see --help)");
+        }
+    }
+
+    if (o.help) {
+        result.exitCode = 0;
+        return result;
+    }
+
+    std::string why;
+    if (!o.configFile.empty() && !Readable(o.configFile, why)) {
+        return fail("zorbel: config file '" + o.configFile.string() + "' " + why);
+    }
+    if (!o.script.empty() && !Readable(o.script, why)) {
+        return fail("zorbel: script file '" + o.script.string() + "' " + why);
+    }
+    if (!o.screenshot.empty()) {
+        const fs::path folder = o.screenshot.parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !fs::is_directory(folder, ec)) {
+            return fail("zorbel: folder of screenshot '" + o.screenshot.string() +
+                        "' does not exist");
+        }
+    }
+
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), HomeFolder());
+    if (o.dataDir.empty()) return fail("zorbel: no data folder: set HOME or use --data-dir");
+    std::error_code ec;
+    fs::create_directories(o.dataDir, ec);
+    if (!fs::is_directory(o.dataDir, ec)) {
+        return fail("zorbel: data folder '" + o.dataDir.string() + "' cannot be created");
+    }
+    return result;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,43 @@
+#pragma once
+// The program's command line:
+//   zorbel [--data-dir DIR] [--config FILE] [--headless] [--frames N]
+//          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery] [--help]
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+
+struct CommandLineOptions {
+    std::filesystem::path dataDir;     // always set after a successful parse (default: XDG)
+    std::filesystem::path configFile;  // empty: the shipped configuration
+    bool headless = false;
+    std::optional<int> frames;         // quit after this many frames
+    std::filesystem::path screenshot;  // PNG of the last frame
+    std::filesystem::path script;      // automation script
+    int64_t clockOffsetSeconds = 0;
+    bool gallery = false;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    // Set when the program must stop at once: 0 after --help, 2 after a bad command line.
+    std::optional<int> exitCode;
+    // One line: the usage text's first line for --help is not here; a bad line's reason is.
+    std::string error;
+};
+
+// Where the data folder goes when --data-dir is not given: $XDG_DATA_HOME/zorbel when that is
+// an absolute path, else $HOME/.local/share/zorbel. Empty when neither can be found.
+std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
+
+// Parses the arguments after the program name. Checks that --config and --script files can
+// be read and creates the data folder; every failure is one line in `error` with exit code 2.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace zorbel

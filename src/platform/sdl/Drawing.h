@@ -1,0 +1,48 @@
+#pragma once
+// Drawing primitives for the UI on an SDL renderer: images with a tint, horizontal and
+// radial fills, solid and rounded panels. Shapes are given as quads so that rotated and
+// scaled elements draw the same way as plain rectangles.
+#include <SDL.h>
+
+#include "platform/engine/Math.h"
+
+namespace zorbel {
+
+// Four corners in screen pixels (y down), clockwise from the top-left.
+struct Quad {
+    SDL_FPoint topLeft{0, 0};
+    SDL_FPoint topRight{0, 0};
+    SDL_FPoint bottomRight{0, 0};
+    SDL_FPoint bottomLeft{0, 0};
+
+    static Quad FromRect(const SDL_FRect& r) {
+        return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    }
+    // The point at (u, v) of the quad, u left to right, v top to bottom, both 0..1.
+    SDL_FPoint At(float u, float v) const;
+};
+
+// 0..1 colour channels to 0..255.
+SDL_Color ToSdlColor(const engine::Color& c);
+
+struct Drawing {
+    // The texture stretched over the quad, multiplied by the tint (colour and alpha).
+    // A null texture draws the tint as a solid colour.
+    static void Image(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint);
+    static void Image(SDL_Renderer* r, SDL_Texture* texture, const SDL_FRect& rect, SDL_Color tint);
+
+    // The part 0..amount of the picture from the left edge (or from the right edge).
+    static void HorizontalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
+                               SDL_Color tint, float amount, bool fromLeft = true);
+
+    // A pie of `amount` of a full turn, starting at the top, clockwise or anticlockwise.
+    // The angle is measured in the picture's own square space, so 12.5% ends at a corner.
+    static void RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
+                              SDL_Color tint, float amount, bool clockwise = true);
+
+    static void FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color);
+    static void FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,
+                                SDL_Color color);
+};
+
+}  // namespace zorbel

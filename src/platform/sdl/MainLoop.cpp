@@ -1,0 +1,104 @@
+#include "platform/sdl/MainLoop.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/sdl/Drawing.h"
+
+namespace zorbel {
+
+MainLoop::MainLoop(MainLoopOptions options)
+    : options_(std::move(options)), audio_(options_.audioChannels) {}
+
+MainLoop::~MainLoop() {
+    // Textures belong to the renderer: free them before it goes.
+    device_.reset();
+    toasts_.reset();
+    textures_.reset();
+    text_.reset();
+    fonts_.reset();
+    audio_.Close();
+    video_.Close();
+    IMG_Quit();
+}
+
+bool MainLoop::Start() {
+    VideoOptions video;
+    video.headless = options_.headless;
+    video.title = options_.title;
+    if (!video_.Open(video)) return false;
+    IMG_Init(IMG_INIT_PNG);
+    fonts_ = std::make_unique<FontProvider>();
+    text_ = std::make_unique<TextRenderer>(video_.Renderer(), *fonts_);
+    textures_ = std::make_unique<TextureCache>(video_.Renderer());
+    toasts_ = std::make_unique<Toasts>(text_.get());
+    device_ = std::make_unique<SdlDevice>(toasts_.get(), video_.Headless());
+    audio_.Open(video_.Headless());
+    return true;
+}
+
+int MainLoop::Run() {
+    if (!video_.IsOpen()) return 1;
+    // Only runs asked to be headless go unpaced; a run that merely found no display keeps
+    // the pace of a window.
+    const bool paced = !options_.headless;
+    FramePacer pacer(kFramesPerSecond);
+    bool shot = false;
+    int status = 0;
+    double frameSeconds = pacer.Period();
+    while (!quit_) {
+        Frame(frameSeconds);
+        const bool last = options_.frames && frames_ >= *options_.frames;
+        if (last && !options_.screenshot.empty()) {
+            shot = true;
+            if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
+        }
+        video_.Present();
+        text_->EndFrame();
+        if (last) break;
+        frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
+    }
+    if (!shot && !options_.screenshot.empty()) {
+        // Quit before the frame limit: the last frame is drawn once more to be captured.
+        Frame(0);
+        if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
+    }
+    if (!options_.screenshot.empty() && status == 0) {
+        LogInfo("screenshot written: " + options_.screenshot.string());
+    }
+    return status;
+}
+
+void MainLoop::Frame(double frameSeconds) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+        } else {
+            HandleEvent(event);
+        }
+    }
+    now_ += frameSeconds;
+    Update(frameSeconds);
+    Draw();
+    toasts_->Draw(video_.Renderer(), now_);
+    ++frames_;
+}
+
+void MainLoop::HandleEvent(const SDL_Event&) {}
+
+void MainLoop::Update(double) {}
+
+void MainLoop::Draw() {
+    video_.Clear({189, 230, 168, 255});  // meadow green
+    const SDL_Point size = video_.Size();
+    const int titleSize = std::max(16, size.y / 12);
+    const TextBlock title =
+        TextBlock::Plain(options_.title, titleSize, {46, 94, 38, 255}, 0, TextAlign::Center);
+    const SDL_FRect box{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    text_->Draw(title, box, TextVerticalAlign::Middle);
+}
+
+}  // namespace zorbel

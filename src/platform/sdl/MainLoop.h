@@ -1,0 +1,80 @@
+#pragma once
+// The program's window, sound and main loop at 30 frames a second. The game's renderer
+// extends it through Update() and Draw(); everything it draws with is reachable here.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/FontProvider.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Toasts.h"
+
+namespace zorbel {
+
+struct MainLoopOptions {
+    bool headless = false;
+    std::optional<int> frames;         // stop after this many frames
+    std::filesystem::path screenshot;  // PNG of the last frame
+    std::string title = "Zorbel";
+    int audioChannels = 10;
+};
+
+class MainLoop {
+public:
+    static constexpr int kFramesPerSecond = 30;
+
+    explicit MainLoop(MainLoopOptions options);
+    virtual ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // Opens video (headless when asked or when there is no display), the font and sound.
+    // False only when no renderer at all could be made (logged).
+    bool Start();
+    // Runs until quit or the frame limit. Runs keep 30 frames a second, except those asked
+    // to be headless, which go as fast as they can with the same fixed frame time. Returns the exit
+    // status: 0, or 1 when the asked-for screenshot could not be written.
+    int Run();
+    void RequestQuit() { quit_ = true; }
+
+    SdlVideo& Video() { return video_; }
+    TextRenderer& Text() { return *text_; }
+    TextureCache& Textures() { return *textures_; }
+    Toasts& Notices() { return *toasts_; }
+    AudioDevice& Audio() { return audio_; }
+    SdlDevice& Device() { return *device_; }
+    int64_t FrameCount() const { return frames_; }
+    // Seconds since Start() on the loop's own clock (fixed steps when headless).
+    double Now() const { return now_; }
+
+protected:
+    // Every event of the frame except quit, which the loop handles itself.
+    virtual void HandleEvent(const SDL_Event& event);
+    virtual void Update(double frameSeconds);
+    // Draws the frame below the toasts; by default a background and the title.
+    virtual void Draw();
+
+private:
+    void Frame(double frameSeconds);
+
+    MainLoopOptions options_;
+    SdlVideo video_;
+    std::unique_ptr<FontProvider> fonts_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Toasts> toasts_;
+    std::unique_ptr<SdlDevice> device_;
+    AudioDevice audio_;
+    bool quit_ = false;
+    int64_t frames_ = 0;
+    double now_ = 0;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,195 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/Log.h"
+
+namespace zorbel {
+
+SDL_Point FitPortraitWindow(int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0) return {kHeadlessWidth, kHeadlessHeight};
+    double height = usableHeight * 0.85;
+    double width = height * kReferenceWidth / kReferenceHeight;
+    if (width > usableWidth * 0.95) {  // a narrow display: fit the width instead
+        width = usableWidth * 0.95;
+        height = width * kReferenceHeight / kReferenceWidth;
+    }
+    return {std::max(1, static_cast<int>(std::lround(width))),
+            std::max(1, static_cast<int>(std::lround(height)))};
+}
+
+SdlVideo::~SdlVideo() {
+    Close();
+}
+
+bool SdlVideo::Open(const VideoOptions& options) {
+    Close();
+    if (!options.headless) {
+        if (OpenWith(options, false)) return true;
+        LogError("no display could be opened; running headless");
+    }
+    return OpenWith(options, true);
+}
+
+bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Draw straight into the window's memory; otherwise SDL probes OpenGL first, which
+        // is slow without a display and leaks inside the GL drivers.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogError(std::string("video cannot start: ") + SDL_GetError());
+        return false;
+    }
+    subsystem_ = true;
+    headless_ = headless;
+    if (!headless) {
+        // Without a display SDL may settle for a driver that shows nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            Close();
+            return false;
+        }
+    }
+
+    int width = options.width;
+    int height = options.height;
+    if (width <= 0 || height <= 0) {
+        if (headless) {
+            width = kHeadlessWidth;
+            height = kHeadlessHeight;
+        } else {
+            SDL_Rect usable{0, 0, 0, 0};
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+            const SDL_Point fit = FitPortraitWindow(usable.w, usable.h);
+            width = fit.x;
+            height = fit.y;
+        }
+    }
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    flags |= headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        LogError(std::string("window cannot be created: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    if (!headless) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        LogError(std::string("renderer cannot be created: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    LogInfo(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
+            ", window " + std::to_string(width) + "x" + std::to_string(height));
+    return true;
+}
+
+void SdlVideo::Close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    subsystem_ = false;
+}
+
+SDL_Point SdlVideo::Size() const {
+    SDL_Point size{0, 0};
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+void SdlVideo::Clear(SDL_Color color) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlVideo::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
+    if (!renderer_) {
+        LogError("screenshot '" + file.string() + "' not written: no renderer");
+        return false;
+    }
+    SDL_Surface* pixels = ReadPixels(renderer_);
+    if (!pixels) return false;
+    const bool ok = SaveSurfacePng(pixels, file);
+    SDL_FreeSurface(pixels);
+    return ok;
+}
+
+SDL_Surface* ReadPixels(SDL_Renderer* renderer) {
+    int w = 0;
+    int h = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError(std::string("pixels cannot be read: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0) {
+        LogError(std::string("pixels cannot be read: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    if (IMG_SavePNG(surface, file.c_str()) != 0) {
+        LogError("screenshot '" + file.string() + "' not written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+double FramePacer::Delay(double now) {
+    if (nextDue_ < 0 || now > nextDue_ + period_) {
+        nextDue_ = now + period_;
+        return 0.0;
+    }
+    const double wait = std::max(0.0, nextDue_ - now);
+    nextDue_ += period_;
+    return wait;
+}
+
+double FramePacer::Wait() {
+    const double wait = Delay(Now());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    const double now = Now();
+    const double frame = lastFrame_ < 0 ? period_ : now - lastFrame_;
+    lastFrame_ = now;
+    return frame;
+}
+
+double FramePacer::Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/CommandLine.h"
+#include "support/TempDir.h"
+
+namespace zorbel {
+namespace {
+
+using testing::TempDir;
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ofstream(dir / "config.json") << "{}";
+        std::ofstream(dir / "play.txt") << "wait 1\n";
+    }
+    // Replaces the placeholders DIR, with the test folder, in each argument.
+    std::vector<std::string> Args(std::vector<std::string> args) const {
+        for (std::string& a : args) {
+            for (size_t at; (at = a.find("DIR")) != std::string::npos;) {
+                a.replace(at, 3, dir.Path().string());
+            }
+        }
+        return args;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
+    const CommandLineResult r = ParseCommandLine(
+        Args({"--data-dir", "DIR/data", "--config", "DIR/config.json", "--headless", "--frames",
+              "10", "--screenshot", "DIR/out.png", "--script", "DIR/play.txt", "--clock-offset",
+              "-3600", "--gallery"}));
+    ASSERT_FALSE(r.exitCode) << r.error;
+    const CommandLineOptions& o = r.options;
+    EXPECT_EQ(o.dataDir, dir / "data");
+    EXPECT_TRUE(std::filesystem::is_directory(o.dataDir)) << "the data folder is created";
+    EXPECT_EQ(o.configFile, dir / "config.json");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.screenshot, dir / "out.png");
+    EXPECT_EQ(o.script, dir / "play.txt");
+    EXPECT_EQ(o.clockOffsetSeconds, -3600);
+    EXPECT_TRUE(o.gallery);
+}
+
+TEST_F(CommandLineTest, ValuesMayFollowAnEqualsSignAndLaterOptionsWin) {
+    const CommandLineResult r = ParseCommandLine(
+        Args({"--data-dir=DIR/d", "--frames=3", "--frames", "7", "--clock-offset=+90"}));
+    ASSERT_FALSE(r.exitCode) << r.error;
+    EXPECT_EQ(r.options.dataDir, dir / "d");
+    EXPECT_EQ(r.options.frames, 7);
+    EXPECT_EQ(r.options.clockOffsetSeconds, 90);
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_TRUE(r.options.configFile.empty());
+}
+
+TEST_F(CommandLineTest, HelpStopsWithStatusZeroEvenBesideBadFiles) {
+    const CommandLineResult r = ParseCommandLine(Args({"--config", "DIR/missing.json", "--help"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.options.help);
+    EXPECT_NE(UsageText().find("--screenshot FILE"), std::string::npos);
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    std::string mentions;  // part of the one-line error
+
+    friend void PrintTo(const BadLine& line, std::ostream* os) {
+        for (const std::string& a : line.args) *os << a << ' ';
+    }
+};
+
+class CommandLineBadTest : public CommandLineTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(CommandLineBadTest, StopsWithStatusTwoAndOneClearLine) {
+    std::vector<std::string> args = {"--data-dir", "DIR/data"};
+    for (const std::string& a : GetParam().args) args.push_back(a);
+    const CommandLineResult r = ParseCommandLine(Args(args));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineBadTest,
+    ::testing::Values(
+        BadLine{{"--bogus"}, "unknown option '--bogus'"}, BadLine{{"-x"}, "unknown option '-x'"},
+        BadLine{{"stray"}, "unexpected argument 'stray'"},
+        BadLine{{"--frames"}, "'--frames' needs a value"},
+        BadLine{{"--frames", "ten"}, "not 'ten'"}, BadLine{{"--frames", "0"}, "at least 1"},
+        BadLine{{"--frames", "-5"}, "not '-5'"}, BadLine{{"--frames", "5x"}, "not '5x'"},
+        BadLine{{"--frames", "99999999999"}, "not '99999999999'"},
+        BadLine{{"--clock-offset", "1.5"}, "whole number of seconds"},
+        BadLine{{"--clock-offset="}, "needs a value"},
+        BadLine{{"--headless=yes"}, "takes no value"},
+        BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
+        BadLine{{"--config", "DIR"}, "is a folder"},
+        BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
+        BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"}));
+
+TEST_F(CommandLineTest, ADataFolderThatCannotBeCreatedIsAnError) {
+    std::ofstream(dir / "file") << "x";
+    const CommandLineResult r = ParseCommandLine(Args({"--data-dir", "DIR/file/sub"}));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.error.find("cannot be created"), std::string::npos) << r.error;
+}
+
+TEST(DefaultDataDirTest, FollowsXdgThenHome) {
+    EXPECT_EQ(DefaultDataDir("/x/data", "/home/p"), std::filesystem::path("/x/data/zorbel"));
+    // A relative XDG_DATA_HOME is to be ignored.
+    EXPECT_EQ(DefaultDataDir("rel", "/home/p"),
+              std::filesystem::path("/home/p/.local/share/zorbel"));
+    EXPECT_EQ(DefaultDataDir("", "/home/p"), std::filesystem::path("/home/p/.local/share/zorbel"));
+    EXPECT_EQ(DefaultDataDir(nullptr, nullptr), std::filesystem::path());
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace zorbel {
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+class TextRendererTest : public testing::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        fonts = std::make_unique<FontProvider>();
+        ASSERT_TRUE(fonts->Ok()) << "a CJK font must be installed (fonts-noto-cjk)";
+        text = std::make_unique<TextRenderer>(renderer, *fonts);
+    }
+    void TearDown() override {
+        text.reset();
+        fonts.reset();
+        RenderFixture::TearDown();
+    }
+    // Columns [first, last] that hold ink inside the rows y0..y1, or {-1, -1}.
+    std::pair<int, int> InkColumns(int y0, int y1) const {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < kWidth; ++x) {
+            if (InkIn(x, y0, x + 1, y1) > 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        return {first, last};
+    }
+
+    std::unique_ptr<FontProvider> fonts;
+    std::unique_ptr<TextRenderer> text;
+};
+
+TEST_F(TextRendererTest, FindsAFontThatDrawsChinese) {
+    EXPECT_FALSE(fonts->File().path.empty());
+    // Both scripts give ink inside the box and nothing outside it.
+    text->Draw(TextBlock::Plain("金币", 30, kWhite), SDL_FRect{10, 10, 100, 40});
+    text->Draw(TextBlock::Plain("Coins", 30, kWhite), SDL_FRect{10, 100, 100, 40});
+    Snap();
+    EXPECT_GT(InkIn(10, 10, 80, 50), 100);
+    EXPECT_GT(InkIn(10, 100, 110, 140), 100);
+    EXPECT_EQ(InkIn(0, 55, kWidth, 95), 0);
+    EXPECT_EQ(InkIn(120, 0, kWidth, kHeight), 0);
+}
+
+TEST_F(TextRendererTest, TheCacheRendersEachTextOnceUntilItChanges) {
+    const TextBlock base =
+        TextBlock::Plain("产量 12.5K/s", 24, {250, 200, 0, 255}, 0, TextAlign::Left);
+    const TextImage first = text->Get(base);
+    ASSERT_NE(first.texture, nullptr);
+    for (int i = 0; i < 5; ++i) text->Draw(base, SDL_FRect{0, 0, 200, 40});
+    EXPECT_EQ(text->RenderCount(), 1);
+    EXPECT_EQ(text->Get(base).texture, first.texture);
+
+    // A fade changes only the alpha: still no new rendering.
+    TextBlock faded = base;
+    faded.color.a = 40;
+    text->Draw(faded, SDL_FRect{0, 0, 200, 40});
+    EXPECT_EQ(text->RenderCount(), 1);
+
+    // Each of text, size, colour, width and alignment renders anew.
+    TextBlock changed[5] = {base, base, base, base, base};
+    changed[0].runs[0].text = "产量 12.6K/s";
+    changed[1].runs[0].size = 25;
+    changed[2].color.g = 201;
+    changed[3].wrapWidth = 150;
+    changed[4].align = TextAlign::Right;
+    for (int i = 0; i < 5; ++i) {
+        text->Get(changed[i]);
+        EXPECT_EQ(text->RenderCount(), 2 + i) << "change " << i;
+    }
+}
+
+TEST_F(TextRendererTest, EntriesNotDrawnForAWhileAreFreed) {
+    const TextBlock kept = TextBlock::Plain("kept", 20);
+    const TextBlock dropped = TextBlock::Plain("dropped", 20);
+    text->Get(dropped);
+    for (int f = 0; f <= TextRenderer::kKeepFrames + 1; ++f) {
+        text->Get(kept);
+        text->EndFrame();
+    }
+    EXPECT_EQ(text->CacheSize(), 1u);
+    text->Get(kept);
+    EXPECT_EQ(text->RenderCount(), 2) << "the one in use was never rendered again";
+}
+
+TEST_F(TextRendererTest, WrapsToTheWidthBetweenWordsAndBetweenChineseCharacters) {
+    const TextBlock oneLine = TextBlock::Plain("ab", 20);
+    const int lineHeight = text->Get(oneLine).height;
+    for (const char* s : {"tap here to collect the coins", "每天登录可以领取钻石和金币奖励"}) {
+        const TextBlock block = TextBlock::Plain(s, 20, kWhite, 120);
+        const TextLayout layout = text->Layout(block);
+        EXPECT_GE(layout.lines.size(), 2u) << s;
+        EXPECT_EQ(layout.width, 120) << s;
+        for (const auto& line : layout.lines) EXPECT_LE(line.width, 120.0f) << s;
+        EXPECT_GE(text->Get(block).height, 2 * lineHeight) << s;
+    }
+    // Latin words are not cut: every line starts at a word.
+    const TextBlock words = TextBlock::Plain("tap here to collect the coins", 20, kWhite, 120);
+    const TextLayout layout = text->Layout(words);
+    for (const auto& piece : layout.pieces) {
+        if (piece.x == 0) {
+            EXPECT_NE(words.runs[0].text[piece.begin], ' ');
+        }
+    }
+    // Explicit line breaks hold without wrapping.
+    EXPECT_EQ(text->Layout(TextBlock::Plain("one\ntwo\n\nfour", 20)).lines.size(), 4u);
+}
+
+TEST_F(TextRendererTest, AlignmentPlacesTheInk) {
+    const SDL_FRect row{0, 0, 200, 40};
+    text->Draw(TextBlock::Plain("Lv", 30, kWhite, 0, TextAlign::Left), row);
+    text->Draw(TextBlock::Plain("Lv", 30, kWhite, 0, TextAlign::Center), SDL_FRect{0, 50, 200, 40});
+    text->Draw(TextBlock::Plain("Lv", 30, kWhite, 200, TextAlign::Right),
+               SDL_FRect{0, 100, 200, 40});
+    Snap();
+    const auto left = InkColumns(0, 40);
+    const auto centre = InkColumns(50, 90);
+    const auto right = InkColumns(100, 140);
+    EXPECT_LT(left.first, 6);
+    EXPECT_NEAR((centre.first + centre.second) / 2.0, 100.0, 4.0);
+    EXPECT_GT(right.second, 192);
+    EXPECT_NEAR(right.second - right.first, left.second - left.first, 2);
+}
+
+TEST_F(TextRendererTest, RunsOfDifferentSizesShareOneLine) {
+    TextBlock rich;
+    rich.runs = {{"3.鸡舍 ", 30, std::nullopt}, {"L12", 18, SDL_Color{255, 0, 0, 255}}};
+    const TextLayout layout = text->Layout(rich);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const TextLayout big = text->Layout(TextBlock::Plain("3.鸡舍 ", 30));
+    const TextLayout small = text->Layout(TextBlock::Plain("L12", 18));
+    EXPECT_EQ(layout.height, big.height) << "the line is as tall as its largest run";
+    EXPECT_GT(layout.width, big.width);
+    EXPECT_NEAR(layout.width, big.width + small.width, 12);
+
+    // The small run is red and sits on the big run's baseline, so its ink ends low.
+    text->Draw(rich, SDL_FRect{0, 0, 200, 60});
+    Snap();
+    int redBottom = -1;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const SDL_Color c = Pixel(x, y);
+            if (c.r > 200 && c.g < 60) redBottom = y;
+        }
+    }
+    EXPECT_GT(redBottom, layout.lines[0].baseline - 4);
+    EXPECT_LT(redBottom, layout.lines[0].baseline + 4);
+}
+
+TEST_F(TextRendererTest, PointsMapToTheCharacterUnderThem) {
+    TextBlock block;
+    block.runs = {{"我已阅读", 20, std::nullopt}, {"《隐私政策》", 20, std::nullopt}};
+    const TextLayout layout = text->Layout(block);
+    ASSERT_FALSE(layout.pieces.empty());
+    const float y = layout.lines[0].height / 2;
+    // Chinese characters are 3 bytes and about one em (20 px) wide each.
+    EXPECT_EQ(text->CharIndexAt(block, {2, y}), 0);
+    EXPECT_EQ(text->CharIndexAt(block, {50, y}), 6) << "the third character";
+    EXPECT_EQ(text->CharIndexAt(block, {90, y}), 12) << "the first of the second run";
+    EXPECT_EQ(text->CharIndexAt(block, {layout.width + 5.0f, y}), -1) << "right of the text";
+    EXPECT_EQ(text->CharIndexAt(block, {5, layout.height + 5.0f}), -1) << "below the text";
+
+    // Latin letters inside one word are found one by one.
+    const TextBlock word = TextBlock::Plain("Wi", 40);
+    const float wWidth = text->Layout(TextBlock::Plain("W", 40)).width;
+    EXPECT_EQ(text->CharIndexAt(word, {wWidth - 2, 20}), 0);
+    EXPECT_EQ(text->CharIndexAt(word, {wWidth + 2, 20}), 1);
+}
+
+TEST_F(TextRendererTest, EmptyAndBrokenTextDrawSafely) {
+    EXPECT_EQ(text->Get(TextBlock::Plain("", 20)).texture, nullptr);
+    text->Draw(TextBlock::Plain("", 20), SDL_FRect{0, 0, 100, 100});
+    // Bytes that are not UTF-8 still draw something, and sizes are clamped.
+    EXPECT_NE(text->Get(TextBlock::Plain("ok \xff\xfe end", 20)).texture, nullptr);
+    EXPECT_NE(text->Get(TextBlock::Plain("tiny", -4)).texture, nullptr);
+    EXPECT_EQ(text->CharIndexAt(TextBlock::Plain("", 20), {0, 0}), -1);
+}
+
+TEST_F(TextRendererTest, WithoutAFontTextsStayEmptyAfterOneLogLine) {
+    FontProvider none(FontFile{"", 0});
+    TextRenderer blind(renderer, none);
+    EXPECT_EQ(blind.Get(TextBlock::Plain("金币", 20)).texture, nullptr);
+    blind.Draw(TextBlock::Plain("金币", 20), SDL_FRect{0, 0, 100, 100});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no font"), std::string::npos);
+
+    FontProvider broken(FontFile{"/nonexistent/font.ttf", 0});
+    TextRenderer blind2(renderer, broken);
+    EXPECT_EQ(blind2.Get(TextBlock::Plain("a", 20)).texture, nullptr);
+    EXPECT_EQ(blind2.Get(TextBlock::Plain("b", 30)).texture, nullptr);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zorbel
