@@ -7,7 +7,6 @@
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/UConst.h"
 #include "ui/Util.h"
@@ -29,13 +28,6 @@ void GameManager::Start() {
     if (AchievementLink* achievements = Achievements()) achievements->InitData();
 
     ScienceManager* science = GetScienceManager();
-    if (!science) {
-        // No research in the scene layout: it gets its own object, as a singleton would.
-        engine::World* w = world();
-        engine::GameObject* holder = w ? w->CreateObject("ScienceManager") : nullptr;
-        science = holder ? holder->AddComponent<ScienceManager>() : nullptr;
-        science_ = science;
-    }
     if (science) science->InitScienceData();
 
     playerData = std::make_unique<PlayerData>(this);
@@ -284,11 +276,7 @@ void GameManager::OnApplicationQuit() {
 // ----- managers -----------------------------------------------------------------------
 
 ScienceManager* GameManager::GetScienceManager() const {
-    if (auto* cached = dynamic_cast<ScienceManager*>(science_.Get())) return cached;
-    const engine::World* w = world();
-    ScienceManager* found = w ? w->FindObjectOfType<ScienceManager>() : nullptr;
-    science_ = found;
-    return found;
+    return ScienceManager::Instance();
 }
 
 AchievementLink* GameManager::Achievements() const {

@@ -18,12 +18,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
 class ScienceManager;
 
-class GameManager : public engine::Component {
+class GameManager : public Singleton<GameManager> {
 public:
     GameManager() = default;
     GameManager(const GameManager&) = delete;
@@ -68,7 +69,7 @@ public:
     void SetOfflineStartTime();
     void FirstLoadRewardVideo();
 
-    // ----- managers of the scene (null while absent)
+    // ----- managers of the scene (null while absent; research is made when missing)
     ScienceManager* GetScienceManager() const;
     AchievementLink* Achievements() const;
     MissionLink* Missions() const;
@@ -120,7 +121,6 @@ private:
     void OutPutTick();
     void ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds);
 
-    mutable engine::Ref<engine::Component> science_;
     mutable LinkFinder<AchievementLink> achievements_;
     mutable LinkFinder<MissionLink> missions_;
     mutable LinkFinder<GameTipLink> gameTips_;

@@ -3,7 +3,6 @@
 #include "economy/EconomyServices.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
-#include "economy/ScienceManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/UConst.h"
@@ -14,12 +13,8 @@ using EconomyServices::FormatText;
 using EconomyServices::NumberText;
 using EconomyServices::Text;
 
-ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_,
-                         ScienceManager* owner)
-    : scienceType(ScienceType::Normal),
-      factoryType(factoryType_),
-      normalType(normalType_),
-      owner_(owner) {
+ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_)
+    : scienceType(ScienceType::Normal), factoryType(factoryType_), normalType(normalType_) {
     level = Platform::Store().GetInt(LevelKey(), 0);
     const std::string typeName(ScienceTypeName(normalType));
     name = Text("n_" + typeName);
@@ -32,8 +27,8 @@ ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_
     }
 }
 
-ScienceData::ScienceData(DiamondScienceType diamondType_, ScienceManager* owner)
-    : scienceType(ScienceType::Diamond), diamondType(diamondType_), owner_(owner) {
+ScienceData::ScienceData(DiamondScienceType diamondType_)
+    : scienceType(ScienceType::Diamond), diamondType(diamondType_) {
     level = Platform::Store().GetInt(LevelKey(), 0);
     const std::string typeName(ScienceTypeName(diamondType));
     name = Text("n_" + typeName);
@@ -83,7 +78,7 @@ float ScienceData::Addition() const {
 
 BigAmount ScienceData::GetLevelUpUseBig() {
     int32_t factoryIndex = 0;
-    const GameManager* game = owner_ ? owner_->Game() : nullptr;
+    const GameManager* game = GameManager::Instance();
     if (const FactoryData* farm = game ? game->GetFactoryData(factoryType) : nullptr) {
         factoryIndex = farm->index;
     } else {

@@ -10,14 +10,12 @@
 
 namespace zorbel {
 
-class ScienceManager;
-
 class ScienceData {
 public:
     // A normal item of farm `factoryType`, level read from the saved state.
-    ScienceData(FactoryType factoryType, NormalScienceType normalType, ScienceManager* owner);
+    ScienceData(FactoryType factoryType, NormalScienceType normalType);
     // A diamond item, level read from the saved state.
-    ScienceData(DiamondScienceType diamondType, ScienceManager* owner);
+    explicit ScienceData(DiamondScienceType diamondType);
 
     // The item's bonus: 0.02 × level for normal items, 0.03 × level for SpeedUpTime,
     // FreeCoin and NormalScienceUse, 0 for AutoCollectTime (a duration, see the manager).
@@ -43,7 +41,6 @@ public:
 
 private:
     std::string LevelKey() const;
-    ScienceManager* owner_;
 };
 
 }  // namespace zorbel

@@ -1,7 +1,5 @@
 #include "economy/ScienceManager.h"
 
-#include "economy/GameManager.h"
-#include "platform/engine/World.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -10,7 +8,7 @@ void ScienceManager::InitScienceData() {
     diamondScienceList.clear();
     for (int d = 0; d < kDiamondScienceTypeCount; ++d) {
         diamondScienceList.push_back(
-            std::make_unique<ScienceData>(static_cast<DiamondScienceType>(d), this));
+            std::make_unique<ScienceData>(static_cast<DiamondScienceType>(d)));
     }
     normalScienceList.clear();
     for (int t = 0; t < kFactoryTypeCount; ++t) {
@@ -18,7 +16,7 @@ void ScienceManager::InitScienceData() {
         auto farm = std::make_unique<FactoryNormalScience>(ft);
         for (int n = 0; n < kNormalScienceTypeCount; ++n) {
             farm->normalList.push_back(
-                std::make_unique<ScienceData>(ft, static_cast<NormalScienceType>(n), this));
+                std::make_unique<ScienceData>(ft, static_cast<NormalScienceType>(n)));
         }
         farm->OutPutAddition();
         farm->OutPutAddition123();
@@ -103,15 +101,6 @@ const std::string& ScienceManager::GetScienceImage(DiamondScienceType type) cons
         case DiamondScienceType::NormalScienceUse: break;
     }
     return icon_NormalScienceUse;
-}
-
-GameManager* ScienceManager::Game() const {
-    if (auto* cached = dynamic_cast<GameManager*>(game_.Get())) return cached;
-    const engine::World* w = world();
-    if (!w) w = engine::World::Current();
-    GameManager* found = w ? w->FindObjectOfType<GameManager>() : nullptr;
-    game_ = found;
-    return found;
 }
 
 }  // namespace zorbel

@@ -1,5 +1,6 @@
 #pragma once
-// All research items and the bonus queries of the other parts. A scene component.
+// All research items and the bonus queries of the other parts. A scene component,
+// reached through its Singleton accessor.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,13 +10,13 @@
 #include "economy/ScienceData.h"
 #include "economy/ScienceType.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
 class GameManager;
 
-class ScienceManager : public engine::Component {
+class ScienceManager : public Singleton<ScienceManager> {
 public:
     ScienceManager() = default;
     ScienceManager(const ScienceManager&) = delete;
@@ -41,9 +42,6 @@ public:
     const std::string& GetScienceImage(NormalScienceType type) const;
     const std::string& GetScienceImage(DiamondScienceType type) const;
 
-    // The game controller of the scene (null when there is none).
-    GameManager* Game() const;
-
     std::string icon_EggTransport = "UI/Art/Research/EggTransport";
     std::string icon_Stockman = "UI/Art/Research/Stockman";
     std::string icon_Feed = "UI/Art/Research/Feed";
@@ -63,7 +61,6 @@ public:
 
 private:
     int32_t DiamondLevel(DiamondScienceType type) const;
-    mutable engine::Ref<engine::Component> game_;
 };
 
 }  // namespace zorbel
