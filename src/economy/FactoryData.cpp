@@ -41,8 +41,7 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
 }
 
 std::string FactoryData::FactoryName() const {
-    std::string name =
-        EconomyServices::Text("factory" + std::string(FactoryTypeName(factoryType)));
+    std::string name = EconomyServices::Text("factory" + std::string(FactoryTypeName(factoryType)));
     if (factoryLevel > 0) {
         name = EconomyServices::FormatText("factoryLevel", {std::to_string(factoryLevel)}) + name;
     }

@@ -140,19 +140,27 @@ FactoryData* GameManager::GetFactoryData(FactoryType ft) const {
 
 std::string GameManager::GetFactoryName(FactoryType ft) {
     switch (ft) {
-        case FactoryType::Chicken: return EconomyServices::Text("chickenFarm");
-        case FactoryType::Duck: return EconomyServices::Text("duckFarm");
-        case FactoryType::Goose: return EconomyServices::Text("gooseFarm");
-        default: return "";
+        case FactoryType::Chicken:
+            return EconomyServices::Text("chickenFarm");
+        case FactoryType::Duck:
+            return EconomyServices::Text("duckFarm");
+        case FactoryType::Goose:
+            return EconomyServices::Text("gooseFarm");
+        default:
+            return "";
     }
 }
 
 std::string GameManager::GetFactoryAnimalName(FactoryType ft) {
     switch (ft) {
-        case FactoryType::Chicken: return EconomyServices::Text("chicken");
-        case FactoryType::Duck: return EconomyServices::Text("duck");
-        case FactoryType::Goose: return EconomyServices::Text("goose");
-        default: return "";
+        case FactoryType::Chicken:
+            return EconomyServices::Text("chicken");
+        case FactoryType::Duck:
+            return EconomyServices::Text("duck");
+        case FactoryType::Goose:
+            return EconomyServices::Text("goose");
+        default:
+            return "";
     }
 }
 

@@ -9,10 +9,10 @@ namespace zorbel {
 
 namespace {
 // Coins per second by line level 1..25.
-constexpr std::array<float, 25> kBaseOutput = {5.6f, 9.36f, 13.5f, 17.06f, 38.2f, 45.5f, 52.5f,
-                                               58.0f, 66.0f, 125.0f, 136.0f, 146.0f, 160.0f,
-                                               175.0f, 295.0f, 312.0f, 330.0f, 348.0f, 367.0f,
-                                               386.0f, 405.0f, 424.0f, 443.0f, 462.0f, 712.0f};
+constexpr std::array<float, 25> kBaseOutput = {
+    5.6f,   9.36f,  13.5f,  17.06f, 38.2f,  45.5f,  52.5f,  58.0f,  66.0f,
+    125.0f, 136.0f, 146.0f, 160.0f, 175.0f, 295.0f, 312.0f, 330.0f, 348.0f,
+    367.0f, 386.0f, 405.0f, 424.0f, 443.0f, 462.0f, 712.0f};
 // 10^r for r = -2..2, single precision.
 constexpr std::array<float, 5> kTenPowers = {0.01f, 0.1f, 1.0f, 10.0f, 100.0f};
 }  // namespace

@@ -30,10 +30,14 @@ void PlayerData::PlayerOutPut() {
 
 FactoryData* PlayerData::Factory(FactoryType ft) const {
     switch (ft) {
-        case FactoryType::Chicken: return chickenFactory.get();
-        case FactoryType::Duck: return duckFactory.get();
-        case FactoryType::Goose: return gooseFactory.get();
-        default: return nullptr;
+        case FactoryType::Chicken:
+            return chickenFactory.get();
+        case FactoryType::Duck:
+            return duckFactory.get();
+        case FactoryType::Goose:
+            return gooseFactory.get();
+        default:
+            return nullptr;
     }
 }
 

@@ -54,9 +54,15 @@ float ScienceData::Addition() const {
             case NormalScienceType::EggTransport:
                 perLevel = UConst::Value_ScienceTransportSpeedAddition;
                 break;
-            case NormalScienceType::Stockman: perLevel = UConst::Value_ScienceStockmanAddition; break;
-            case NormalScienceType::Feed: perLevel = UConst::Value_FeedAddition; break;
-            case NormalScienceType::Incubtor: perLevel = UConst::Value_IncubtorAddition; break;
+            case NormalScienceType::Stockman:
+                perLevel = UConst::Value_ScienceStockmanAddition;
+                break;
+            case NormalScienceType::Feed:
+                perLevel = UConst::Value_FeedAddition;
+                break;
+            case NormalScienceType::Incubtor:
+                perLevel = UConst::Value_IncubtorAddition;
+                break;
             case NormalScienceType::QualityCentre:
                 perLevel = UConst::Value_QualityCentreAddition;
                 break;
@@ -64,7 +70,8 @@ float ScienceData::Addition() const {
         return static_cast<float>(perLevel) * lv;
     }
     switch (diamondType) {
-        case DiamondScienceType::AutoCollectTime: return 0.0f;
+        case DiamondScienceType::AutoCollectTime:
+            return 0.0f;
         case DiamondScienceType::SpeedUpTime:
             // Its effect is the duration; this rate is shown, nothing reads it.
             return 0.03f * lv;

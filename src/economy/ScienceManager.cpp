@@ -41,9 +41,9 @@ int32_t ScienceManager::DiamondLevel(DiamondScienceType type) const {
 }
 
 int32_t ScienceManager::AutoCollectTime() {
-    autoCollectTime = UConst::Value_DefaultAutoCollectTime +
-                      UConst::Value_AutoCollectAddition *
-                          DiamondLevel(DiamondScienceType::AutoCollectTime);
+    autoCollectTime =
+        UConst::Value_DefaultAutoCollectTime +
+        UConst::Value_AutoCollectAddition * DiamondLevel(DiamondScienceType::AutoCollectTime);
     return autoCollectTime;
 }
 
@@ -84,21 +84,30 @@ void ScienceManager::ResetFacotryNormalScience(FactoryType ft) {
 
 const std::string& ScienceManager::GetScienceImage(NormalScienceType type) const {
     switch (type) {
-        case NormalScienceType::EggTransport: return icon_EggTransport;
-        case NormalScienceType::Stockman: return icon_Stockman;
-        case NormalScienceType::Feed: return icon_Feed;
-        case NormalScienceType::Incubtor: return icon_Incubtor;
-        case NormalScienceType::QualityCentre: break;
+        case NormalScienceType::EggTransport:
+            return icon_EggTransport;
+        case NormalScienceType::Stockman:
+            return icon_Stockman;
+        case NormalScienceType::Feed:
+            return icon_Feed;
+        case NormalScienceType::Incubtor:
+            return icon_Incubtor;
+        case NormalScienceType::QualityCentre:
+            break;
     }
     return icon_QualityCentre;
 }
 
 const std::string& ScienceManager::GetScienceImage(DiamondScienceType type) const {
     switch (type) {
-        case DiamondScienceType::AutoCollectTime: return icon_AutoCollectTime;
-        case DiamondScienceType::SpeedUpTime: return icon_SpeedUpTime;
-        case DiamondScienceType::FreeCoin: return icon_FreeCoin;
-        case DiamondScienceType::NormalScienceUse: break;
+        case DiamondScienceType::AutoCollectTime:
+            return icon_AutoCollectTime;
+        case DiamondScienceType::SpeedUpTime:
+            return icon_SpeedUpTime;
+        case DiamondScienceType::FreeCoin:
+            return icon_FreeCoin;
+        case DiamondScienceType::NormalScienceUse:
+            break;
     }
     return icon_NormalScienceUse;
 }

@@ -27,21 +27,30 @@ inline constexpr int kDiamondScienceTypeCount = 4;
 
 inline constexpr std::string_view ScienceTypeName(NormalScienceType t) {
     switch (t) {
-        case NormalScienceType::EggTransport: return "EggTransport";
-        case NormalScienceType::Stockman: return "Stockman";
-        case NormalScienceType::Feed: return "Feed";
-        case NormalScienceType::Incubtor: return "Incubtor";
-        case NormalScienceType::QualityCentre: return "QualityCentre";
+        case NormalScienceType::EggTransport:
+            return "EggTransport";
+        case NormalScienceType::Stockman:
+            return "Stockman";
+        case NormalScienceType::Feed:
+            return "Feed";
+        case NormalScienceType::Incubtor:
+            return "Incubtor";
+        case NormalScienceType::QualityCentre:
+            return "QualityCentre";
     }
     return "";
 }
 
 inline constexpr std::string_view ScienceTypeName(DiamondScienceType t) {
     switch (t) {
-        case DiamondScienceType::AutoCollectTime: return "AutoCollectTime";
-        case DiamondScienceType::SpeedUpTime: return "SpeedUpTime";
-        case DiamondScienceType::FreeCoin: return "FreeCoin";
-        case DiamondScienceType::NormalScienceUse: return "NormalScienceUse";
+        case DiamondScienceType::AutoCollectTime:
+            return "AutoCollectTime";
+        case DiamondScienceType::SpeedUpTime:
+            return "SpeedUpTime";
+        case DiamondScienceType::FreeCoin:
+            return "FreeCoin";
+        case DiamondScienceType::NormalScienceUse:
+            return "NormalScienceUse";
     }
     return "";
 }

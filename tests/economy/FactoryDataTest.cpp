@@ -118,8 +118,9 @@ TEST_F(FarmTest, LevelUpResetsLinesAndResearchButKeepsUncollectedMoney) {
     // After a restart: normal research of this farm 0, the rest unchanged.
     Restart();
     EXPECT_EQ(Farm(FT::Chicken).index, 3);
-    EXPECT_EQ(Science().GetFactoryScience(FT::Chicken)->GetScienceData(NormalScienceType::Feed)->level,
-              0);
+    EXPECT_EQ(
+        Science().GetFactoryScience(FT::Chicken)->GetScienceData(NormalScienceType::Feed)->level,
+        0);
     EXPECT_EQ(Science().GetFactoryScience(FT::Duck)->GetScienceData(NormalScienceType::Feed)->level,
               4);
     EXPECT_EQ(Science().GetDiamondScienceData(DiamondScienceType::SpeedUpTime)->level, 6);
@@ -161,8 +162,7 @@ struct TimerTextCase {
     bool logsError;
 };
 
-class TimerTextTest : public EconomyFixture, public ::testing::WithParamInterface<TimerTextCase> {
-};
+class TimerTextTest : public EconomyFixture, public ::testing::WithParamInterface<TimerTextCase> {};
 
 // A running timer without a readable end ends at its first check.
 TEST_P(TimerTextTest, RunningTimerWithoutReadableEndEndsNow) {

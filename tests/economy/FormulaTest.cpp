@@ -2,10 +2,10 @@
 // cycles, and line output with research, achievements and boosts applied.
 #include <gtest/gtest.h>
 
+#include "EconomyFixture.h"
 #include "economy/FactoryNormalScience.h"
 #include "economy/GameManager.h"
 #include "economy/UnitData.h"
-#include "EconomyFixture.h"
 #include "ui/UConst.h"
 
 namespace zorbel::testing {
@@ -127,8 +127,8 @@ TEST_F(LineOutputTest, AchievementsAndBothBoostsMultiply) {
     Boot();
     game->AddSpeedx2Time(60);
     game->AddSpeedx3Time(60);
-    EXPECT_TRUE(AmountNear(Farm(FactoryType::Chicken).unitList[1]->outputSpeed,
-                           56 * 1.2 * 4 * 6, 0));
+    EXPECT_TRUE(
+        AmountNear(Farm(FactoryType::Chicken).unitList[1]->outputSpeed, 56 * 1.2 * 4 * 6, 0));
 }
 
 TEST_F(LineOutputTest, AchievementMultiplierOfZeroLeavesOutputAlone) {

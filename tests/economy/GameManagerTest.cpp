@@ -49,9 +49,9 @@ TEST_F(GameTest, FreshStoreStartsWithTheChickenFarmOnly) {
 
 TEST_F(GameTest, StartUpRunsItsStepsInOrder) {
     Boot();
-    const Journal expected = {"achievement.InitData",    "mission.InitMission",
-                              "tip.InitGameTipManager",  "guide.InitGuideManager",
-                              "main.Show",               "factory.Show"};
+    const Journal expected = {
+        "achievement.InitData",   "mission.InitMission", "tip.InitGameTipManager",
+        "guide.InitGuideManager", "main.Show",           "factory.Show"};
     EXPECT_EQ(journal, expected);
     // The research was built before the farms, so it exists with all its items.
     EXPECT_EQ(Science().normalScienceList.size(), 3u);
@@ -98,7 +98,7 @@ TEST_F(GameTest, EarnsBuysAndUpgradesOverSimulatedMinutes) {
     EXPECT_TRUE(AmountNear(chicken.factoryOutputSpeed, 9.36, 0));
 
     // A big income pays for more lines.
-    game->AddMoney(BigAmount(1, 3));  // 10^9
+    game->AddMoney(BigAmount(1, 3));           // 10^9
     ASSERT_TRUE(UpgradeLine(FT::Chicken, 0));  // 240
     for (int line = 1; line <= 4; ++line) ASSERT_TRUE(BuyLine(FT::Chicken, line)) << line;
     EXPECT_EQ(chicken.unitList[0]->level, 3);
@@ -130,8 +130,8 @@ TEST_F(GameTest, RestartFindsEverythingAsItWas) {
     ASSERT_TRUE(game->UseDiamond(5));
 
     // Research: pay the Feed price, raise it, recompute.
-    ScienceData& feed = *Science().GetFactoryScience(FT::Chicken)->GetScienceData(
-        NormalScienceType::Feed);
+    ScienceData& feed =
+        *Science().GetFactoryScience(FT::Chicken)->GetScienceData(NormalScienceType::Feed);
     ASSERT_TRUE(game->UseMoney(feed.GetLevelUpUseBig()));
     feed.LevelUpNormal();
     Farm(FT::Chicken).OnScienceAchievementChangeUpdateOptputSpeed();
@@ -162,8 +162,9 @@ TEST_F(GameTest, RestartFindsEverythingAsItWas) {
     EXPECT_EQ(chicken.upgradeIng, 1);
     EXPECT_EQ(chicken.cdEndTime, growEnd);
     EXPECT_EQ(chicken.unitMaxCount, 5);
-    EXPECT_EQ(Science().GetFactoryScience(FT::Chicken)->GetScienceData(NormalScienceType::Feed)->level,
-              1);
+    EXPECT_EQ(
+        Science().GetFactoryScience(FT::Chicken)->GetScienceData(NormalScienceType::Feed)->level,
+        1);
     EXPECT_EQ(Science().GetDiamondScienceData(DiamondScienceType::FreeCoin)->level, 1);
     // The speed is derived again from levels and research, not stored.
     EXPECT_EQ(chicken.factoryOutputSpeed, speed);
@@ -230,6 +231,22 @@ TEST_F(GameTest, UnreadableSavedAmountsLoadAsZeroWithALogLine) {
     // The game carries on: income is stored over the bad text.
     game->AddMoney(BigAmount(5));
     EXPECT_EQ(store.GetString("money", ""), "5.00");
+}
+
+TEST_F(GameTest, ManagerReplacedAtRunTimeIsFoundAgain) {
+    Boot();
+    game->AddMoney(BigAmount(1));
+    missions->gameObject()->Destroy();
+    world->Step(0.0f);
+    game->AddMoney(BigAmount(2));  // no mission manager: nothing to report to
+    auto* replacement = world->CreateObject("MissionManager2")->AddComponent<FakeMissions>();
+    Journal second;
+    replacement->journal = &second;
+    game->AddMoney(BigAmount(3));
+    EXPECT_EQ(JournalCount("mission.GetCoin 1.00"), 1);
+    EXPECT_EQ(JournalCount("mission.GetCoin 2.00"), 0);
+    EXPECT_EQ(second, Journal{"mission.GetCoin 3.00"});
+    EXPECT_EQ(store.GetString("money", ""), "6.00");
 }
 
 // ----- output tick -------------------------------------------------------------------------
@@ -371,7 +388,7 @@ TEST_F(GameTest, BubbleStillFlyingMakesThatTurnPass) {
 struct OfflineCase {
     const char* name;
     int guideStep;
-    int64_t secondsAway;  // negative: the clock was set back
+    int64_t secondsAway;    // negative: the clock was set back
     const char* stampText;  // nullptr: written from secondsAway
     int64_t offered;        // −1: nothing offered
 };
