@@ -1,6 +1,7 @@
 #include "economy/FactoryData.h"
 
-#include "economy/EconomyServices.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceManager.h"
@@ -41,9 +42,9 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
 }
 
 std::string FactoryData::FactoryName() const {
-    std::string name = EconomyServices::Text("factory" + std::string(FactoryTypeName(factoryType)));
+    std::string name = Localization::Text("factory" + std::string(FactoryTypeName(factoryType)));
     if (factoryLevel > 0) {
-        name = EconomyServices::FormatText("factoryLevel", {std::to_string(factoryLevel)}) + name;
+        name = Localization::Format("factoryLevel", factoryLevel) + name;
     }
     return name;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/EconomyServices.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
@@ -40,7 +41,7 @@ void GameManager::Start() {
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->Show();
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->Show();
 
-    EconomyServices::PlayMusic("Bgm", true, 1.0f);
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayMusic("Bgm", true, 1.0f);
     GetOfflineStartTime();
     Invoke("FirstLoadRewardVideo", kFirstRewardVideoDelay, [this] { FirstLoadRewardVideo(); });
 }
@@ -88,7 +89,7 @@ void GameManager::AddMoney(const BigAmount& amount) {
         LogError("Coins added before the wallet was loaded; ignored");
         return;
     }
-    EconomyServices::PlaySound("GetMoney");
+    SoundManager::Play("GetMoney");
     playerData->money += amount;
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
     Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
@@ -114,7 +115,7 @@ void GameManager::AddDiamond(int32_t count) {
         LogError("Diamonds added before the wallet was loaded; ignored");
         return;
     }
-    EconomyServices::PlaySound("GetMoney");
+    SoundManager::Play("GetMoney");
     playerData->diamond += count;
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
@@ -141,11 +142,11 @@ FactoryData* GameManager::GetFactoryData(FactoryType ft) const {
 std::string GameManager::GetFactoryName(FactoryType ft) {
     switch (ft) {
         case FactoryType::Chicken:
-            return EconomyServices::Text("chickenFarm");
+            return Localization::Text("chickenFarm");
         case FactoryType::Duck:
-            return EconomyServices::Text("duckFarm");
+            return Localization::Text("duckFarm");
         case FactoryType::Goose:
-            return EconomyServices::Text("gooseFarm");
+            return Localization::Text("gooseFarm");
         default:
             return "";
     }
@@ -154,11 +155,11 @@ std::string GameManager::GetFactoryName(FactoryType ft) {
 std::string GameManager::GetFactoryAnimalName(FactoryType ft) {
     switch (ft) {
         case FactoryType::Chicken:
-            return EconomyServices::Text("chicken");
+            return Localization::Text("chicken");
         case FactoryType::Duck:
-            return EconomyServices::Text("duck");
+            return Localization::Text("duck");
         case FactoryType::Goose:
-            return EconomyServices::Text("goose");
+            return Localization::Text("goose");
         default:
             return "";
     }

@@ -1,6 +1,7 @@
 #include "economy/ScienceData.h"
 
-#include "economy/EconomyServices.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "platform/Log.h"
@@ -9,21 +10,17 @@
 
 namespace zorbel {
 
-using EconomyServices::FormatText;
-using EconomyServices::NumberText;
-using EconomyServices::Text;
 
 ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_)
     : scienceType(ScienceType::Normal), factoryType(factoryType_), normalType(normalType_) {
     level = Platform::Store().GetInt(LevelKey(), 0);
     const std::string typeName(ScienceTypeName(normalType));
-    name = Text("n_" + typeName);
+    name = Localization::Text("n_" + typeName);
     // Per-level percent; Incubtor's text names no animal (it is about lines 1-3).
     if (normalType == NormalScienceType::Incubtor) {
-        desc = FormatText("d_" + typeName, {NumberText(2)});
+        desc = Localization::Format("d_" + typeName, 2);
     } else {
-        desc = FormatText("d_" + typeName,
-                          {GameManager::GetFactoryAnimalName(factoryType), NumberText(2)});
+        desc = Localization::Format("d_" + typeName, GameManager::GetFactoryAnimalName(factoryType), 2);
     }
 }
 
@@ -31,11 +28,11 @@ ScienceData::ScienceData(DiamondScienceType diamondType_)
     : scienceType(ScienceType::Diamond), diamondType(diamondType_) {
     level = Platform::Store().GetInt(LevelKey(), 0);
     const std::string typeName(ScienceTypeName(diamondType));
-    name = Text("n_" + typeName);
+    name = Localization::Text("n_" + typeName);
     // Minutes per level for the two durations, percent per level for the two rates.
     const bool duration = diamondType == DiamondScienceType::AutoCollectTime ||
                           diamondType == DiamondScienceType::SpeedUpTime;
-    desc = FormatText("d_" + typeName, {NumberText(duration ? 0.5 : 3)});
+    desc = Localization::Format("d_" + typeName, duration ? 0.5 : 3.0);
 }
 
 std::string ScienceData::LevelKey() const {

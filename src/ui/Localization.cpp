@@ -94,6 +94,11 @@ void Localization::Awake() {
     // A language without a file (chosen through a widget): no texts are loaded.
 }
 
+std::string Localization::Text(std::string_view key) {
+    Localization* loc = Instance();
+    return loc ? loc->GetString(key) : std::string();
+}
+
 std::string Localization::GetString(std::string_view key) const {
     auto it = curLanguageDic.find(std::string(key));
     return it == curLanguageDic.end() ? std::string() : it->second;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
@@ -18,9 +18,18 @@ enum class Language { Unknown, Chinese, ChineseSimplified, ChineseTraditional, E
 std::string_view LanguageName(Language language);
 Language LanguageFromName(std::string_view name);
 
-class Localization : public engine::Component {
+class Localization : public Singleton<Localization> {
 public:
     Localization();
+
+    // The text of `key` from the scene's Localization; empty when there is none.
+    static std::string Text(std::string_view key);
+    // The formatted text of `key` from the scene's Localization.
+    template <class... Args>
+    static std::string Format(std::string_view key, const Args&... args) {
+        Localization* loc = Instance();
+        return loc ? loc->GetFormatString(key, args...) : std::string(key);
+    }
 
     // The language files, as text resource paths ("Language/Chinese"); a file is found
     // by its resource name, the last part of the path. Set by the scene builder.

@@ -32,7 +32,11 @@ std::string_view SoundTypeName(SoundType type) {
 
 // A copy starts without channels; it takes its own at creation.
 SoundManager::SoundManager(const SoundManager& other)
-    : engine::Component(other), audioChannelCount(other.audioChannelCount) {}
+    : Singleton<SoundManager>(other), audioChannelCount(other.audioChannelCount) {}
+
+void SoundManager::Play(std::string_view name) {
+    if (SoundManager* sm = Instance()) sm->PlayAudio(name);
+}
 
 void SoundManager::Awake() {
     if (engine::World* w = world(); w && gameObject() && !gameObject()->parent()) {

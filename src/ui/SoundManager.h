@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
@@ -18,13 +18,16 @@ class MusicChannel;
 enum class SoundType { Button = 0, Button2, Updrage, UseMoney, GetMoney, Bgm, SpeedUp, Error };
 std::string_view SoundTypeName(SoundType type);
 
-class SoundManager : public engine::Component {
+class SoundManager : public Singleton<SoundManager> {
 public:
+    // An effect by name on the scene's SoundManager (not looping, volume 1).
+    static void Play(std::string_view name);
     static constexpr int SOUND_OPEN = 1;
     static constexpr int SOUND_MUTE = 2;
 
     SoundManager() = default;
     SoundManager(const SoundManager& other);
+
 
     int audioChannelCount = 10;
     std::vector<AudioChannel*> audioChannels;

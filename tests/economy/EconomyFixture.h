@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "support/PlatformFixture.h"
+#include "ui/Localization.h"
 
 namespace zorbel::testing {
 
@@ -133,6 +134,7 @@ protected:
     // Builds the scene and runs its first frame (start-up). With `withStandIns` false
     // the controller is alone, as before the higher layers exist.
     GameManager* Boot(bool withStandIns = true) {
+        UseKeyTexts();
         engine::GameObject* holder = world->CreateObject("GameManager");
         game = holder->AddComponent<GameManager>();
         if (withStandIns) {
@@ -161,6 +163,27 @@ protected:
         world.reset();
         world = std::make_unique<engine::World>();
         return Boot(withStandIns);
+    }
+
+    // Texts that name their key and arguments ("d_Feed:duck,2"), so tests see which key
+    // and which arguments the economy used.
+    void UseKeyTexts() {
+        Localization* loc = world->CreateObject("Localization")->AddComponent<Localization>();
+        loc->curLanguageDic.clear();
+        for (const char* key : {"chicken", "duck", "goose", "chickenFarm", "duckFarm", "gooseFarm",
+                                "factoryChicken", "factoryDuck", "factoryGoose", "n_EggTransport",
+                                "n_Stockman", "n_Feed", "n_Incubtor", "n_QualityCentre",
+                                "n_AutoCollectTime", "n_SpeedUpTime", "n_FreeCoin",
+                                "n_NormalScienceUse"}) {
+            loc->curLanguageDic[key] = key;
+        }
+        for (const char* key : {"d_EggTransport", "d_Stockman", "d_Feed", "d_QualityCentre"}) {
+            loc->curLanguageDic[key] = std::string(key) + ":{0},{1}";
+        }
+        for (const char* key : {"factoryLevel", "d_Incubtor", "d_AutoCollectTime", "d_SpeedUpTime",
+                                "d_FreeCoin", "d_NormalScienceUse"}) {
+            loc->curLanguageDic[key] = std::string(key) + ":{0}";
+        }
     }
 
     void Ticks(int count) {

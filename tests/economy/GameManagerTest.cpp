@@ -107,9 +107,10 @@ TEST_F(GameTest, EarnsBuysAndUpgradesOverSimulatedMinutes) {
     // 13.5 + 56 + 560 + 5600 + 56000
     EXPECT_TRUE(AmountNear(chicken.factoryOutputSpeed, 62229.5, 0));
     // 10^9 + 216 − 240 − 8000 − 140 000 − 2·10^6 − 2.6·10^7 = 971 851 976, held as
-    // (0.97…, 3) since subtraction keeps the larger magnitude.
+    // (0.97…, 3) since subtraction keeps the larger magnitude, and stored one magnitude
+    // lower so that the coins below a million are not lost.
     EXPECT_TRUE(AmountNear(game->playerData->money, 971851976, 0));
-    EXPECT_EQ(store.GetString("money", ""), "0.97B");
+    EXPECT_EQ(store.GetString("money", ""), "971.85M");
 
     Ticks(120);
     EXPECT_TRUE(AmountNear(chicken.unGetMoney, 62229.5 * 120, 0));
