@@ -91,8 +91,8 @@ engine::Image* AddImage(GameObject& object, std::string_view picture, Color fall
     if (image->sprite) {
         image->color = Palette::White;
     } else {
-        LogInfo("UiBuilder: picture '" + std::string(picture) + "' is missing; '" +
-                object.name() + "' is drawn as a plain rectangle");
+        LogInfo("UiBuilder: picture '" + std::string(picture) + "' is missing; '" + object.name() +
+                "' is drawn as a plain rectangle");
     }
     return image;
 }
@@ -102,8 +102,7 @@ engine::Image* ImageChild(GameObject& parent, std::string name, std::string_view
     return AddImage(*Child(parent, std::move(name), size, position), picture, fallback);
 }
 
-engine::Text* AddText(GameObject& object, TextStyle style, std::string_view key,
-                      std::string text) {
+engine::Text* AddText(GameObject& object, TextStyle style, std::string_view key, std::string text) {
     auto* label = object.AddComponent<engine::Text>();
     label->fontSize = style.fontSize;
     label->color = style.color;

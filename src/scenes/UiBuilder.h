@@ -110,8 +110,7 @@ struct ButtonParts {
 // when empty).
 ButtonParts MakeButton(engine::GameObject& parent, std::string name, ButtonColor color,
                        engine::Vector2 size, engine::Vector2 position,
-                       std::string_view labelKey = {},
-                       TextStyle labelStyle = ButtonLabelStyle());
+                       std::string_view labelKey = {}, TextStyle labelStyle = ButtonLabelStyle());
 // The round close button, at the upper-right corner of `panel`'s rectangle.
 engine::Button* CloseButton(engine::GameObject& panel, float diameter = 84);
 

@@ -75,7 +75,8 @@ TEST_F(UiPrefabsTest, MissingArtIsDrawnAsTintedRectangles) {
     auto* cancel = box->cancelButton->GetComponent<engine::Image>();
     EXPECT_EQ(cancel->color, UiBuilder::Palette::Yellow);
     bool named = false;
-    for (const auto& line : infos) named = named || line.find("UI/Art/Panel/panel") != std::string::npos;
+    for (const auto& line : infos)
+        named = named || line.find("UI/Art/Panel/panel") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_TRUE(errors.empty());
 }

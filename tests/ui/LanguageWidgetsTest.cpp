@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "UiEngineFixture.h"
 #include "platform/engine/Engine.h"
 #include "ui/ChangeLanguagePanel.h"
 #include "ui/EventManager.h"
 #include "ui/LanguageBtn.h"
 #include "ui/Localization.h"
 #include "ui/UConst.h"
-#include "UiEngineFixture.h"
 
 namespace zorbel::test {
 namespace {
@@ -52,7 +52,9 @@ protected:
         buttons.push_back(b);
         return b;
     }
-    static bool MarkShown(const LanguageBtn* b) { return b->selectImage->gameObject()->activeSelf(); }
+    static bool MarkShown(const LanguageBtn* b) {
+        return b->selectImage->gameObject()->activeSelf();
+    }
     bool Press(engine::Component* c) { return world->eventSystem().ClickObject(c->gameObject()); }
 
     Localization* localization = nullptr;
@@ -195,9 +197,10 @@ TEST_F(ChangeLanguagePanelTest, AnEmptyListIsLoggedAndChangesNothing) {
     EXPECT_EQ(raised, 0);
     ChangeLanguagePanel* off = MakePanel({}, false);
     ASSERT_TRUE(Press(off->languageBtn.Get()));
-    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                            [](const std::string& e) { return e.find("empty") != std::string::npos; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(errors.begin(), errors.end(),
+                      [](const std::string& e) { return e.find("empty") != std::string::npos; }),
+        2);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST_F(MessageBoxTest, ButtonsRunTheirCallbackWhileShownThenHide) {
 
 TEST_F(MessageBoxTest, ClosingReleasesTheCallbacks) {
     auto held = std::make_shared<int>(1);
-    box->ShowMessageTwoBtn("x", "", "", [held] {}, [held] {});
+    box->ShowMessageTwoBtn(
+        "x", "", "", [held] {}, [held] {});
     ASSERT_EQ(held.use_count(), 3);
     box->OnClose();
     EXPECT_EQ(held.use_count(), 1);

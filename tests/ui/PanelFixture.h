@@ -3,12 +3,12 @@
 // the English texts; the event bus is emptied around each test.
 #include <string>
 
+#include "UiEngineFixture.h"
 #include "platform/engine/Engine.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/EventManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
-#include "UiEngineFixture.h"
 
 namespace zorbel::test {
 

@@ -331,7 +331,8 @@ TEST_F(UIManagerTest, ScenePanelsAreRegisteredOneSecondAfterStart) {
     EXPECT_EQ(Registered("ShopPanel"), shop->GetComponent<BasePanelUI>());
     EXPECT_EQ(Registered("WheelPanel"), wheel->GetComponent<BasePanelUI>());
     EXPECT_EQ(manager->panelDic.size(), 2u);
-    EXPECT_THAT(infos, ::testing::IsSupersetOf({"add panel + ShopPanel", "add panel + WheelPanel"}));
+    EXPECT_THAT(infos,
+                ::testing::IsSupersetOf({"add panel + ShopPanel", "add panel + WheelPanel"}));
     EXPECT_EQ(ErrorsContaining("AddPanelToDic"), 1);
     // Once only.
     infos.clear();
