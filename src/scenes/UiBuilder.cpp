@@ -20,8 +20,10 @@ TextStyle TitleStyle() {
     return {44, Palette::DarkBrown, engine::TextAnchor::MiddleCenter};
 }
 
-TextStyle ButtonLabelStyle() {
-    return {34, Palette::White, engine::TextAnchor::MiddleCenter};
+TextStyle ButtonLabelStyle(ButtonColor color) {
+    // White reads poorly on the light yellow.
+    const Color ink = color == ButtonColor::Yellow ? Palette::DarkBrown : Palette::White;
+    return {34, ink, engine::TextAnchor::MiddleCenter};
 }
 
 std::string_view ButtonPicture(ButtonColor color) {
@@ -135,6 +137,12 @@ engine::Image* PanelBackground(GameObject& parent, Vector2 size, Vector2 positio
     engine::Image* bg = ImageChild(parent, "Bg", Art::Panel, Palette::Cream, size, position);
     bg->raycastTarget = true;  // presses on the panel's body stay on the panel
     return bg;
+}
+
+ButtonParts MakeButton(GameObject& parent, std::string name, ButtonColor color, Vector2 size,
+                       Vector2 position, std::string_view labelKey) {
+    return MakeButton(parent, std::move(name), color, size, position, labelKey,
+                      ButtonLabelStyle(color));
 }
 
 ButtonParts MakeButton(GameObject& parent, std::string name, ButtonColor color, Vector2 size,
