@@ -17,7 +17,8 @@ constexpr Color kInk = Color::FromHex(0x2E5E26);
 constexpr Color kPanel = Color::FromHex(0xFFFAEB, 0.85f);
 
 // A child placed by its top-left corner (x, y from the parent's top-left, y down).
-GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
+GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w,
+                  float h) {
     GameObject* o = parent->CreateUIChild(name);
     RectTransform* rt = o->rectTransform();
     rt->anchorMin = rt->anchorMax = {0, 1};
@@ -75,8 +76,8 @@ void Pictures(GameObject* board) {
         Image* image = AddImage(o, items[i].tint, items[i].picture);
         image->preserveAspect = true;
         if (items[i].grey) image->material = MaterialKind::Grey;
-        GameObject* caption =
-            Place(row, std::string(items[i].name) + "Caption", i * 175.0f + 5, 162, 180, 40);
+        GameObject* caption = Place(row, std::string(items[i].name) + "Caption",
+                                    i * 175.0f + 5, 162, 180, 40);
         AddText(caption, items[i].caption, 26, TextAnchor::MiddleCenter);
     }
 }
