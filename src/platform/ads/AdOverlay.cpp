@@ -138,6 +138,16 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
                                TextAlign::Center),
               pitchBox, TextVerticalAlign::Top);
 
+    // A call to action that pulses softly (it does nothing: this is the house's own advert).
+    const float pulse = 1.0f + 0.05f * static_cast<float>(std::sin(t * 3.1));
+    const float cw = card.w * 0.5f * pulse;
+    const float ch = unit * 2.2f * pulse;
+    const SDL_FRect action{card.x + (card.w - cw) / 2, card.y + card.h * 0.74f - ch / 2, cw, ch};
+    Drawing::FillRoundedRect(r, action, ch / 2, {255, 214, 90, 255});
+    text.Draw(TextBlock::Plain("立即试玩", static_cast<int>(unit * 1.0f), {110, 60, 10, 255}, 0,
+                               TextAlign::Center),
+              action, TextVerticalAlign::Middle);
+
     // Label, countdown and close button along the top.
     const int small = static_cast<int>(std::max(12.0f, unit * 0.8f));
     text.Draw(TextBlock::Plain("广告", small, {200, 200, 200, 255}),
