@@ -194,8 +194,15 @@ std::string BigAmount::ToString() const {
         // (1.15 is stored as 1.1499999...) from losing a hundredth on every save and load;
         // it is far below one hundredth for every coefficient under 1000.
         constexpr double kAllowance = 1.0 + 0x1p-20;
-        auto hundredths = static_cast<std::uint32_t>(a * 100.0 * kAllowance);
         std::int32_t magnitude = v.magnitude;
+        // Below 1 of a magnitude the two decimals would drop most of the value
+        // ("0.97B" for 971,850,000): such amounts are written one magnitude lower.
+        // (Negative amounts never reach the screen or the store and keep their form.)
+        if (v.coefficient > 0.0 && a < 1.0 && magnitude >= 2) {
+            a *= 1000.0;
+            --magnitude;
+        }
+        auto hundredths = static_cast<std::uint32_t>(a * 100.0 * kAllowance);
         // The allowance may lift 999.99999... to 1000: that is 1 of the next magnitude.
         if (hundredths >= 100000 && magnitude < INT32_MAX) {
             hundredths = 100;

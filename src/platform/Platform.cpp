@@ -10,6 +10,7 @@ KeyValueStore* gStore = nullptr;
 DeviceClock* gClock = nullptr;
 RandomSource* gRandom = nullptr;
 zorbel::Device* gDevice = nullptr;
+AudioDevice* gAudio = nullptr;
 
 template <typename T>
 T& Require(T* service, const char* name) {
@@ -54,5 +55,8 @@ bool HasStore() {
 bool HasDevice() {
     return gDevice != nullptr;
 }
+
+AudioDevice* Audio() { return gAudio; }
+void SetAudio(AudioDevice* audio) { gAudio = audio; }
 
 }  // namespace zorbel::Platform

@@ -6,6 +6,10 @@
 #include "platform/KeyValueStore.h"
 #include "platform/RandomSource.h"
 
+namespace zorbel {
+class AudioDevice;
+}
+
 namespace zorbel::Platform {
 
 // Each accessor aborts with a clear message when nothing was installed: that is a
@@ -23,5 +27,9 @@ void SetDevice(zorbel::Device* device);
 
 bool HasStore();
 bool HasDevice();
+
+// The sound device; optional (null when none was installed, e.g. in most tests).
+AudioDevice* Audio();
+void SetAudio(AudioDevice* audio);
 
 }  // namespace zorbel::Platform

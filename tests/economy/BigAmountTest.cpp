@@ -59,7 +59,10 @@ TEST(BigAmountTest, TextForm) {
         {BigAmount(621, 7), "621c"},
         {BigAmount(6.21, 11), "6.21g"},
         {BigAmount(1.05, 31), "1.05aa"},
-        {BigAmount(0.05, 2), "0.05M"},
+        // Under 1 of a magnitude: one magnitude lower, so no coins are lost in the store.
+        {BigAmount(0.05, 2), "50K"},
+        {BigAmount(0.97185, 3), "971.85M"},
+        {BigAmount(0.015, 3), "15M"},
         {BigAmount(999.999, 5), "999.99a"},
         // A float read of 999999999999 lands a hair under 1000B: shown as the 1T it is.
         {BigAmount(Stored(999.99999f), 3), "1T"},
@@ -71,7 +74,7 @@ TEST(BigAmountTest, TextForm) {
         // must not lose a hundredth on every save and load.
         {BigAmount(Stored(1.15f), 1), "1.15K"},
         {BigAmount(Stored(999.99f), 2), "999.99M"},
-        {BigAmount(Stored(0.29f), 3), "0.29B"},
+        {BigAmount(Stored(0.29f), 3), "290M"},
         {BigAmount(Stored(62.1f), 4), "62.10T"},
         // Fields written directly are tidied before writing.
         {[] {
@@ -425,9 +428,12 @@ TEST(BigAmountTest, TextRoundTripKeepsMagnitudeAndTwoDecimals) {
             const double v = a.AsDouble();
             EXPECT_NEAR(once.AsDouble(), v, 0.005 + std::fabs(v) * 0x1p-23);
         } else if (text.find("1000") != 0 && text.find("-1000") != 0) {
-            EXPECT_EQ(once.magnitude, a.magnitude);
-            EXPECT_NEAR(once.coefficient, a.coefficient, 0.01 + std::fabs(a.coefficient) * 0x1p-23);
-            EXPECT_LE(std::fabs(once.coefficient), std::fabs(a.coefficient) + 0.002);  // cut
+            // Under 1 of a magnitude the text is written one magnitude lower.
+            const bool lowered = a.coefficient > 0 && a.coefficient < 1 && a.magnitude >= 2;
+            const double c = lowered ? a.coefficient * 1000 : a.coefficient;
+            EXPECT_EQ(once.magnitude, lowered ? a.magnitude - 1 : a.magnitude);
+            EXPECT_NEAR(once.coefficient, c, 0.01 + std::fabs(c) * 0x1p-23);
+            EXPECT_LE(std::fabs(once.coefficient), std::fabs(c) + 0.002);  // cut
         }
         // A second save and load changes nothing more.
         const BigAmount twice = Reloaded(once);
@@ -452,7 +458,10 @@ TEST(BigAmountTest, LoadedAmountsShowTheirStoredHundredths) {
         expected += BigAmount::MagnitudeName(m);
         BigAmount loaded;
         ASSERT_TRUE(BigAmount::TryParse(expected, loaded)) << expected;
-        ASSERT_EQ(loaded.ToString(), expected);
+        // Under 1 of a magnitude the text moves one magnitude down ("0.05M" is "50K").
+        const std::string shown =
+            h < 100 ? std::to_string(h * 10) + BigAmount::MagnitudeName(m - 1) : expected;
+        ASSERT_EQ(loaded.ToString(), shown);
     }
 }
 

@@ -8,9 +8,13 @@
 
 namespace zorbel::engine {
 
-World* Component::world() const { return gameObject_ ? gameObject_->world() : nullptr; }
+World* Component::world() const {
+    return gameObject_ ? gameObject_->world() : nullptr;
+}
 
-std::string Component::TypeName() const { return ReadableTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ReadableTypeName(typeid(*this));
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabledSelf_ == enabled) return;
@@ -45,7 +49,8 @@ void Component::InvokeRepeating(std::string name, float seconds, float repeatRat
         LogError("delayed call '" + name + "': repeat rate is not valid; runs once");
         repeatRate = 0;
     }
-    w->delayedCalls().Add(life(), std::move(name), w->preciseTime() + seconds, repeatRate, std::move(fn));
+    w->delayedCalls().Add(life(), std::move(name), w->preciseTime() + seconds, repeatRate,
+                          std::move(fn));
 }
 
 void Component::CancelInvoke(std::string_view name) {

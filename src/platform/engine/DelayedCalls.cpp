@@ -87,9 +87,8 @@ void DelayedCalls::CancelAll(const detail::Life* owner) {
 }
 
 bool DelayedCalls::IsPending(const detail::Life* owner, std::string_view name) const {
-    return AnyWaiting([&](const Entry& e) {
-        return e.name == name && e.owner.lock().get() == owner && Live(e);
-    });
+    return AnyWaiting(
+        [&](const Entry& e) { return e.name == name && e.owner.lock().get() == owner && Live(e); });
 }
 
 bool DelayedCalls::IsPendingAny(const detail::Life* owner) const {
@@ -115,7 +114,8 @@ void DelayedCalls::Clear() {
 
 TimerHandle Timers::After(float seconds, std::function<void()> fn) {
     if (!std::isfinite(seconds) || seconds < 0) {
-        LogError("timer delay " + std::to_string(seconds) + " is not a valid number of seconds; using 0");
+        LogError("timer delay " + std::to_string(seconds) +
+                 " is not a valid number of seconds; using 0");
         seconds = 0;
     }
     auto pending = std::make_shared<bool>(fn != nullptr);

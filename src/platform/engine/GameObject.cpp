@@ -20,7 +20,9 @@ Vector2 Rotate(Vector2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 }  // namespace
 
 void detail::LogNotCopyable(const Component& original) {
@@ -40,7 +42,9 @@ std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-World* GameObject::world() const { return scene_ ? scene_->world() : nullptr; }
+World* GameObject::world() const {
+    return scene_ ? scene_->world() : nullptr;
+}
 
 bool GameObject::IsRunning() const {
     return scene_ && scene_->IsLive() && activeInHierarchy_ && !finalizing_;
@@ -106,7 +110,9 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + to, std::move(owned));
 }
 
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void GameObject::SetAsLastSibling() {
     if (!parent_ && !scene_) return;
@@ -243,19 +249,25 @@ GameObject::Pose GameObject::WorldPose() const {
             {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
 }
 
-Vector3 GameObject::position() const { return WorldPose().position; }
+Vector3 GameObject::position() const {
+    return WorldPose().position;
+}
 
 void GameObject::SetPosition(Vector3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Vector3 GameObject::eulerAngles() const { return WorldPose().euler; }
+Vector3 GameObject::eulerAngles() const {
+    return WorldPose().euler;
+}
 
 void GameObject::SetEulerAngles(Vector3 euler) {
     localEuler_ = parent_ ? euler - parent_->WorldPose().euler : euler;
 }
 
-Vector3 GameObject::lossyScale() const { return WorldPose().scale; }
+Vector3 GameObject::lossyScale() const {
+    return WorldPose().scale;
+}
 
 Vector3 GameObject::TransformPoint(Vector3 local) const {
     const Pose p = WorldPose();

@@ -15,6 +15,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
 
 namespace zorbel::engine {
@@ -145,6 +146,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
+
+// A liveness-checked handle of an object.
+using ObjectHandle = Ref<GameObject>;
 
 // ----- templates
 

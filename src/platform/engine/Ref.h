@@ -8,6 +8,7 @@
 //   part of a subtree copy (World::Instantiate): if the target lies inside the copied
 //   subtree, the copy's Ref points at the copy of the target. Declare every field that
 //   names another object or component as a Ref<T>; raw pointers are never remapped.
+// - operator-> does not check: test the Ref (or use Get()) when the target may be gone.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -69,8 +70,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : RefBase(other) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : RefBase(other) {}
 
     Ref& operator=(T* target) {
         *this = Ref(target);

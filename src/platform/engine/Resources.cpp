@@ -86,7 +86,9 @@ void Resources::RegisterPrefab(std::string path, PrefabBuilder builder) {
     prefabs_[std::move(path)] = std::move(builder);
 }
 
-bool Resources::HasPrefab(std::string_view path) const { return prefabs_.count(path) > 0; }
+bool Resources::HasPrefab(std::string_view path) const {
+    return prefabs_.count(path) > 0;
+}
 
 GameObject* Resources::LoadPrefab(std::string_view path) {
     if (!CheckPath(path)) return nullptr;

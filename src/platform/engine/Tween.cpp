@@ -14,7 +14,9 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     if (t == 1.0f) return b;
     return a + (b - a) * t;
 }
-float Lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
 
 float ShortTurn(float delta) {
     delta = std::fmod(delta, 360.0f);
@@ -33,7 +35,8 @@ bool Tween::TargetAlive() const {
 
 void Tween::Apply(float p) {
     EngineObject* o = target_.GetObject();
-    auto* go = static_cast<GameObject*>(o);
+    // Every kind but Fill and Value targets an object.
+    auto* go = kind_ == Kind::Fill || kind_ == Kind::Value ? nullptr : static_cast<GameObject*>(o);
     switch (kind_) {
         case Kind::Move:
             go->SetPosition(Lerp(from_, to_, p));
@@ -106,8 +109,7 @@ void Tween::Kill(bool complete) {
     over_ = true;
 }
 
-TweenHandle Tweens::Make(Tween::Kind kind, EngineObject* target, float duration,
-                         const char* what) {
+TweenHandle Tweens::Make(Tween::Kind kind, EngineObject* target, float duration, const char* what) {
     auto tween = std::make_shared<Tween>();
     tween->kind_ = kind;
     tween->target_ = Ref<EngineObject>(target);

@@ -62,8 +62,12 @@ void Tweener::Update(float dt) {
 }
 
 namespace {
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
+float Lerp(float a, float b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
 }  // namespace
 
 void TweenPosition::OnUpdate(float t) {
@@ -75,13 +79,16 @@ void TweenPosition::OnUpdate(float t) {
     }
 }
 
-void TweenScale::OnUpdate(float t) { gameObject()->SetLocalScale(Lerp(from, to, t)); }
+void TweenScale::OnUpdate(float t) {
+    gameObject()->SetLocalScale(Lerp(from, to, t));
+}
 
 void TweenColor::OnUpdate(float t) {
     auto* graphic = gameObject()->GetComponent<Graphic>();
     if (!graphic) {
         if (!warned_) {
-            LogError("colour tweener on '" + gameObject()->name() + "' has no image or text to tint");
+            LogError("colour tweener on '" + gameObject()->name() +
+                     "' has no image or text to tint");
             warned_ = true;
         }
         return;

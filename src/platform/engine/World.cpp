@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Tween.h"
@@ -23,7 +25,8 @@ World::World()
       persistent_(std::make_unique<Scene>(this, "DontDestroyOnLoad", true)),
       assets_(std::make_unique<Scene>(this, "Assets", false)),
       resources_(std::make_unique<Resources>(*this)),
-      tweens_(std::make_unique<Tweens>()) {
+      tweens_(std::make_unique<Tweens>()),
+      events_(std::make_unique<EventSystem>(*this)) {
     if (!g_current) {
         g_current = this;
     } else {
@@ -48,7 +51,9 @@ World::~World() {
     for (auto& hook : TeardownHooks()) hook();
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 void World::AddTeardownHook(std::function<void()> hook) {
     if (hook) TeardownHooks().push_back(std::move(hook));
@@ -143,10 +148,21 @@ void World::Step(float dt) {
         if (c->enabledNow_ && !c->destroyPending_) c->LateUpdate(dt);
     }
     queue_.Drain();
+    std::vector<std::function<void()>> endOfFrame;
+    endOfFrame.swap(endOfFrame_);
+    for (auto& fn : endOfFrame) fn();
     FlushDestroyed();
     ProcessSceneLoads();
     FlushDestroyed();
     stepping_ = false;
+}
+
+void World::RunAtEndOfFrame(std::function<void()> fn) {
+    if (!fn) {
+        LogError("end-of-frame call without a function; ignored");
+        return;
+    }
+    endOfFrame_.push_back(std::move(fn));
 }
 
 // ----- screen
@@ -159,6 +175,7 @@ void World::SetScreenSize(int width, int height) {
     }
     screenWidth_ = width;
     screenHeight_ = height;
+    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->Refresh();
 }
 
 // ----- destruction
@@ -288,7 +305,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 std::unique_ptr<Scene> World::BuildScene(const std::string& name) {
     auto scene = std::make_unique<Scene>(this, name, false);

@@ -4,7 +4,7 @@
 //
 //   Step(dt): Start for new components -> Update(dt) -> delayed calls (Invoke) ->
 //             timers -> tweens -> LateUpdate(dt) -> posted main-thread calls ->
-//             deferred destruction -> pending scene loads / activations.
+//             end-of-frame calls -> deferred destruction -> pending scene loads.
 //
 // The first World made is the current one (World::Current()), reached by game code
 // that has no object at hand. Everything here runs on the main thread, except
@@ -70,8 +70,11 @@ public:
     float deltaTime() const { return deltaTime_; }
     uint64_t frameCount() const { return frameCount_; }
     bool isStepping() const { return stepping_; }
+    // Runs `fn` once at the end of the current frame (of the next one when called between
+    // frames or from an end-of-frame call), after LateUpdate and the posted calls.
+    void RunAtEndOfFrame(std::function<void()> fn);
 
-    // ----- screen (pixels), set by the window layer or a test
+    // ----- screen (pixels), set by the window layer or a test; canvases refit at once
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -124,6 +127,7 @@ public:
     DelayedCalls& delayedCalls() { return invokes_; }
     Timers& timers() { return timers_; }
     Tweens& tweens() { return *tweens_; }
+    EventSystem& eventSystem() { return *events_; }
     MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // ----- application events, sent to enabled components of active objects
@@ -180,12 +184,14 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Component*> updateList_;
     std::vector<Ref<EngineObject>> pendingDestroy_;
+    std::vector<std::function<void()>> endOfFrame_;
 
     DelayedCalls invokes_;
     Timers timers_{&time_};
     MainThreadQueue queue_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<EventSystem> events_;
 };
 
 // ----- templates

@@ -93,11 +93,13 @@ TEST_F(InstantiateTest, CopyingAComponentReturnsItsCounterpart) {
     EXPECT_EQ(copy->gameObject()->parent(), nullptr);
 }
 
-class PrefabTest : public EngineFixture {};
+class PrefabTest : public EngineFixture {
+protected:
+    std::vector<std::string> journal;  // outlives the world's teardown calls
+};
 
 TEST_F(PrefabTest, BuilderRunsOnceIntoATemplateThatNeverAwakes) {
     int builds = 0;
-    std::vector<std::string> journal;
     world->resources().RegisterPrefab("UI/Panel/Box", [&](GameObject& root) {
         ++builds;
         root.AddComponent<Probe>(&journal, "box");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/RectTransform.h"
 #include "EngineFixture.h"
+#include "platform/engine/RectTransform.h"
 
 namespace zorbel::engine::test {
 namespace {
@@ -245,6 +245,25 @@ TEST_F(LifecycleTest, WorldTeardownDisablesAndDestroysEverything) {
     Take();
     world.reset();
     EXPECT_THAT(Take(), ElementsAre("a:OnDisable", "a:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, EndOfFrameCallsRunAfterLateUpdateOfTheirFrame) {
+    // A press flag raised between frames must stay up through the whole next frame.
+    struct Pressable : Component {
+        bool down = false;
+        std::vector<std::string>* seen = nullptr;
+        void Press() {
+            down = true;
+            world()->RunAtEndOfFrame([this] { down = false; });
+        }
+        void LateUpdate(float) override { seen->push_back(down ? "down" : "up"); }
+    };
+    auto* p = world->CreateObject("P")->AddComponent<Pressable>();
+    p->seen = &journal;
+    world->Step(0.1f);
+    p->Press();
+    Steps(2, 0.1f);
+    EXPECT_THAT(Take(), ElementsAre("up", "down", "up"));
 }
 
 TEST_F(LifecycleTest, BadFrameTimeIsLoggedAndCountsAsZero) {

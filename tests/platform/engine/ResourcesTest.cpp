@@ -67,7 +67,9 @@ TEST_F(ResourcesTest, PictureSizesComeFromPngHeadersAndSvgAttributes) {
     };
     const std::vector<Case> cases = {
         {"UI/a", "UI/a.png", Png(640, 1136), {640, 1136}},
-        {"UI/b", "UI/b.svg", R"(<?xml version="1.0"?><svg xmlns="x" width="120px" height='80'>)",
+        {"UI/b",
+         "UI/b.svg",
+         R"(<?xml version="1.0"?><svg xmlns="x" width="120px" height='80'>)",
          {120, 80}},
         {"UI/c", "UI/c.svg", R"(<svg width="100%" viewBox="0 0 48 24.5">)", {48, 24.5f}},
         {"UI/d", "UI/d.svg", "<svg>", {0, 0}},

@@ -12,8 +12,7 @@ protected:
         EngineFixture::SetUp();
         for (const char* name : {"Boot", "Main"}) {
             world->RegisterScene(name, [this, name](Scene& scene) {
-                scene.CreateObject(std::string(name) + "Root")
-                    ->AddComponent<Probe>(&journal, name);
+                scene.CreateObject(std::string(name) + "Root")->AddComponent<Probe>(&journal, name);
             });
         }
     }
@@ -32,8 +31,8 @@ TEST_F(SceneTest, LoadingReplacesTheSceneAndSurvivorsStay) {
     EXPECT_EQ(world->Find("Keeper"), keeper);
     EXPECT_NE(world->Find("MainRoot"), nullptr);
     EXPECT_EQ(world->activeScene().name(), "Main");
-    EXPECT_THAT(journal, ElementsAre("Boot:OnDisable", "Boot:OnDestroy", "Main:Awake",
-                                     "Main:OnEnable"));
+    EXPECT_THAT(journal,
+                ElementsAre("Boot:OnDisable", "Boot:OnDestroy", "Main:Awake", "Main:OnEnable"));
 }
 
 TEST_F(SceneTest, UnknownSceneAndNonRootSurvivorAreRefusedWithALogLine) {

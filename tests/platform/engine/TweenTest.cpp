@@ -37,31 +37,47 @@ TEST_F(TweenTest, EveryKindReachesItsExactEndValueWhenItsDurationHasPassed) {
         return img ? img : t.target->AddComponent<Image>();
     };
     const std::vector<Case> cases = {
-        {"move", [](TweenTest& t) { return t.tweens().Move(t.target, {100, 50, 0}, 1); },
-         [](TweenTest& t) { return t.target->position(); }, {100, 50, 0}},
-        {"local move", [](TweenTest& t) { return t.tweens().LocalMove(t.target, {5, 6, 7}, 1); },
-         [](TweenTest& t) { return t.target->localPosition(); }, {5, 6, 7}},
+        {"move",
+         [](TweenTest& t) {
+             return t.tweens().Move(t.target, {100, 50, 0}, 1);
+         },
+         [](TweenTest& t) { return t.target->position(); },
+         {100, 50, 0}},
+        {"local move",
+         [](TweenTest& t) {
+             return t.tweens().LocalMove(t.target, {5, 6, 7}, 1);
+         },
+         [](TweenTest& t) { return t.target->localPosition(); },
+         {5, 6, 7}},
         {"local y",
          [](TweenTest& t) {
              t.target->SetLocalPosition({3, 0, 0});
              return t.tweens().LocalMoveY(t.target, 300, 1);
          },
-         [](TweenTest& t) { return t.target->localPosition(); }, {3, 300, 0}},
-        {"scale", [](TweenTest& t) { return t.tweens().Scale(t.target, 0.0f, 1); },
-         [](TweenTest& t) { return t.target->localScale(); }, {0, 0, 0}},
+         [](TweenTest& t) { return t.target->localPosition(); },
+         {3, 300, 0}},
+        {"scale",
+         [](TweenTest& t) { return t.tweens().Scale(t.target, 0.0f, 1); },
+         [](TweenTest& t) { return t.target->localScale(); },
+         {0, 0, 0}},
         {"turn beyond 360",
          [](TweenTest& t) {
              return t.tweens().Rotate(t.target, {0, 0, 720 + 3 * 45}, 1, RotateMode::FastBeyond360);
          },
-         [](TweenTest& t) { return t.target->eulerAngles(); }, {0, 0, 855}},
+         [](TweenTest& t) { return t.target->eulerAngles(); },
+         {0, 0, 855}},
         {"path",
          [](TweenTest& t) {
              return t.tweens().Path(t.target, {{10, 120, 0}, {60, 120, 0}}, 1);
          },
-         [](TweenTest& t) { return t.target->position(); }, {60, 120, 0}},
+         [](TweenTest& t) { return t.target->position(); },
+         {60, 120, 0}},
         {"fill",
          [image](TweenTest& t) { return t.tweens().Fill(image(t), 0.0f, 1); },
-         [image](TweenTest& t) { return Vector3{image(t)->fillAmount(), 0, 0}; }, {0, 0, 0}},
+         [image](TweenTest& t) {
+             return Vector3{image(t)->fillAmount(), 0, 0};
+         },
+         {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

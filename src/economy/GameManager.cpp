@@ -1,0 +1,307 @@
+#include "economy/GameManager.h"
+
+#include <algorithm>
+
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+#include "economy/ScienceManager.h"
+#include "economy/StoredValues.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/World.h"
+#include "ui/UConst.h"
+#include "ui/Util.h"
+
+namespace zorbel {
+
+namespace {
+constexpr int kFirstFlyRewardTicks = 180;
+constexpr int kFlyRewardTicks = 300;
+constexpr int kOfflineGuideStep = 18;
+constexpr float kFirstRewardVideoDelay = 2.0f;
+}  // namespace
+
+// ----- start-up and tick ------------------------------------------------------------
+
+void GameManager::Start() {
+    // Each step reads what the one before built: line output uses the achievement
+    // multipliers and the research bonuses, missions read the farms.
+    if (AchievementLink* achievements = Achievements()) achievements->InitData();
+
+    ScienceManager* science = GetScienceManager();
+    if (science) science->InitScienceData();
+
+    playerData = std::make_unique<PlayerData>(this);
+    playerData->Init();
+
+    if (MissionLink* missions = Missions()) missions->InitMission();
+    if (GameTipLink* tips = GameTips()) tips->InitGameTipManager();
+    if (GuideLink* guide = Guide()) guide->InitGuideManager();
+
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->Show();
+    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->Show();
+
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayMusic("Bgm", true, 1.0f);
+    GetOfflineStartTime();
+    Invoke("FirstLoadRewardVideo", kFirstRewardVideoDelay, [this] { FirstLoadRewardVideo(); });
+}
+
+void GameManager::Update(float dt) {
+    if (outPutTime <= 1.0f) {
+        outPutTime += dt;
+        return;
+    }
+    OutPutTick();
+}
+
+void GameManager::OutPutTick() {
+    if (playerData) playerData->PlayerOutPut();
+    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateUnGetMoney();
+
+    --curFlyRewardTriggerTime;
+    // Whatever gathered beyond the second is dropped.
+    outPutTime = 0.0f;
+
+    if (curFlyRewardTriggerTime <= 0) {
+        if (auto* bubble = Link<FlyRewardLink>(flyRewardBtn)) {
+            if (!bubble->IsFlightPlaying()) {
+                const int drawn = Platform::Random().Range(0, kFlyRewardTypeCount);
+                bubble->ShowRewardBtn(static_cast<FlyRewardType>(drawn));
+            }
+        }
+        curFlyRewardTriggerTime = kFlyRewardTicks;
+    }
+
+    // The counter survives boosts: the first boost of a run collects at its first tick.
+    if (autoCollect) {
+        curAutoCollectCDTime -= 1.0f;
+        if (curAutoCollectCDTime < 1.0f) {
+            AutoCollect();
+            curAutoCollectCDTime = static_cast<float>(UConst::Value_AutoCollectCDTime);
+        }
+    }
+}
+
+// ----- wallet -------------------------------------------------------------------------
+
+void GameManager::AddMoney(const BigAmount& amount) {
+    if (!playerData) {
+        LogError("Coins added before the wallet was loaded; ignored");
+        return;
+    }
+    SoundManager::Play("GetMoney");
+    playerData->money += amount;
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
+    Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
+    if (MissionLink* missions = Missions()) missions->GetCoin(amount);
+    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateItemList();
+}
+
+bool GameManager::UseMoney(const BigAmount& amount) {
+    if (!playerData) {
+        LogError("Payment asked before the wallet was loaded; refused");
+        return false;
+    }
+    if (!(playerData->money >= amount)) return false;
+    playerData->money -= amount;
+    Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
+    if (MissionLink* missions = Missions()) missions->UseCoin(amount);
+    return true;
+}
+
+void GameManager::AddDiamond(int32_t count) {
+    if (!playerData) {
+        LogError("Diamonds added before the wallet was loaded; ignored");
+        return;
+    }
+    SoundManager::Play("GetMoney");
+    playerData->diamond += count;
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
+    Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
+}
+
+bool GameManager::UseDiamond(int32_t count) {
+    if (!playerData) {
+        LogError("Diamond payment asked before the wallet was loaded; refused");
+        return false;
+    }
+    if (playerData->diamond < count) return false;
+    playerData->diamond -= count;
+    Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
+    return true;
+}
+
+// ----- farms --------------------------------------------------------------------------
+
+FactoryData* GameManager::GetFactoryData(FactoryType ft) const {
+    return playerData ? playerData->Factory(ft) : nullptr;
+}
+
+std::string GameManager::GetFactoryName(FactoryType ft) {
+    switch (ft) {
+        case FactoryType::Chicken:
+            return Localization::Text("chickenFarm");
+        case FactoryType::Duck:
+            return Localization::Text("duckFarm");
+        case FactoryType::Goose:
+            return Localization::Text("gooseFarm");
+        default:
+            return "";
+    }
+}
+
+std::string GameManager::GetFactoryAnimalName(FactoryType ft) {
+    switch (ft) {
+        case FactoryType::Chicken:
+            return Localization::Text("chicken");
+        case FactoryType::Duck:
+            return Localization::Text("duck");
+        case FactoryType::Goose:
+            return Localization::Text("goose");
+        default:
+            return "";
+    }
+}
+
+BigAmount GameManager::GetFactorySpeed(FactoryType ft) const {
+    const FactoryData* farm = GetFactoryData(ft);
+    return farm ? farm->factoryOutputSpeed : BigAmount::Zero();
+}
+
+BigAmount GameManager::GetTotalFactorySpeed() const {
+    BigAmount total;
+    for (int t = 0; t < kFactoryTypeCount; ++t) {
+        const FactoryData* farm = GetFactoryData(static_cast<FactoryType>(t));
+        if (farm && farm->isOpen > 0) total += farm->factoryOutputSpeed;
+    }
+    return total;
+}
+
+// ----- boosts -------------------------------------------------------------------------
+
+void GameManager::ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds) {
+    endTime = std::max(Util::NowSeconds(), endTime) + seconds;
+    flag = true;
+    if (auto* p = Link<MainPanelLink>(mainPnael)) {
+        p->UpdateCD();
+        p->UpdateCDItem();
+    }
+}
+
+void GameManager::AddSpeedx2Time(int64_t seconds) {
+    ExtendBoost(speedx2EndTime, speedx2, seconds);
+    UpdateSpeedXAddition();
+}
+
+void GameManager::AddSpeedx3Time(int64_t seconds) {
+    ExtendBoost(speedx3EndTime, speedx3, seconds);
+    UpdateSpeedXAddition();
+}
+
+void GameManager::AddAutoCollectTime(int64_t seconds) {
+    ExtendBoost(autoCollectEndTime, autoCollect, seconds);
+}
+
+void GameManager::Speedx2End() {
+    speedx2EndTime = 0;
+    speedx2 = false;
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
+    UpdateSpeedXAddition();
+}
+
+void GameManager::Speedx3End() {
+    speedx3EndTime = 0;
+    speedx3 = false;
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
+    UpdateSpeedXAddition();
+}
+
+void GameManager::AutoCollectEnd() {
+    // The end time stays: it is in the past and the next boost replaces it.
+    autoCollect = false;
+    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
+}
+
+void GameManager::UpdateSpeedXAddition() {
+    if (!playerData) return;
+    for (int t = 0; t < kFactoryTypeCount; ++t) {
+        if (FactoryData* farm = GetFactoryData(static_cast<FactoryType>(t))) {
+            farm->OnScienceAchievementChangeUpdateOptputSpeed();
+        }
+    }
+}
+
+void GameManager::AutoCollect() {
+    if (!playerData) return;
+    playerData->chickenFactory->GetFactoryMoney();
+    if (playerData->duckFactory->isOpen > 0) playerData->duckFactory->GetFactoryMoney();
+    if (playerData->gooseFactory->isOpen > 0) playerData->gooseFactory->GetFactoryMoney();
+    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateUnGetMoney();
+}
+
+// ----- absence ------------------------------------------------------------------------
+
+void GameManager::GetOfflineStartTime() {
+    // Offline earnings only once the tutorial has taught the basics.
+    const GuideLink* guide = Guide();
+    const int guideStep = guide ? guide->CurGuideIndex() : 0;
+    if (guideStep < kOfflineGuideStep) return;
+
+    int64_t stamp = 0;
+    if (!StoredValues::ReadTime(UConst::Key_OfflineStartTime, stamp)) return;
+    offlineStartTime = stamp;
+
+    // A clock set back gives a negative absence, which pays nothing.
+    const int64_t away = Util::NowSeconds() - offlineStartTime;
+    if (away < UConst::Value_BeginOfflineTime) return;
+    if (auto* p = Link<OfflinePanelLink>(offlinePanel)) {
+        p->Show(away - UConst::Value_BeginOfflineTime);
+    }
+}
+
+void GameManager::SetOfflineStartTime() {
+    offlineStartTime = Util::NowSeconds();
+    Platform::Store().SetString(UConst::Key_OfflineStartTime, std::to_string(offlineStartTime));
+}
+
+void GameManager::FirstLoadRewardVideo() {
+    if (AdvertLink* adverts = Adverts()) adverts->LoadRewardVideo();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) SetOfflineStartTime();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) SetOfflineStartTime();
+}
+
+void GameManager::OnApplicationQuit() {
+    SetOfflineStartTime();
+}
+
+// ----- managers -----------------------------------------------------------------------
+
+ScienceManager* GameManager::GetScienceManager() const {
+    return ScienceManager::Instance();
+}
+
+AchievementLink* GameManager::Achievements() const {
+    return achievements_.Get(world());
+}
+MissionLink* GameManager::Missions() const {
+    return missions_.Get(world());
+}
+GameTipLink* GameManager::GameTips() const {
+    return gameTips_.Get(world());
+}
+GuideLink* GameManager::Guide() const {
+    return guide_.Get(world());
+}
+AdvertLink* GameManager::Adverts() const {
+    return adverts_.Get(world());
+}
+
+}  // namespace zorbel

@@ -1,0 +1,95 @@
+#include "platform/engine/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/World.h"
+
+namespace zorbel::engine {
+
+void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
+    if (!(resolution.x > 0) || !(resolution.y > 0) || !std::isfinite(resolution.x) ||
+        !std::isfinite(resolution.y)) {
+        LogError("canvas scaler: reference resolution " + std::to_string(resolution.x) + "x" +
+                 std::to_string(resolution.y) + " is not valid; unchanged");
+        return;
+    }
+    reference_ = resolution;
+    RefitCanvas();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    if (!std::isfinite(match)) {
+        LogError("canvas scaler: match value is not a number; unchanged");
+        return;
+    }
+    match_ = std::clamp(match, 0.0f, 1.0f);
+    RefitCanvas();
+}
+
+float CanvasScaler::ScaleFactorFor(float w, float h) const {
+    if (w <= 0 || h <= 0) return 1.0f;
+    const float logW = std::log2(w / reference_.x);
+    const float logH = std::log2(h / reference_.y);
+    return std::exp2(logW + (logH - logW) * match_);
+}
+
+void CanvasScaler::RefitCanvas() {
+    if (auto* canvas = GetComponent<Canvas>()) canvas->Refresh();
+}
+
+void Canvas::Refresh() {
+    GameObject* o = gameObject();
+    World* w = world();
+    if (!o || !w) return;
+    RectTransform* rect = o->rectTransform();
+    if (!rect) {
+        if (!warned_) {
+            LogError("canvas '" + o->name() + "' has no RectTransform; it cannot fit the screen");
+            warned_ = true;
+        }
+        return;
+    }
+    const float sw = static_cast<float>(w->screenWidth());
+    const float sh = static_cast<float>(w->screenHeight());
+    auto* scaler = GetComponent<CanvasScaler>();
+    scale_ = scaler ? scaler->ScaleFactorFor(sw, sh) : 1.0f;
+    const Vector2 size{sw / scale_, sh / scale_};
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = size;
+    rect->anchoredPosition = {size.x / 2, size.y / 2};
+    o->SetLocalScale({1, 1, 1});
+    o->SetLocalEulerAngles({});
+}
+
+Vector2 Canvas::ScreenToLayout(Vector2 pixel) const {
+    const World* w = world();
+    const float sh = w ? static_cast<float>(w->screenHeight()) : 0.0f;
+    return {pixel.x / scale_, (sh - pixel.y) / scale_};
+}
+
+Vector2 Canvas::LayoutToScreen(Vector2 layout) const {
+    const World* w = world();
+    const float sh = w ? static_cast<float>(w->screenHeight()) : 0.0f;
+    return {layout.x * scale_, sh - layout.y * scale_};
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        // A canvas inside another is drawn as part of its parent's tree.
+        GameObject* parent = c->gameObject()->parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;
+        canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
+}
+
+}  // namespace zorbel::engine

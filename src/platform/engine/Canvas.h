@@ -1,0 +1,61 @@
+#pragma once
+// Canvas: the root UI layer. Its rectangle covers the screen in layout units: with a
+// CanvasScaler on the same object the screen is divided by the scaler's factor, so the
+// canvas's world rectangle is (0, 0, screenWidth / factor, screenHeight / factor).
+// It refits itself when enabled, after every frame and when the screen size changes.
+//
+// Drawing (for the window layer): take Canvas::InDrawOrder(world); for each canvas walk
+// its object's subtree depth-first in sibling order, skipping inactive objects; draw
+// each object's Image / Text over RectTransform::WorldCorners() (layout units, y up),
+// mapped to pixels with LayoutToScreen; a RectMask2D clips its descendants to its
+// rectangle. Later canvases, and later siblings, are drawn on top.
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace zorbel::engine {
+
+class World;
+
+// Scale factor = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), match):
+// match 0 follows the width, 1 the height, values between blend in log space.
+class CanvasScaler : public Component {
+public:
+    Vector2 referenceResolution() const { return reference_; }
+    float matchWidthOrHeight() const { return match_; }
+    // Both refit the canvas at once. Bad values are logged and ignored.
+    void SetReferenceResolution(Vector2 resolution);
+    void SetMatchWidthOrHeight(float match);
+    float ScaleFactorFor(float screenWidth, float screenHeight) const;
+
+private:
+    void RefitCanvas();
+    Vector2 reference_{750, 1334};
+    float match_ = 0.0f;
+};
+
+class Canvas : public Component {
+public:
+    // Canvases with a higher order are drawn (and hit) above lower ones.
+    int sortingOrder = 0;
+
+    float scaleFactor() const { return scale_; }
+    void Refresh();
+    // Window pixels (origin top-left, y down) to layout units and back.
+    Vector2 ScreenToLayout(Vector2 pixel) const;
+    Vector2 LayoutToScreen(Vector2 layout) const;
+
+    // Active canvases of the live scenes, bottom first (by sortingOrder, then tree order).
+    static std::vector<Canvas*> InDrawOrder(const World& world);
+
+protected:
+    void OnEnable() override { Refresh(); }
+    void LateUpdate(float) override { Refresh(); }
+
+private:
+    float scale_ = 1.0f;
+    bool warned_ = false;
+};
+
+}  // namespace zorbel::engine

@@ -1,0 +1,70 @@
+#pragma once
+// Text: a UTF-8 string drawn in the object's rectangle with a font size, colour and
+// alignment. With richText on, <size=N>...</size> tags (nested allowed) split the text
+// into runs of different sizes; a tag without its partner is shown as written and
+// logged once when the text is set.
+//
+// Glyph metrics come from the renderer: it installs a layout hook that maps a point in
+// the text's rectangle to a character. Without one (headless), a monospace stand-in
+// is used: each code point is fontSize/2 wide (fontSize for non-ASCII), lines are
+// fontSize high, start at the upper-left corner and wrap at the rectangle's width.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Graphic.h"
+
+namespace zorbel::engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+struct TextRun {
+    std::string text;
+    int fontSize = 0;  // 0: the element's own fontSize
+    bool operator==(const TextRun&) const = default;
+};
+
+class Text : public Graphic {
+public:
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    // The runs to draw, tags removed.
+    const std::vector<TextRun>& runs() const { return runs_; }
+    // The visible characters (tags removed).
+    std::string PlainText() const;
+
+    // Splits rich text into runs; `wellFormed` (optional) reports unpaired tags.
+    static std::vector<TextRun> ParseRichText(std::string_view text, bool* wellFormed = nullptr);
+
+    // Maps a point, relative to the rectangle's upper-left corner with y growing
+    // downwards, to the byte offset in text() of the character there, or -1.
+    using LayoutHook = std::function<int(const Text&, Vector2 fromTopLeft)>;
+    static void SetLayoutHook(LayoutHook hook);
+    // Byte offset in text() of the character under a world point, or -1.
+    int CharacterIndexAt(Vector2 worldPoint) const;
+
+protected:
+    // After every SetText.
+    virtual void OnTextChanged() {}
+
+private:
+    std::string text_;
+    std::vector<TextRun> runs_;
+};
+
+}  // namespace zorbel::engine

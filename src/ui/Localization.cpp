@@ -1,0 +1,180 @@
+#include "ui/Localization.h"
+
+#include <charconv>
+
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "ui/LanguageFile.h"
+#include "ui/UConst.h"
+
+namespace zorbel {
+
+namespace {
+
+struct LanguageNameEntry {
+    Language language;
+    std::string_view name;
+};
+
+constexpr LanguageNameEntry kNames[] = {
+    {Language::Unknown, "Unknown"},
+    {Language::Chinese, "Chinese"},
+    {Language::ChineseSimplified, "ChineseSimplified"},
+    {Language::ChineseTraditional, "ChineseTraditional"},
+    {Language::English, "English"},
+    {Language::Japanese, "Japanese"},
+    {Language::Korean, "Korean"},
+};
+
+std::string_view ResourceName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The device language as the game's enumeration.
+Language DeviceLanguage() {
+    if (!Platform::HasDevice()) return Language::Unknown;
+    switch (Platform::Device().Language()) {
+        case SystemLanguage::ChineseSimplified:
+            return Language::ChineseSimplified;
+        case SystemLanguage::ChineseTraditional:
+            return Language::ChineseTraditional;
+        case SystemLanguage::English:
+            return Language::English;
+        case SystemLanguage::Japanese:
+            return Language::Japanese;
+        case SystemLanguage::Korean:
+            return Language::Korean;
+        default:
+            return Language::Unknown;
+    }
+}
+
+}  // namespace
+
+std::string_view LanguageName(Language language) {
+    for (const auto& entry : kNames) {
+        if (entry.language == language) return entry.name;
+    }
+    return "Unknown";
+}
+
+Language LanguageFromName(std::string_view name) {
+    for (const auto& entry : kNames) {
+        if (entry.name == name) return entry.language;
+    }
+    return Language::Unknown;
+}
+
+Localization::Localization()
+    : languages{"Language/Chinese", "Language/English", "Language/ChineseT"} {}
+
+void Localization::Awake() {
+    const std::string saved = Platform::Store().GetString(UConst::Key_SystemLanguage, "");
+    if (saved.empty()) {
+        Language chosen = Language::English;
+        const Language device = DeviceLanguage();
+        if (device == Language::Chinese || device == Language::ChineseSimplified) {
+            chosen = Language::Chinese;
+        } else if (device == Language::ChineseTraditional) {
+            chosen = Language::ChineseTraditional;
+        }
+        UpdateSystemLanguage(chosen);
+        SetLanguage(chosen);
+        return;
+    }
+    for (Language candidate : {Language::Chinese, Language::English, Language::ChineseTraditional}) {
+        if (saved == LanguageName(candidate)) {
+            SetLanguage(candidate);
+            return;
+        }
+    }
+    // A language without a file (chosen through a widget): no texts are loaded.
+}
+
+std::string Localization::Text(std::string_view key) {
+    Localization* loc = Instance();
+    return loc ? loc->GetString(key) : std::string();
+}
+
+std::string Localization::GetString(std::string_view key) const {
+    auto it = curLanguageDic.find(std::string(key));
+    return it == curLanguageDic.end() ? std::string() : it->second;
+}
+
+std::string Localization::GetFormatString(std::string_view key,
+                                          const std::vector<std::string>& args) const {
+    auto it = curLanguageDic.find(std::string(key));
+    const std::string_view format = it == curLanguageDic.end() ? key : std::string_view(it->second);
+    return FormatComposite(format, args);
+}
+
+void Localization::SetLanguage(Language language) {
+    if (language == curLanguage) return;
+    curLanguage = language;
+    const std::string fileName = GetLanguageFileName(language);
+    if (fileName.empty()) return;
+    const std::string* path = nullptr;
+    for (const std::string& candidate : languages) {
+        if (ResourceName(candidate) == fileName) {
+            path = &candidate;
+            break;
+        }
+    }
+    if (!path) return;
+    engine::World* w = world() ? world() : engine::World::Current();
+    if (!w) return;
+    auto text = w->resources().LoadText(*path);
+    if (!text) {
+        LogError("language file '" + *path + "' is missing");
+        return;
+    }
+    curLanguageDic.clear();
+    ParseLanguageFile(*text, curLanguageDic);
+}
+
+void Localization::UpdateSystemLanguage(Language language) {
+    Platform::Store().SetString(UConst::Key_SystemLanguage, LanguageName(language));
+}
+
+std::string Localization::GetLanguageShowName(Language language) {
+    switch (language) {
+        case Language::Chinese:
+            return "简体中文";
+        case Language::English:
+            return "English";
+        case Language::ChineseTraditional:
+            return "繁體中文";
+        case Language::Japanese:
+            return "日本語";
+        case Language::Korean:
+            return "한국어";
+        default:
+            return "......";
+    }
+}
+
+std::string Localization::GetLanguageFileName(Language language) {
+    switch (language) {
+        case Language::Chinese:
+            return "Chinese";
+        case Language::English:
+            return "English";
+        case Language::ChineseTraditional:
+            return "ChineseT";
+        default:
+            return "";
+    }
+}
+
+std::string Localization::ToText(double v) {
+    // Shortest form that reads back the same: 0.5 stays "0.5", 3.0 becomes "3".
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+}  // namespace zorbel
