@@ -14,14 +14,14 @@
 #include <string>
 
 #include "platform/AdvertSdk.h"
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 #include "platform/engine/MainThreadQueue.h"
 
 namespace zorbel {
 
 class SDKManager;
 
-class AdmobSDK : public engine::Component {
+class AdmobSDK : public Singleton<AdmobSDK> {
 public:
     using RewardVideoCallBack = std::function<void()>;
 

@@ -3,11 +3,11 @@
 // more in this game.
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
-class EngineAdsSDK : public engine::Component {
+class EngineAdsSDK : public Singleton<EngineAdsSDK> {
 public:
     std::string androidGameId;
     std::string IOSGameId;

@@ -1,9 +1,9 @@
 #pragma once
 // The Tencent GDT network: a placeholder without behaviour in this game.
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
-class GdtSDK : public engine::Component {};
+class GdtSDK : public Singleton<GdtSDK> {};
 
 }  // namespace zorbel

@@ -20,15 +20,31 @@ namespace {
 
 // The studio's other titles in the table's fixed order; the AppleStore build lists one more.
 constexpr std::array<EGameType, 23> kTableOrder{
-    EGameType::MeadowMint,   EGameType::HarborHaul,   EGameType::TinyTavern,
-    EGameType::CloudBakery,  EGameType::RocketRanch,  EGameType::PebbleMiner,
-    EGameType::LanternLake,  EGameType::SnowySummit,  EGameType::CandyCannon,
-    EGameType::OrchardIdle,  EGameType::DeepSeaDiner, EGameType::MagicMill,
-    EGameType::TurboTaxi,    EGameType::BambooPanda,  EGameType::StarForge,
-    EGameType::DesertOasis,  EGameType::TeaGarden,    EGameType::RobotRepair,
-    EGameType::PuzzleParade, EGameType::CastleCooks,  EGameType::BubbleAquarium,
-    EGameType::WindmillVillage, EGameType::GemGrotto};
-constexpr EGameType kAppleStoreExtra = EGameType::SkyFerry;
+    EGameType::PuzzlePond,
+    EGameType::RocketRadish,
+    EGameType::MuffinMaker,
+    EGameType::LuckyHook,
+    EGameType::StarHopper,
+    EGameType::TurnipTowers,
+    EGameType::PawPals,
+    EGameType::BrickBurrow,
+    EGameType::MoleMatch,
+    EGameType::CloudKite,
+    EGameType::PirateParrot,
+    EGameType::SnowySlope,
+    EGameType::BeeBuzz,
+    EGameType::DinoDig,
+    EGameType::MelodyMeadow,
+    EGameType::KnightNibble,
+    EGameType::GardenGrow,
+    EGameType::TinyTrain,
+    EGameType::OwlQuiz,
+    EGameType::BubbleBounce,
+    EGameType::SpookyStreet,
+    EGameType::SoccerSprout,
+    EGameType::CardCastle,
+};
+constexpr EGameType kAppleStoreExtra = EGameType::HarborHaul;
 
 }  // namespace
 
@@ -106,13 +122,7 @@ void Main::Start() {
     if (auto* network = dynamic_cast<LocalAdNetwork*>(GetAdvertSdk())) {
         network->SetHouseAdverts(HouseAdverts());
     }
-    SDKManager* facade = world()->FindObjectOfType<SDKManager>(true);
-    if (!facade) {
-        LogError("no ad facade in the scene; one without providers is made");
-        engine::GameObject* obj = world()->CreateObject("SDKManager");
-        facade = obj->AddComponent<SDKManager>();
-    }
-    facade->InitSDKManager();
+    if (SDKManager* facade = SDKManager::Instance()) facade->InitSDKManager();
 }
 
 void Main::OnApplicationQuit() {

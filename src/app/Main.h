@@ -16,13 +16,13 @@
 #include "app/EGameType.h"
 #include "app/TarnixGameData.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
 class Config;
 
-class Main : public engine::Component {
+class Main : public Singleton<Main> {
 public:
     static constexpr int m_targetFrameRate = 30;
     static constexpr std::string_view kAgeTipMissing = "暂未设置适龄提示URL，，请设置";

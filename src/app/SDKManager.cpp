@@ -158,7 +158,7 @@ void SDKManager::InitSdk() {
         child("SorvikFcm");
     }
     if (Admob) {
-        admob_ = child("AdmobSDK")->AddComponent<AdmobSDK>();
+        AdmobSDK::SetInstance(child("AdmobSDK")->AddComponent<AdmobSDK>());
         LogInfo(std::string("admobtest") + (AdmobTest ? "True" : "False"));
     }
     if (EngineAds) child("EngineAdsSDK")->AddComponent<EngineAdsSDK>();
@@ -173,27 +173,27 @@ void SDKManager::InitSdk() {
 }
 
 template <class T>
-T* SDKManager::Reach(engine::Ref<T>& cache, const char* name) {
-    if (T* t = cache.Get()) return t;
-    engine::World* w = world();
-    if (!w) return nullptr;
-    if (T* found = w->FindObjectOfType<T>(true)) {
-        cache = found;
-        return found;
+T* SDKManager::Reach(const char* name) {
+    if (!T::HasInstance()) {
+        engine::World* w = world();
+        if (!w) return nullptr;
+        T* found = w->FindObjectOfType<T>(true);
+        if (!found) {
+            engine::GameObject* obj = w->CreateObject(name);
+            SetParent(obj);
+            found = obj->AddComponent<T>();
+        }
+        T::SetInstance(found);
     }
-    engine::GameObject* obj = w->CreateObject(name);
-    SetParent(obj);
-    T* created = obj->AddComponent<T>();
-    cache = created;
-    return created;
+    return T::Instance();
 }
 
 AdmobSDK* SDKManager::AdmobAdapter() {
-    return Reach(admob_, "AdmobSDK");
+    return Reach<AdmobSDK>("AdmobSDK");
 }
 
 TalvoSDK* SDKManager::TalvoAdapter() {
-    return Reach(talvo_, "TalvoSDK");
+    return Reach<TalvoSDK>("TalvoSDK");
 }
 
 // ----- rewarded videos

@@ -20,8 +20,8 @@
 
 #include "app/EGameType.h"
 #include "app/SDKData.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
@@ -44,7 +44,7 @@ enum class EADType : int32_t {
 std::string_view AdTypeName(EADType type);
 std::optional<EADType> AdTypeFromName(std::string_view name);
 
-class SDKManager : public engine::Component {
+class SDKManager : public Singleton<SDKManager> {
 public:
     using RewardVideoCallBack = std::function<void()>;
     static constexpr std::string_view kNotReadyToast = "广告还没准备好";
@@ -109,7 +109,8 @@ public:
     void SetParent(engine::GameObject* obj);
     const SDKData& SdkData();
 
-    // The adapters, found or created on first use (under this object).
+    // The adapters through their singletons; one that does not exist yet is created on
+    // first use, under this object so that it survives scene loads with it.
     AdmobSDK* AdmobAdapter();
     TalvoSDK* TalvoAdapter();
 
@@ -126,11 +127,9 @@ private:
     RewardVideoCallBack RewardHandler();
     static void ShowNotReadyToast();
     template <class T>
-    T* Reach(engine::Ref<T>& cache, const char* name);
+    T* Reach(const char* name);
 
     bool sdkInitialized_ = false;
-    engine::Ref<AdmobSDK> admob_;
-    engine::Ref<TalvoSDK> talvo_;
 };
 
 }  // namespace zorbel

@@ -3,11 +3,11 @@
 // network's start record, which nothing uses.
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
-class TTSDK : public engine::Component {};
+class TTSDK : public Singleton<TTSDK> {};
 
 struct TTADConfig {
     std::string appid;

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
-class TalvoSDK : public engine::Component {
+class TalvoSDK : public Singleton<TalvoSDK> {
 public:
     using RewardVideoCallBack = std::function<void()>;
 

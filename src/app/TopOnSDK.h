@@ -1,9 +1,9 @@
 #pragma once
 // The TopOn network: a placeholder without behaviour in this game.
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
-class TopOnSDK : public engine::Component {};
+class TopOnSDK : public Singleton<TopOnSDK> {};
 
 }  // namespace zorbel

@@ -1,10 +1,10 @@
 #pragma once
 // UmengSDK: starts the analytics service with the app key and the channel's name.
-#include "platform/engine/Component.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 
-class UmengSDK : public engine::Component {
+class UmengSDK : public Singleton<UmengSDK> {
 protected:
     void Start() override;
 };

@@ -48,6 +48,7 @@ TEST_F(AdmobSDKTest, UnitIdsComeFromTheConfigurationOrThePublicTestUnits) {
     };
     for (const Case& c : {Case{false, {"u/banner", "u/inter", "u/rewarded", "u/native"}},
                           Case{true, {"test/banner", "test/inter", "test/rewarded", "test/native"}}}) {
+        world.reset();
         world = std::make_unique<engine::World>();
         AdmobSDK* a = Adapter(c.test);
         EXPECT_EQ(a->appID, "app~7") << "the app id is never replaced";

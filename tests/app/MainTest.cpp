@@ -31,7 +31,7 @@ protected:
     }
     static TarnixGameData Record() {
         TarnixGameData d;
-        d.gameType = EGameType::CloudBakery;
+        d.gameType = EGameType::GardenGrow;
         d.androidUrl = "gp";
         d.android_TAP_URL = "tap";
         d.android_Sorvik_URL = "sorvik";
@@ -52,6 +52,7 @@ TEST_F(MainTest, TheChannelIsTheCompanionsTextMatchedExactly) {
         {"Sorvik ", EChannelType::None}};
     for (const auto& [text, channel] : cases) {
         companion.channel = text;
+        world.reset();
         world = std::make_unique<engine::World>();
         Main* m = SceneMain(EChannelType::CoolApk);  // the layout value gives way at creation
         ASSERT_NE(m, nullptr);
@@ -162,7 +163,7 @@ TEST_F(MainTest, TheTitleTableListsTheOtherTitlesOnceAndOneMoreOnTheAppleStore) 
 TEST_F(MainTest, NamesFollowTheLanguage) {
     Main* m = Bootstrap(EChannelType::Sorvik);
     m->InitTarnixGameData();
-    const TarnixGameData d = *m->GetTarnixGameData(EGameType::TeaGarden);
+    const TarnixGameData d = *m->GetTarnixGameData(EGameType::PawPals);
     device.language = SystemLanguage::ChineseTraditional;
     EXPECT_EQ(d.GameName(), d.name);
     EXPECT_EQ(d.GameIntroduce(), d.introduce);
@@ -180,11 +181,11 @@ TEST_F(MainTest, RandomPicksSkipTheCurrentTitleAndNeverHang) {
     random.Push(5);
     EXPECT_EQ(m->GetRandomTarnixGameData()->gameType, m->tarnixGameDataList[5].gameType);
 
-    m->adGameList = {EGameType::CloudBakery, EGameType::Zorbel};
+    m->adGameList = {EGameType::GardenGrow, EGameType::Zorbel};
     random.Push(1);
     EXPECT_FALSE(m->GetRandomAdGameData()) << "Zorbel has no record";
     random.Push(0);
-    EXPECT_EQ(m->GetRandomAdGameData()->gameType, EGameType::CloudBakery);
+    EXPECT_EQ(m->GetRandomAdGameData()->gameType, EGameType::GardenGrow);
 
     m->adGameList.clear();
     EXPECT_FALSE(m->GetRandomAdGameData());

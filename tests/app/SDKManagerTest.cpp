@@ -218,6 +218,7 @@ TEST_F(SDKManagerTest, InitSdkCreatesTheEnabledComponentsAsChildrenThatSurviveSc
 
 TEST_F(SDKManagerTest, TheStoreAntiAddictionObjectIsLeftOutForTheTwoExemptTitles) {
     for (EGameType title : {EGameType::MagicMill, EGameType::TurboTaxi}) {
+        world.reset();
         world = std::make_unique<engine::World>();
         SDKManager* m = MakeFacade({EADType::Admob}, false);
         m->sorvikFcm = true;
@@ -296,7 +297,8 @@ TEST_F(ConsentAnswerTest, AcceptSavesTheAnswerAndCreatesTheProvidersAndIsNotAske
     EXPECT_NE(facade->gameObject()->FindChild("AdmobSDK"), nullptr);
 
     // The next start.
-    world = std::make_unique<engine::World>();
+    world.reset();
+        world = std::make_unique<engine::World>();
     SDKManager* again = MakeFacade({EADType::Admob});
     MakeMain(EChannelType::Sorvik);
     auto* second = world->CreateObject("PrivacyUI")->AddComponent<testing::FakeConsentDialog>();
