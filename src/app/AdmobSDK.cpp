@@ -139,10 +139,18 @@ void AdmobSDK::OnAdEvent(AdFormat format, uint64_t serial, AdEvent event,
                         LogInfo("on reward video OnAdLoaded (a replaced advert; ignored)");
                     }
                     break;
-                case AdEvent::FailedToLoad: LogInfo("on reward video OnAdFailedToLoad" + why); break;
-                case AdEvent::Opening: LogInfo("on reward video OnAdOpening"); break;
-                case AdEvent::FailedToShow: LogInfo("on reward video OnAdFailedToShow" + why); break;
-                case AdEvent::Closed: LogInfo("on reward video OnAdClosed"); break;
+                case AdEvent::FailedToLoad:
+                    LogInfo("on reward video OnAdFailedToLoad" + why);
+                    break;
+                case AdEvent::Opening:
+                    LogInfo("on reward video OnAdOpening");
+                    break;
+                case AdEvent::FailedToShow:
+                    LogInfo("on reward video OnAdFailedToShow" + why);
+                    break;
+                case AdEvent::Closed:
+                    LogInfo("on reward video OnAdClosed");
+                    break;
                 case AdEvent::EarnedReward: {
                     // Kept: clearing is the facade's business.
                     RewardVideoCallBack callback = rewardVideoCallBack;
@@ -158,11 +166,20 @@ void AdmobSDK::OnAdEvent(AdFormat format, uint64_t serial, AdEvent event,
                     if (serial == interSerial_) isInterAdLoad = true;
                     LogInfo("on inter OnAdLoaded");
                     break;
-                case AdEvent::FailedToLoad: LogInfo("on inter OnAdFailedToLoad" + why); break;
-                case AdEvent::Opening: LogInfo("on inter OnAdOpening"); break;
-                case AdEvent::Closed: LogInfo("on inter OnAdClosed"); break;
-                case AdEvent::FailedToShow: LogInfo("on inter OnAdFailedToShow" + why); break;
-                case AdEvent::EarnedReward: break;
+                case AdEvent::FailedToLoad:
+                    LogInfo("on inter OnAdFailedToLoad" + why);
+                    break;
+                case AdEvent::Opening:
+                    LogInfo("on inter OnAdOpening");
+                    break;
+                case AdEvent::Closed:
+                    LogInfo("on inter OnAdClosed");
+                    break;
+                case AdEvent::FailedToShow:
+                    LogInfo("on inter OnAdFailedToShow" + why);
+                    break;
+                case AdEvent::EarnedReward:
+                    break;
             }
             break;
         case AdFormat::Banner:
@@ -171,10 +188,17 @@ void AdmobSDK::OnAdEvent(AdFormat format, uint64_t serial, AdEvent event,
                     LogInfo("on banner ad loaded");
                     if (serial == bannerSerial_ && bannerView) bannerView->Show();
                     break;
-                case AdEvent::FailedToLoad: LogInfo("on banner ad failed loaded" + why); break;
-                case AdEvent::Opening: LogInfo("on banner ad opening"); break;
-                case AdEvent::Closed: LogInfo("on banner ad closed"); break;
-                default: break;
+                case AdEvent::FailedToLoad:
+                    LogInfo("on banner ad failed loaded" + why);
+                    break;
+                case AdEvent::Opening:
+                    LogInfo("on banner ad opening");
+                    break;
+                case AdEvent::Closed:
+                    LogInfo("on banner ad closed");
+                    break;
+                default:
+                    break;
             }
             break;
     }

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/AdvertSdk.h"
-#include "ui/Singleton.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "ui/Singleton.h"
 
 namespace zorbel {
 

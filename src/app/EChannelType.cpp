@@ -6,9 +6,9 @@ namespace zorbel {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kNames{
-    "GooglePlay", "AppleStore", "Sorvik", "CoolApk", "GameTalvo", "WDJ",
-    "TapTap",     "Game7723",   "CCZS",   "TapIO",   "MoMoYu",    "None"};
+constexpr std::array<std::string_view, 12> kNames{"GooglePlay", "AppleStore", "Sorvik", "CoolApk",
+                                                  "GameTalvo",  "WDJ",        "TapTap", "Game7723",
+                                                  "CCZS",       "TapIO",      "MoMoYu", "None"};
 
 }  // namespace
 

@@ -20,29 +20,14 @@ namespace {
 
 // The studio's other titles in the table's fixed order; the AppleStore build lists one more.
 constexpr std::array<EGameType, 23> kTableOrder{
-    EGameType::PuzzlePond,
-    EGameType::RocketRadish,
-    EGameType::MuffinMaker,
-    EGameType::LuckyHook,
-    EGameType::StarHopper,
-    EGameType::TurnipTowers,
-    EGameType::PawPals,
-    EGameType::BrickBurrow,
-    EGameType::MoleMatch,
-    EGameType::CloudKite,
-    EGameType::PirateParrot,
-    EGameType::SnowySlope,
-    EGameType::BeeBuzz,
-    EGameType::DinoDig,
-    EGameType::MelodyMeadow,
-    EGameType::KnightNibble,
-    EGameType::GardenGrow,
-    EGameType::TinyTrain,
-    EGameType::OwlQuiz,
-    EGameType::BubbleBounce,
-    EGameType::SpookyStreet,
-    EGameType::SoccerSprout,
-    EGameType::CardCastle,
+    EGameType::PuzzlePond,   EGameType::RocketRadish, EGameType::MuffinMaker,
+    EGameType::LuckyHook,    EGameType::StarHopper,   EGameType::TurnipTowers,
+    EGameType::PawPals,      EGameType::BrickBurrow,  EGameType::MoleMatch,
+    EGameType::CloudKite,    EGameType::PirateParrot, EGameType::SnowySlope,
+    EGameType::BeeBuzz,      EGameType::DinoDig,      EGameType::MelodyMeadow,
+    EGameType::KnightNibble, EGameType::GardenGrow,   EGameType::TinyTrain,
+    EGameType::OwlQuiz,      EGameType::BubbleBounce, EGameType::SpookyStreet,
+    EGameType::SoccerSprout, EGameType::CardCastle,
 };
 constexpr EGameType kAppleStoreExtra = EGameType::HarborHaul;
 
@@ -96,11 +81,10 @@ void Main::ApplyConfig(const Config& config) {
                 continue;
             }
             const std::string base = "titles." + name + ".";
-            titleLinks[*title] = {config.GetString(base + "appleId"),
-                                  config.GetString(base + "androidUrl"),
-                                  config.GetString(base + "tapUrl"),
-                                  config.GetString(base + "coolApkUrl"),
-                                  config.GetString(base + "sorvikUrl")};
+            titleLinks[*title] = {
+                config.GetString(base + "appleId"), config.GetString(base + "androidUrl"),
+                config.GetString(base + "tapUrl"), config.GetString(base + "coolApkUrl"),
+                config.GetString(base + "sorvikUrl")};
         }
     }
 }
@@ -168,10 +152,9 @@ void Main::InitTarnixGameData() {
         const TitleTexts& t = TitleTextsOf(type);
         const auto it = titleLinks.find(type);
         const TitleLinks l = it == titleLinks.end() ? TitleLinks{} : it->second;
-        tarnixGameDataList.push_back(CreateTarnixGameData(t.name, t.introduce, t.nameEn,
-                                                          t.introduceEn, l.appleId, l.androidUrl,
-                                                          l.tapUrl, l.coolApkUrl, l.sorvikUrl,
-                                                          t.enumName, type));
+        tarnixGameDataList.push_back(CreateTarnixGameData(
+            t.name, t.introduce, t.nameEn, t.introduceEn, l.appleId, l.androidUrl, l.tapUrl,
+            l.coolApkUrl, l.sorvikUrl, t.enumName, type));
     };
     for (EGameType type : kTableOrder) add(type);
     if (channelType == EChannelType::AppleStore) add(kAppleStoreExtra);
@@ -256,10 +239,14 @@ const std::string& Main::MarketLink(const TarnixGameData& data, EChannelType cha
         return channel == EChannelType::GooglePlay ? data.androidUrl : data.android_Sorvik_URL;
     }
     switch (channel) {
-        case EChannelType::GooglePlay: return data.androidUrl;
-        case EChannelType::Sorvik: return data.android_Sorvik_URL;
-        case EChannelType::CoolApk: return data.android_COOL_URL;
-        default: return data.android_TAP_URL;
+        case EChannelType::GooglePlay:
+            return data.androidUrl;
+        case EChannelType::Sorvik:
+            return data.android_Sorvik_URL;
+        case EChannelType::CoolApk:
+            return data.android_COOL_URL;
+        default:
+            return data.android_TAP_URL;
     }
 }
 

@@ -108,7 +108,8 @@ SDKData SDKData::FromJson(const nlohmann::json& record) {
         switch (field->kind) {
             case Kind::Text:
                 if ((ok = value.is_string())) {
-                    data.*std::get<std::string SDKData::*>(field->member) = value.get<std::string>();
+                    data.*std::get<std::string SDKData::*>(field->member) =
+                        value.get<std::string>();
                 }
                 break;
             case Kind::Bool:

@@ -229,9 +229,14 @@ void SDKManager::ShowRewardVideo(RewardVideoCallBack callback) {
     if (!sdkInitialized_) return;
     rewardVideoCallBack = std::move(callback);
     switch (GetNextRewardVideoType()) {
-        case EADType::Talvo: ShowTalvoRewardVideo(); break;
-        case EADType::Admob: ShowAdmobRewardVideo(); break;
-        default: break;
+        case EADType::Talvo:
+            ShowTalvoRewardVideo();
+            break;
+        case EADType::Admob:
+            ShowAdmobRewardVideo();
+            break;
+        default:
+            break;
     }
 }
 
@@ -285,7 +290,8 @@ bool SDKManager::IsRewardVideoReady() {
             AdmobSDK* admob = AdmobAdapter();
             return admob && admob->IsRewardVideoReady();
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -330,7 +336,8 @@ void SDKManager::ShowInterAd() {
         case EADType::Admob:
             if (AdmobSDK* admob = AdmobAdapter()) admob->ShowInterAd();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

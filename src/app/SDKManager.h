@@ -20,6 +20,7 @@
 
 #include "app/EGameType.h"
 #include "app/SDKData.h"
+#include "economy/GameLinks.h"
 #include "platform/engine/Ref.h"
 #include "ui/Singleton.h"
 
@@ -44,7 +45,8 @@ enum class EADType : int32_t {
 std::string_view AdTypeName(EADType type);
 std::optional<EADType> AdTypeFromName(std::string_view name);
 
-class SDKManager : public Singleton<SDKManager> {
+// The game's screens reach it as their AdvertLink.
+class SDKManager : public Singleton<SDKManager>, public AdvertLink {
 public:
     using RewardVideoCallBack = std::function<void()>;
     static constexpr std::string_view kNotReadyToast = "广告还没准备好";
@@ -83,8 +85,8 @@ public:
     // Whether InitSdk has run (the providers exist).
     bool IsSdkInitialized() const { return sdkInitialized_; }
 
-    void LoadRewardVideo();
-    void ShowRewardVideo(RewardVideoCallBack callback);
+    void LoadRewardVideo() override;
+    void ShowRewardVideo(RewardVideoCallBack callback) override;
     bool IsRewardVideoReady();
     void LoadInterAd();
     void ShowInterAd();

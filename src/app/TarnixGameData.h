@@ -9,8 +9,8 @@ enum class EGameType : int32_t;
 
 struct TarnixGameData {
     EGameType gameType{};
-    std::string name;         // Chinese
-    std::string introduce;    // Chinese one-line pitch
+    std::string name;       // Chinese
+    std::string introduce;  // Chinese one-line pitch
     std::string nameEn;
     std::string introduceEn;
     std::string appleId;

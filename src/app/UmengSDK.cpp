@@ -14,8 +14,7 @@ void UmengSDK::Start() {
     if (!facade) facade = world()->FindObjectOfType<SDKManager>(true);
     const Main* main = world()->FindObjectOfType<Main>(true);
     const std::string key = facade ? facade->SdkData().umAndroidKey : std::string();
-    const std::string_view channel =
-        ChannelTypeName(main ? main->channelType : EChannelType::None);
+    const std::string_view channel = ChannelTypeName(main ? main->channelType : EChannelType::None);
     AnalyticsSdk* analytics = GetAnalyticsSdk();
     if (!analytics) {
         LogInfo("umeng: no analytics SDK in this build; not started (channel " +

@@ -7,12 +7,18 @@ AdvertSdk* gSdk = nullptr;
 
 const char* AdEventName(AdEvent event) {
     switch (event) {
-        case AdEvent::Loaded: return "Loaded";
-        case AdEvent::FailedToLoad: return "FailedToLoad";
-        case AdEvent::Opening: return "Opening";
-        case AdEvent::FailedToShow: return "FailedToShow";
-        case AdEvent::Closed: return "Closed";
-        case AdEvent::EarnedReward: return "EarnedReward";
+        case AdEvent::Loaded:
+            return "Loaded";
+        case AdEvent::FailedToLoad:
+            return "FailedToLoad";
+        case AdEvent::Opening:
+            return "Opening";
+        case AdEvent::FailedToShow:
+            return "FailedToShow";
+        case AdEvent::Closed:
+            return "Closed";
+        case AdEvent::EarnedReward:
+            return "EarnedReward";
     }
     return "?";
 }

@@ -68,8 +68,7 @@ public:
     virtual AdTestUnits PublicTestUnits() const = 0;
 
     virtual std::shared_ptr<Advert> CreateRewarded(std::string unitId, AdListener listener) = 0;
-    virtual std::shared_ptr<Advert> CreateInterstitial(std::string unitId,
-                                                       AdListener listener) = 0;
+    virtual std::shared_ptr<Advert> CreateInterstitial(std::string unitId, AdListener listener) = 0;
     virtual std::shared_ptr<Advert> CreateBanner(std::string unitId, AdSize size,
                                                  AdPosition position, AdListener listener) = 0;
 };

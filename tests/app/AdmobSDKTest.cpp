@@ -46,8 +46,9 @@ TEST_F(AdmobSDKTest, UnitIdsComeFromTheConfigurationOrThePublicTestUnits) {
         bool test;
         std::vector<std::string> units;  // banner, inter, rewarded, native
     };
-    for (const Case& c : {Case{false, {"u/banner", "u/inter", "u/rewarded", "u/native"}},
-                          Case{true, {"test/banner", "test/inter", "test/rewarded", "test/native"}}}) {
+    for (const Case& c :
+         {Case{false, {"u/banner", "u/inter", "u/rewarded", "u/native"}},
+          Case{true, {"test/banner", "test/inter", "test/rewarded", "test/native"}}}) {
         world.reset();
         world = std::make_unique<engine::World>();
         AdmobSDK* a = Adapter(c.test);
@@ -60,7 +61,7 @@ TEST_F(AdmobSDKTest, UnitIdsComeFromTheConfigurationOrThePublicTestUnits) {
         a->LoadAndShowBanner(AdSize::Banner, AdPosition::Bottom);
         for (const auto& ad : ads.created) {
             EXPECT_EQ(ad->unitId(), c.units[ad->format() == AdFormat::Banner         ? 0
-                                             : ad->format() == AdFormat::Interstitial ? 1
+                                            : ad->format() == AdFormat::Interstitial ? 1
                                                                                      : 2]);
             EXPECT_EQ(ad->lastRequest.extras.at("color_bg"), "9B30FF");
             EXPECT_EQ(ad->lastRequest.keywords.size(), 1u);

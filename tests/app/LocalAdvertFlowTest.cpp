@@ -128,5 +128,20 @@ TEST_F(LocalAdvertFlowTest, AFailingNetworkNeverGetsReadyAndTheNoticeShows) {
     EXPECT_EQ(rewards, 0);
 }
 
+TEST_F(LocalAdvertFlowTest, TheHouseAdvertsAreTheStudiosOtherTitlesWithTheirIcons) {
+    Main* m = MakeMain(EChannelType::GooglePlay, EGameType::Zorbel, true);
+    Step();  // the bootstrap's start hands its titles to the network
+    ASSERT_FALSE(m->tarnixGameDataList.empty());
+    Loaded();
+    facade->ShowRewardVideo([] {});
+    const auto screen = network->FullScreen();
+    ASSERT_TRUE(screen);
+    const TarnixGameData& first = m->tarnixGameDataList.front();
+    EXPECT_EQ(screen->house.name, first.nameEn) << "the device speaks English";
+    EXPECT_EQ(screen->house.pitch, first.introduceEn);
+    EXPECT_NE(screen->house.iconFile.find("UI/Art/ICON/" + first.iconName), std::string::npos);
+    EXPECT_FALSE(Logged("title icons missing"));
+}
+
 }  // namespace
 }  // namespace zorbel

@@ -44,11 +44,11 @@ TEST_F(MainTest, TheChannelIsTheCompanionsTextMatchedExactly) {
     testing::FakeCompanion companion;
     SetAndroidCompanion(&companion);
     const std::vector<std::pair<std::string, EChannelType>> cases{
-        {"Sorvik", EChannelType::Sorvik},       {"GooglePlay", EChannelType::GooglePlay},
-        {"TapIO", EChannelType::TapIO},         {"MoMoYu", EChannelType::MoMoYu},
-        {"Game7723", EChannelType::Game7723},   {"sorvik", EChannelType::None},
-        {"SORVIK", EChannelType::None},         {"AppleStore", EChannelType::None},
-        {"None", EChannelType::None},           {"", EChannelType::None},
+        {"Sorvik", EChannelType::Sorvik},     {"GooglePlay", EChannelType::GooglePlay},
+        {"TapIO", EChannelType::TapIO},       {"MoMoYu", EChannelType::MoMoYu},
+        {"Game7723", EChannelType::Game7723}, {"sorvik", EChannelType::None},
+        {"SORVIK", EChannelType::None},       {"AppleStore", EChannelType::None},
+        {"None", EChannelType::None},         {"", EChannelType::None},
         {"Sorvik ", EChannelType::None}};
     for (const auto& [text, channel] : cases) {
         companion.channel = text;
@@ -75,11 +75,11 @@ TEST_F(MainTest, TheStorePageFollowsTheChannel) {
         const char* link;
     };
     const Case cases[] = {
-        {EChannelType::GooglePlay, false, "gp"},  {EChannelType::Sorvik, false, "sorvik"},
-        {EChannelType::CoolApk, false, "cool"},   {EChannelType::AppleStore, false, "tap"},
-        {EChannelType::WDJ, false, "tap"},        {EChannelType::None, false, "tap"},
-        {EChannelType::TapTap, false, "tap"},     {EChannelType::GooglePlay, true, "gp"},
-        {EChannelType::None, true, "sorvik"},     {EChannelType::CoolApk, true, "sorvik"},
+        {EChannelType::GooglePlay, false, "gp"},   {EChannelType::Sorvik, false, "sorvik"},
+        {EChannelType::CoolApk, false, "cool"},    {EChannelType::AppleStore, false, "tap"},
+        {EChannelType::WDJ, false, "tap"},         {EChannelType::None, false, "tap"},
+        {EChannelType::TapTap, false, "tap"},      {EChannelType::GooglePlay, true, "gp"},
+        {EChannelType::None, true, "sorvik"},      {EChannelType::CoolApk, true, "sorvik"},
         {EChannelType::AppleStore, true, "sorvik"}};
     for (const Case& c : cases) {
         device.links.clear();
@@ -112,10 +112,9 @@ TEST_F(MainTest, DocumentLinksFollowTheChannel) {
         m->OpenUserAgreementAlt();
         const bool international = c == EChannelType::GooglePlay || c == EChannelType::AppleStore;
         EXPECT_EQ(device.links,
-                  (std::vector<std::string>{international ? "https://p.com/privacy"
-                                                          : "https://p.cn/privacy",
-                                            "https://p.cn/agreement", "https://alt.cn/doc",
-                                            "https://alt.cn/doc"}))
+                  (std::vector<std::string>{
+                      international ? "https://p.com/privacy" : "https://p.cn/privacy",
+                      "https://p.cn/agreement", "https://alt.cn/doc", "https://alt.cn/doc"}))
             << ChannelTypeName(c);
     }
 }
@@ -240,7 +239,8 @@ TEST_F(MainTest, SharingAndTheStoreAppPageOnTheDesktop) {
     EXPECT_EQ(m->channelType, EChannelType::Sorvik);
     m->AndroidNativeShare("来玩 Zorbel！");
     EXPECT_EQ(device.clipboard, "来玩 Zorbel！");
-    EXPECT_EQ(device.toasts, std::vector<std::string>{std::string(DesktopCompanion::kSharedNotice)});
+    EXPECT_EQ(device.toasts,
+              std::vector<std::string>{std::string(DesktopCompanion::kSharedNotice)});
     companion.OpenOnSorvik("1234");
     EXPECT_EQ(device.links, std::vector<std::string>{"https://store.example/game/1234"});
 

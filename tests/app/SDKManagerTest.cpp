@@ -87,7 +87,9 @@ TEST_F(SDKManagerTest, RewardRunsTheCallbackOnceOnTheMainLoopAndStartsTheNextLoa
     SDKManager* m = Ready({EADType::Admob});
     FakeAdvert* ad = LoadVideo(m);
     int rewards = 0;
-    m->ShowRewardVideo([&] { ++rewards; });
+    AdvertLink* asTheGameSeesIt = world->FindObjectOfType<AdvertLink>();
+    ASSERT_EQ(asTheGameSeesIt, m);
+    asTheGameSeesIt->ShowRewardVideo([&] { ++rewards; });
     ASSERT_EQ(ad->shows, 1);
 
     ad->FireFromOtherThread(AdEvent::EarnedReward);
@@ -216,6 +218,20 @@ TEST_F(SDKManagerTest, InitSdkCreatesTheEnabledComponentsAsChildrenThatSurviveSc
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(SDKManagerTest, TheTalvoAdapterComesIntoBeingOnFirstUseAndSurvivesWithTheFacade) {
+    SDKManager* m = Ready({EADType::Talvo}, false, true);
+    EXPECT_EQ(world->FindObjectOfType<TalvoSDK>(true), nullptr) << "not created by InitSdk";
+    m->ShowRewardVideo([] {});
+    TalvoSDK* talvo = TalvoSDK::Instance();
+    ASSERT_NE(talvo, nullptr);
+    EXPECT_EQ(talvo->gameObject()->parent(), m->gameObject());
+    EXPECT_EQ(m->TalvoAdapter(), talvo) << "reached again, not made again";
+    world->RegisterScene("Next", [](engine::Scene&) {});
+    ASSERT_TRUE(world->LoadScene("Next"));
+    Step();
+    EXPECT_EQ(TalvoSDK::Instance(), talvo);
+}
+
 TEST_F(SDKManagerTest, TheStoreAntiAddictionObjectIsLeftOutForTheTwoExemptTitles) {
     for (EGameType title : {EGameType::MagicMill, EGameType::TurboTaxi}) {
         world.reset();
@@ -298,7 +314,7 @@ TEST_F(ConsentAnswerTest, AcceptSavesTheAnswerAndCreatesTheProvidersAndIsNotAske
 
     // The next start.
     world.reset();
-        world = std::make_unique<engine::World>();
+    world = std::make_unique<engine::World>();
     SDKManager* again = MakeFacade({EADType::Admob});
     MakeMain(EChannelType::Sorvik);
     auto* second = world->CreateObject("PrivacyUI")->AddComponent<testing::FakeConsentDialog>();

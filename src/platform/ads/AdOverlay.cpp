@@ -23,26 +23,24 @@ std::string FirstCharacter(const std::string& s) {
 // A colour that drifts slowly around the colour wheel, for the advert's backdrop.
 SDL_Color Drift(double t, float offset, Uint8 alpha) {
     const double a = t * 0.6 + offset;
-    auto channel = [&](double phase) {
-        return static_cast<Uint8>(120 + 70 * std::sin(a + phase));
-    };
+    auto channel = [&](double phase) { return static_cast<Uint8>(120 + 70 * std::sin(a + phase)); };
     return {channel(0), channel(2.094), channel(4.188), alpha};
 }
 
-void DrawIcon(SDL_Renderer* r, TextRenderer& text, TextureCache& textures,
-              const HouseAdvert& house, const SDL_FRect& box) {
+void DrawIcon(SDL_Renderer* r, TextRenderer& text, TextureCache& textures, const HouseAdvert& house,
+              const SDL_FRect& box) {
     if (!house.iconFile.empty()) {
-        SDL_Texture* tex = textures.Get(house.iconFile, static_cast<int>(box.w),
-                                        static_cast<int>(box.h));
+        SDL_Texture* tex =
+            textures.Get(house.iconFile, static_cast<int>(box.w), static_cast<int>(box.h));
         if (!textures.IsPlaceholder(tex)) {
             Drawing::Image(r, tex, box, {255, 255, 255, 255});
             return;
         }
     }
     Drawing::FillRoundedRect(r, box, box.w / 5, {250, 204, 82, 255});
-    const TextBlock initial = TextBlock::Plain(FirstCharacter(house.name),
-                                               static_cast<int>(box.h * 0.55f), {90, 60, 20, 255},
-                                               0, TextAlign::Center);
+    const TextBlock initial =
+        TextBlock::Plain(FirstCharacter(house.name), static_cast<int>(box.h * 0.55f),
+                         {90, 60, 20, 255}, 0, TextAlign::Center);
     text.Draw(initial, box, TextVerticalAlign::Middle);
 }
 
@@ -131,12 +129,12 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
     text.Draw(TextBlock::Plain(screen_->house.name, static_cast<int>(unit * 1.6f),
                                {255, 255, 255, 255}, 0, TextAlign::Center),
               nameBox, TextVerticalAlign::Middle);
-    const SDL_FRect pitchBox{card.x + unit, nameBox.y + nameBox.h + unit * 0.3f,
-                             card.w - 2 * unit, unit * 3};
-    text.Draw(TextBlock::Plain(screen_->house.pitch, static_cast<int>(unit * 0.9f),
-                               {245, 245, 245, 255}, static_cast<int>(pitchBox.w),
-                               TextAlign::Center),
-              pitchBox, TextVerticalAlign::Top);
+    const SDL_FRect pitchBox{card.x + unit, nameBox.y + nameBox.h + unit * 0.3f, card.w - 2 * unit,
+                             unit * 3};
+    text.Draw(
+        TextBlock::Plain(screen_->house.pitch, static_cast<int>(unit * 0.9f), {245, 245, 245, 255},
+                         static_cast<int>(pitchBox.w), TextAlign::Center),
+        pitchBox, TextVerticalAlign::Top);
 
     // A call to action that pulses softly (it does nothing: this is the house's own advert).
     const float pulse = 1.0f + 0.05f * static_cast<float>(std::sin(t * 3.1));
@@ -179,8 +177,7 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
 
     // A progress bar of the countdown along the bottom of the card.
     if (screen_->watchSeconds > 0) {
-        const float done =
-            static_cast<float>(std::min(1.0, t / screen_->watchSeconds));
+        const float done = static_cast<float>(std::min(1.0, t / screen_->watchSeconds));
         const SDL_FRect track{card.x + unit, card.y + card.h - unit * 1.4f, card.w - 2 * unit,
                               unit * 0.4f};
         Drawing::FillRoundedRect(r, track, track.h / 2, {0, 0, 0, 90});

@@ -98,9 +98,7 @@ struct LocalAdNetwork::Core {
         ++nextHouse;
         return h;
     }
-    bool Idle() const {
-        return stop || (!running && (tasks.empty() || tasks.front().due > now()));
-    }
+    bool Idle() const { return stop || (!running && (tasks.empty() || tasks.front().due > now())); }
 };
 
 // ----- one advert object
@@ -127,7 +125,8 @@ public:
             case Phase::Showing:
                 LogInfo("local adverts: '" + unitId() + "' is already loading or loaded");
                 return;
-            case Phase::Idle: break;
+            case Phase::Idle:
+                break;
         }
         state_->phase = Phase::Loading;
         const uint64_t generation = ++state_->loadGeneration;
@@ -171,9 +170,8 @@ public:
             refusal = "another advert is on screen";
         }
         if (!refusal.empty()) {
-            core->Schedule(0, [state = state_, refusal] {
-                state->Deliver(AdEvent::FailedToShow, refusal);
-            });
+            core->Schedule(
+                0, [state = state_, refusal] { state->Deliver(AdEvent::FailedToShow, refusal); });
             return;
         }
         state_->phase = Phase::Showing;
@@ -297,7 +295,8 @@ AdTestUnits LocalAdNetwork::PublicTestUnits() const {
 
 std::shared_ptr<Advert> LocalAdNetwork::Create(AdFormat format, std::string unitId,
                                                AdListener listener, AdPosition position) {
-    auto state = std::make_shared<AdState>(format, std::move(unitId), std::move(listener), position);
+    auto state =
+        std::make_shared<AdState>(format, std::move(unitId), std::move(listener), position);
     return std::make_shared<LocalAdvert>(core_, std::move(state));
 }
 

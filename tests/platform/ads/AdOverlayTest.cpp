@@ -15,8 +15,7 @@ namespace {
 // A loaded rewarded video put on screen, with the events it reports.
 class OverlayFixture {
 protected:
-    OverlayFixture()
-        : network({0, false, 5}, [this] { return clock.load(); }), overlay(network) {}
+    OverlayFixture() : network({0, false, 5}, [this] { return clock.load(); }), overlay(network) {}
 
     void ShowVideo(AdFormat format = AdFormat::Rewarded) {
         auto listener = [this](AdEvent e, std::string_view) {
@@ -53,8 +52,8 @@ class AdOverlayTest : public testing::PlatformFixture, public OverlayFixture {};
 
 TEST_F(AdOverlayTest, TheCountdownStartsWhenTheAdvertIsFirstSeenAndCountsWholeSeconds) {
     ShowVideo();
-    const std::vector<std::pair<double, int>> cases{
-        {0.0, 5}, {0.4, 5}, {1.0, 4}, {1.01, 4}, {3.99, 2}, {4.5, 1}, {5.0, 0}, {9.0, 0}};
+    const std::vector<std::pair<double, int>> cases{{0.0, 5},  {0.4, 5}, {1.0, 4}, {1.01, 4},
+                                                    {3.99, 2}, {4.5, 1}, {5.0, 0}, {9.0, 0}};
     for (const auto& [elapsed, left] : cases) {
         overlay.Update(100.0 + elapsed, 750, 1334);
         EXPECT_EQ(overlay.SecondsLeft(), left) << elapsed;
