@@ -136,9 +136,12 @@ void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& q
 }
 
 void Drawing::FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // An opaque colour covers whatever is below: no need to blend (several times faster on
+    // the software renderer, which matters for full-screen backgrounds).
+    SDL_SetRenderDrawBlendMode(r, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 void Drawing::FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,
