@@ -18,8 +18,7 @@ constexpr Color kInk = Color::FromHex(0x2E5E26);
 constexpr Color kPanel = Color::FromHex(0xF8F7E0);
 
 // A child placed by its top-left corner (x, y from the parent's top-left, y down).
-GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w,
-                  float h) {
+GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
     GameObject* o = parent->CreateUIChild(name);
     RectTransform* rt = o->rectTransform();
     rt->anchorMin = rt->anchorMax = {0, 1};
@@ -77,8 +76,8 @@ void Pictures(GameObject* board) {
         Image* image = AddImage(o, items[i].tint, items[i].picture);
         image->preserveAspect = true;
         if (items[i].grey) image->material = MaterialKind::Grey;
-        GameObject* caption = Place(row, std::string(items[i].name) + "Caption",
-                                    i * 175.0f + 5, 162, 180, 40);
+        GameObject* caption =
+            Place(row, std::string(items[i].name) + "Caption", i * 175.0f + 5, 162, 180, 40);
         AddText(caption, items[i].caption, 26, TextAnchor::MiddleCenter);
     }
 }
@@ -159,8 +158,9 @@ void ScrollingList(GameObject* board) {
     for (int i = 1; i <= 30; ++i) {
         GameObject* row = content->CreateUIChild("Row" + std::to_string(i));
         AddImage(row, Color::FromHex(i % 2 ? 0xFFF3BF : 0xFFE8A3));
-        Label(row, "第 " + std::to_string(i) + " 行  Row " + std::to_string(i), 28, kInk,
-              TextAnchor::MiddleLeft);
+        Text* label = Label(row, "第 " + std::to_string(i) + " 行  Row " + std::to_string(i), 28,
+                            kInk, TextAnchor::MiddleLeft);
+        label->rectTransform()->sizeDelta = {-32, 0};  // an inset of 16 on each side
     }
     grid->SetLayout();
 }

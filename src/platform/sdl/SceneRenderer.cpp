@@ -78,11 +78,14 @@ TextAlign Horizontal(engine::TextAnchor a) {
     switch (a) {
         case engine::TextAnchor::UpperCenter:
         case engine::TextAnchor::MiddleCenter:
-        case engine::TextAnchor::LowerCenter: return TextAlign::Center;
+        case engine::TextAnchor::LowerCenter:
+            return TextAlign::Center;
         case engine::TextAnchor::UpperRight:
         case engine::TextAnchor::MiddleRight:
-        case engine::TextAnchor::LowerRight: return TextAlign::Right;
-        default: return TextAlign::Left;
+        case engine::TextAnchor::LowerRight:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Left;
     }
 }
 
@@ -90,11 +93,14 @@ TextVerticalAlign Vertical(engine::TextAnchor a) {
     switch (a) {
         case engine::TextAnchor::MiddleLeft:
         case engine::TextAnchor::MiddleCenter:
-        case engine::TextAnchor::MiddleRight: return TextVerticalAlign::Middle;
+        case engine::TextAnchor::MiddleRight:
+            return TextVerticalAlign::Middle;
         case engine::TextAnchor::LowerLeft:
         case engine::TextAnchor::LowerCenter:
-        case engine::TextAnchor::LowerRight: return TextVerticalAlign::Bottom;
-        default: return TextVerticalAlign::Top;
+        case engine::TextAnchor::LowerRight:
+            return TextVerticalAlign::Bottom;
+        default:
+            return TextVerticalAlign::Top;
     }
 }
 
@@ -254,8 +260,12 @@ void SceneRenderer::Execute() {
                              c.quad.topRight.x - c.quad.topLeft.x,
                              c.quad.bottomLeft.y - c.quad.topLeft.y};
         switch (c.kind) {
-            case DrawCommand::Copy: Drawing::Image(renderer_, c.texture, rect, c.tint); break;
-            case DrawCommand::Geometry: Drawing::Image(renderer_, c.texture, c.quad, c.tint); break;
+            case DrawCommand::Copy:
+                Drawing::Image(renderer_, c.texture, rect, c.tint);
+                break;
+            case DrawCommand::Geometry:
+                Drawing::Image(renderer_, c.texture, c.quad, c.tint);
+                break;
             case DrawCommand::HorizontalFill:
                 Drawing::HorizontalFill(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag);
                 break;
@@ -424,9 +434,9 @@ void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& 
     if (AxisAligned(quad)) {
         // Whole pixels keep the glyphs crisp.
         c.kind = DrawCommand::TextCopy;
-        c.quad = Quad::FromRect({std::round(quad.topLeft.x + at.x),
-                                 std::round(quad.topLeft.y + at.y),
-                                 static_cast<float>(image.width), static_cast<float>(image.height)});
+        c.quad =
+            Quad::FromRect({std::round(quad.topLeft.x + at.x), std::round(quad.topLeft.y + at.y),
+                            static_cast<float>(image.width), static_cast<float>(image.height)});
     } else {
         c.kind = DrawCommand::Geometry;
         c.quad = SubQuad(quad, at.x / boxW, at.y / boxH, (at.x + image.width) / boxW,

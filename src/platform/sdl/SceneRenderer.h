@@ -92,7 +92,7 @@ private:
     TextRenderer& text_;
     TextureCache& textures_;
     SDL_Point output_{0, 0};
-    Clip applied_;  // the clip the renderer has now
+    Clip applied_;                       // the clip the renderer has now
     std::vector<DrawCommand> commands_;  // prepared
     std::vector<DrawCommand> executed_;  // drawn last
     bool executedOnce_ = false;

@@ -1,7 +1,5 @@
 // The game loop run headless: scene, overlays and notices in one frame, scripts ending the
 // run, the script's clock being the game's clock, quit reaching the scene.
-#include "platform/sdl/GameLoop.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Platform.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdl/GameLoop.h"
 #include "platform/sdl/ScreenOverlay.h"
 
 namespace zorbel {
