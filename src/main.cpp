@@ -4,16 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/AdvertSdk.h"
+#include "platform/AndroidCompanion.h"
 #include "platform/CommandLine.h"
 #include "platform/Config.h"
+#include "platform/DesktopCompanion.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
 #include "platform/Script.h"
 #include "platform/SqliteStore.h"
+#include "platform/ads/AdOverlay.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/GameLoop.h"
+#include "scenes/AppShell.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -30,13 +36,13 @@ int main(int argc, char** argv) {
     const CommandLineOptions& o = cl.options;
 
     const auto logFile = o.dataDir / "zorbel.log";
-    if (!OpenLogFile(logFile)) LogError("log file '" + logFile.string() + "' cannot be opened");
+    if (!OpenLogFile(logFile)) LogProgramError("log file '" + logFile.string() + "' cannot be opened");
 
     std::string error;
     const auto config =
         Config::Load(o.configFile.empty() ? Config::DefaultFile() : o.configFile, error);
     if (!config) {
-        LogError(error);
+        LogProgramError(error);
         return 2;
     }
 
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) {
         script = LoadScript(o.script);
         if (!script->ok()) {
-            for (const ScriptError& e : script->errors) LogError(e.Message());
+            for (const ScriptError& e : script->errors) LogProgramError(e.Message());
             CloseLogFile();
             return 1;
         }
@@ -67,14 +73,26 @@ int main(int argc, char** argv) {
     options.frames = o.frames;
     options.screenshot = o.screenshot;
     options.title = config->GetString("title", "Zorbel");
+    // The Android side of this build: the configured channel, clipboard sharing, store pages
+    // in the browser.
+    DesktopCompanion companion = DesktopCompanion::FromConfig(*config);
+    SetAndroidCompanion(&companion);
     int status = 1;
     {
         GameLoop loop(options);
+        // Adverts load and count down on the loop's clock, so headless runs take no real time.
+        // The network goes before the scene: adverts it leaves behind deliver nothing more.
+        LocalAdNetwork network(LocalAdSettings::FromConfig(*config), [&loop] { return loop.Now(); });
+        AdOverlay adOverlay(network);
+        SetAdvertSdk(&network);
         if (loop.Start()) {
             Platform::SetDevice(&loop.Device());
             Platform::SetAudio(&loop.Audio());
+            loop.AddOverlay(&adOverlay);
             engine::World& world = loop.World();
             RegisterScenes(world);
+            // The gallery shows widgets only; the game starts with the app shell.
+            if (!o.gallery) BuildAppShell(world, *config);
             const std::string first = o.gallery ? "Gallery" : "Main";
             if (world.HasScene(first)) {
                 world.LoadScene(first);
@@ -83,9 +101,12 @@ int main(int argc, char** argv) {
             }
             if (script) loop.SetScript(std::move(*script));
             status = loop.Run();
+            loop.RemoveOverlay(&adOverlay);
         }
         // The loop (and with it the scene) goes before the services it used.
+        SetAdvertSdk(nullptr);
     }
+    SetAndroidCompanion(nullptr);
     Platform::SetAudio(nullptr);
     Platform::SetDevice(nullptr);
     Platform::SetStore(nullptr);

@@ -72,6 +72,7 @@ void Main::ApplyConfig(const Config& config) {
     links.userAgreementUrl = config.GetString("links.UserAgreementUrl");
     links.privacyUrlAlt = config.GetString("links.PrivacyUrl_Alt");
     links.userAgreementUrlAlt = config.GetString("links.UserAgreementUrl_Alt");
+    links.sorvikGamePage = config.GetString("links.sorvikGamePage");
     titleLinks.clear();
     if (const nlohmann::json* titles = config.Find("titles"); titles && titles->is_object()) {
         for (const auto& [name, record] : titles->items()) {

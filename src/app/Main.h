@@ -42,6 +42,7 @@ public:
         std::string userAgreementUrl;
         std::string privacyUrlAlt;  // the second publisher's pair
         std::string userAgreementUrlAlt;
+        std::string sorvikGamePage;  // a game's page on the store's website, "{0}": its id
     } links;
 
     // A title's store ids and links, from the configuration.
@@ -101,13 +102,13 @@ public:
     // The icon file of a record (empty when there is none).
     std::string IconFile(const TarnixGameData& data) const;
 
+    // Opens a link through the device; without one the link is logged and left.
+    static void Open(std::string_view url);
+
 protected:
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
-
-private:
-    static void Open(std::string_view url);
 };
 
 }  // namespace zorbel

@@ -28,13 +28,13 @@ std::string OneLine(std::string_view message) {
     return line;
 }
 
-void Write(LogLevel level, std::string_view message) {
+void Write(LogLevel level, std::string_view message, bool always = false) {
     const std::string line = OneLine(message);
     const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
     LogSink sink;
     {
         std::lock_guard lock(State().mutex);
-        if (State().toStderr) std::fprintf(stderr, "%s%s\n", tag, line.c_str());
+        if (State().toStderr || always) std::fprintf(stderr, "%s%s\n", tag, line.c_str());
         if (State().file) {
             std::fprintf(State().file, "%s%s\n", tag, line.c_str());
             std::fflush(State().file);
@@ -48,6 +48,8 @@ void Write(LogLevel level, std::string_view message) {
 
 void LogInfo(std::string_view message) { Write(LogLevel::Info, message); }
 void LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void LogProgramInfo(std::string_view message) { Write(LogLevel::Info, message, true); }
+void LogProgramError(std::string_view message) { Write(LogLevel::Error, message, true); }
 
 bool OpenLogFile(const std::filesystem::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "a");

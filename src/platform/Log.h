@@ -21,7 +21,12 @@ void CloseLogFile();
 // Replaces the extra sink (nullptr removes it). Returns the previous one.
 LogSink SetLogSink(LogSink sink);
 
-// Turns the stderr copy off or on (quiet tests); on by default.
+// Turns the stderr copy off or on (quiet tests, builds without debug output); on by default.
 void SetLogToStderr(bool enabled);
+
+// The program's own messages about how it was run (configuration, scripts): logged like the
+// others and always copied to stderr, even while the stderr copy is off.
+void LogProgramInfo(std::string_view message);
+void LogProgramError(std::string_view message);
 
 }  // namespace zorbel

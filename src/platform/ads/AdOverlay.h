@@ -5,10 +5,9 @@
 // every pointer event. A press on the close button ends it; the reward is earned only
 // when the countdown had run out.
 //
-// The main loop, once a frame and after drawing the game:
-//   overlay.Draw(renderer, text, textures, now);     // `now`: seconds of the loop's clock
-// and for every pointer event, before the game sees it:
-//   if (overlay.HandlePointer(x, y, pressed)) continue;   // renderer output pixels
+// It is one of the game loop's screen overlays (GameLoop::AddOverlay): drawn once a frame
+// after the game with `now` in seconds of the loop's clock, and offered every pointer
+// event before the game sees it.
 //
 // Time comes only from the `now` passed in, so tests drive the countdown.
 #include <SDL.h>
@@ -17,26 +16,28 @@
 #include <optional>
 
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/sdl/ScreenOverlay.h"
 
 namespace zorbel {
 
 class TextRenderer;
 class TextureCache;
 
-class AdOverlay {
+class AdOverlay final : public ScreenOverlay {
 public:
     explicit AdOverlay(LocalAdNetwork& network) : network_(network) {}
 
     // A full-screen advert is up (and takes the pointer).
-    bool IsShowing() const;
+    bool IsShowing() const override;
 
     // Advances the advert's clock to `now` and lays it out for a screen of the given size;
     // the countdown of a new advert starts at the first call that sees it. Draw() calls it.
     void Update(double now, int width, int height);
-    void Draw(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures, double now);
+    void Draw(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures,
+              double now) override;
 
     // True when the event was taken (always, while an advert is up).
-    bool HandlePointer(float x, float y, bool pressed);
+    bool HandlePointer(float x, float y, bool pressed) override;
 
     // Whole seconds left on the countdown of the advert on screen (0: watched).
     int SecondsLeft() const;

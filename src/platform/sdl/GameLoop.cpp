@@ -105,10 +105,10 @@ void GameLoop::FrameDrawn() {
 void GameLoop::EndScript() {
     scriptEnded_ = true;
     if (script_->state() == ScriptRunner::State::Failed) {
-        LogError(script_->failure());
+        LogProgramError(script_->failure());
         Quit(1);
     } else {
-        LogInfo("script finished");
+        LogProgramInfo("script finished");
         Quit(0);
     }
 }

@@ -65,8 +65,12 @@ int MainLoop::Run() {
         Frame(0);
         if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
     }
-    if (!options_.screenshot.empty() && status == 0) {
-        LogInfo("screenshot written: " + options_.screenshot.string());
+    if (!options_.screenshot.empty()) {
+        if (status == 0) {
+            LogInfo("screenshot written: " + options_.screenshot.string());
+        } else {
+            LogProgramError("screenshot '" + options_.screenshot.string() + "' not written");
+        }
     }
     Finish();
     return std::max(status, exitStatus_);
@@ -86,12 +90,12 @@ void MainLoop::Frame(double frameSeconds) {
             HandleEvent(event);
         }
     }
-    now_ += frameSeconds;
+    now_.store(now_.load(std::memory_order_relaxed) + frameSeconds, std::memory_order_relaxed);
     Update(frameSeconds);
     drawn_ = NeedsDrawing();
     if (drawn_) {
         Draw();
-        toasts_->Draw(video_.Renderer(), now_);
+        toasts_->Draw(video_.Renderer(), Now());
         FrameDrawn();
         ++drawnFrames_;
     }

@@ -3,6 +3,7 @@
 // extends it through Update() and Draw(); everything it draws with is reachable here.
 #include <SDL.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -59,8 +60,9 @@ public:
     int64_t FrameCount() const { return frames_; }
     // Frames that were drawn (the others looked the same as the one before).
     int64_t DrawnFrames() const { return drawnFrames_; }
-    // Seconds since Start() on the loop's own clock (fixed steps when headless).
-    double Now() const { return now_; }
+    // Seconds since Start() on the loop's own clock (fixed steps when headless). Any thread
+    // may read it (the local advert network times its loads with it).
+    double Now() const { return now_.load(std::memory_order_relaxed); }
 
 protected:
     // Every event of the frame except quit, which the loop handles itself.
@@ -93,7 +95,7 @@ private:
     int64_t frames_ = 0;
     int64_t drawnFrames_ = 0;
     bool drawn_ = false;
-    double now_ = 0;
+    std::atomic<double> now_{0};
 };
 
 }  // namespace zorbel

@@ -1,0 +1,50 @@
+#include "scenes/AppShell.h"
+
+#include "app/Main.h"
+#include "app/PrivacyUI.h"
+#include "app/SDKManager.h"
+#include "platform/Log.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "scenes/AppPanelsBuilder.h"
+#include "scenes/Scenes.h"
+#include "ui/UIManager.h"
+
+namespace zorbel {
+
+AppShell BuildAppShell(engine::World& world, const Config& config) {
+    RegisterAppPanelPrefabs(world.resources());
+    AppShell shell;
+
+    // Made inactive so that the configuration is in place when they wake, as layout data is.
+    engine::GameObject* facadeObject = world.CreateObject("SDKManager");
+    facadeObject->SetActive(false);
+    shell.sdkManager = facadeObject->AddComponent<SDKManager>();
+    shell.sdkManager->ApplyConfig(config);
+
+    engine::GameObject* mainObject = world.CreateObject("Main");
+    mainObject->SetActive(false);
+    shell.main = mainObject->AddComponent<Main>();
+    shell.main->ApplyConfig(config);
+
+    engine::GameObject* canvas = CreateRootCanvas(world.activeScene(), "AppCanvas", 0.5f);
+    canvas->GetComponent<engine::Canvas>()->sortingOrder = kAppCanvasSortingOrder;
+    world.DontDestroyOnLoad(canvas);
+    const std::string path = std::string(UIManager::PanelPath) + "PrivacyUI";
+    if (engine::GameObject* dialog = world.InstantiatePrefab(path, canvas)) {
+        shell.privacyUI = dialog->GetComponent<PrivacyUI>();
+    }
+    if (shell.privacyUI) {
+        shell.sdkManager->privacyUI = shell.privacyUI;
+    } else {
+        LogError("the consent dialog '" + path + "' could not be made; the SDKs start without it");
+    }
+
+    // Both keep themselves through scene loads when they wake.
+    facadeObject->SetActive(true);
+    mainObject->SetActive(true);
+    return shell;
+}
+
+}  // namespace zorbel
