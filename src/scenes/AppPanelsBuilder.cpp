@@ -33,11 +33,11 @@ using engine::GameObject;
 using engine::Vector2;
 namespace B = UiBuilder;
 
-constexpr Vector2 kPrivacySize{640, 980};
-constexpr Vector2 kScrollSize{560, 640};
+constexpr Vector2 kPrivacySize{640, 1060};
+constexpr Vector2 kScrollSize{560, 730};
 constexpr Vector2 kButtonSize{240, 96};
 constexpr int kTermsFontSize = 28;
-constexpr float kTermsInset = 16;
+constexpr float kTermsInset = 22;
 
 // The height the terms need at `fontSize` in a box `width` wide: every character as
 // wide as the font size (Chinese is; Latin is narrower), lines 1.5 font sizes apart, so
@@ -72,11 +72,11 @@ void BuildPrivacyUI(GameObject& panelObject) {
     dialog->rootRect = root;
     B::Backdrop(*root);
     GameObject& bg = *B::PanelBackground(*root, kPrivacySize)->gameObject();
-    B::TextChild(bg, "Title", {560, 70}, {0, kPrivacySize.y / 2 - 70}, B::TitleStyle())
+    B::TextChild(bg, "Title", {560, 70}, {0, kPrivacySize.y / 2 - 88}, B::TitleStyle())
         ->SetText(std::string(AppPanelTexts::kPrivacyTitle));
 
     // The terms scroll inside a lighter well.
-    GameObject* scroll = B::Child(bg, "Scroll", kScrollSize, {0, 30});
+    GameObject* scroll = B::Child(bg, "Scroll", kScrollSize, {0, 20});
     B::AddImage(*scroll, {}, engine::Color::FromHex(0xFFFDF6), true);
     scroll->AddComponent<engine::RectMask2D>();
     auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();

@@ -1,58 +1,17 @@
 // Runs the real program, as a player or a script would start it.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
-#include "support/TempDir.h"
+#include "ProgramFixture.h"
 
 namespace zorbel {
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::ProgramRun;
 
-class ProgramTest : public ::testing::Test {
-protected:
-    ProgramRun Start(const std::string& arguments) {
-        const auto out = dir / "stdout.txt";
-        const auto err = dir / "stderr.txt";
-        const std::string command =
-            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + ZORBEL_EXECUTABLE +
-            "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        ProgramRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Read(out);
-        run.err = Read(err);
-        return run;
-    }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static int Lines(const std::string& text) {
-        int n = 0;
-        for (char c : text) n += c == '\n';
-        return n;
-    }
-    std::string Quoted(const std::string& name) const {
-        std::string quoted(1, '\'');
-        quoted += (dir / name).string();
-        quoted += '\'';
-        return quoted;
-    }
-
-    testing::TempDir dir;
-};
+class ProgramTest : public testing::ProgramFixture {};
 
 TEST_F(ProgramTest, HeadlessRunWritesAScreenshotOfTheWindow) {
     const ProgramRun run = Start("--headless --frames 10 --screenshot " + Quoted("out.png") +

@@ -1,0 +1,75 @@
+// The consent dialog in the real program with the shipped configuration: asked at the
+// first start, answered by pressing its buttons, never asked again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramFixture.h"
+
+namespace zorbel {
+namespace {
+
+using testing::Picture;
+using testing::ProgramRun;
+
+class ConsentRunTest : public testing::ProgramFixture {
+protected:
+    ProgramRun Play(const std::string& name, const std::string& script) {
+        return Start("--headless --data-dir " + Quoted("data") + " --script " +
+                     Script(name, script));
+    }
+};
+
+TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
+    const std::string shot = (dir / "consent.png").string();
+    const ProgramRun first = Play("first.txt", "expect-active AppCanvas/PrivacyUI/Root true\n"
+                                               "wait 0.5\n"
+                                               "screenshot " + shot + "\n"
+                                               "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
+                                               "wait 0.5\n"
+                                               "expect-active AppCanvas/PrivacyUI/Root true\n"
+                                               "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
+                                               "expect-active AppCanvas/PrivacyUI/Root false\n"
+                                               "expect-key showPrivacy 1\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+
+    // The shipped build logs to stderr only its own lines about the run; the game's lines
+    // go to the log file.
+    EXPECT_NE(first.err.find("script finished"), std::string::npos) << first.err;
+    EXPECT_EQ(first.err.find("sdk manager init finish"), std::string::npos) << first.err;
+    const std::string log = Read(dir / "data" / "zorbel.log");
+    EXPECT_NE(log.find("sdk manager init finish"), std::string::npos) << log;
+
+    // The dialog as the player sees it: the cream panel in the middle with the terms, the
+    // phrases in blue.
+    Picture picture(shot);
+    ASSERT_TRUE(picture.ok());
+    const SDL_Color middle = picture.At(picture.width() / 2, picture.height() / 2);
+    EXPECT_GT(middle.r, 230);
+    EXPECT_GT(middle.g, 220);
+    int blue = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const SDL_Color c = picture.At(x, y);
+            blue += c.b > 150 && c.r < 110 && c.b > c.g;
+        }
+    }
+    EXPECT_GT(blue, 50) << "the clickable phrases are coloured";
+
+    const ProgramRun second = Play("second.txt", "wait 1\n"
+                                                 "expect-active AppCanvas/PrivacyUI/Root false\n"
+                                                 "expect-key showPrivacy 1\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+}
+
+TEST_F(ConsentRunTest, RefusingLeavesNothingSavedAndTheDialogReturns) {
+    const ProgramRun first = Play("refuse.txt", "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
+                                                "wait 0.5\n"
+                                                "quit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const ProgramRun second = Play("again.txt", "expect-active AppCanvas/PrivacyUI/Root true\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -1,0 +1,92 @@
+#pragma once
+// Runs the real program as a player or a script would start it: headless video and
+// sound, its output kept, in a folder of the test's own.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace zorbel::testing {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramRun Start(const std::string& arguments) {
+        const auto out = dir / "stdout.txt";
+        const auto err = dir / "stderr.txt";
+        const std::string command =
+            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + ZORBEL_EXECUTABLE +
+            "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int raw = std::system(command.c_str());
+        ProgramRun run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = Read(out);
+        run.err = Read(err);
+        return run;
+    }
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static int Lines(const std::string& text) {
+        int n = 0;
+        for (char c : text) n += c == '\n';
+        return n;
+    }
+    std::string Quoted(const std::string& name) const {
+        std::string quoted(1, '\'');
+        quoted += (dir / name).string();
+        quoted += '\'';
+        return quoted;
+    }
+    // Writes a script file into the test's folder and gives its quoted path.
+    std::string Script(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return Quoted(name);
+    }
+
+    TempDir dir;
+};
+
+// A PNG read back as RGBA pixels; empty when it cannot be read.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    SDL_Color At(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace zorbel::testing
