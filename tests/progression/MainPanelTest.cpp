@@ -107,14 +107,17 @@ TEST_F(MainPanelTest, HugeAmountsUseTheirShortForm) {
 
 struct BoostCase {
     const char* name;
-    void (GameManager::*add)(int64_t);
-    bool GameManager::*flag;
+    void (*add)(GameManager&, int64_t);
+    bool (*running)(const GameManager&);
     const char* chip;
 };
 const BoostCase kBoosts[] = {
-    {"auto-collect", &GameManager::AddAutoCollectTime, &GameManager::autoCollect, "Boosts/AutoCollect"},
-    {"speed x2", &GameManager::AddSpeedx2Time, &GameManager::speedx2, "Boosts/Speed2"},
-    {"speed x3", &GameManager::AddSpeedx3Time, &GameManager::speedx3, "Boosts/Speed3"},
+    {"auto-collect", [](GameManager& g, int64_t s) { g.AddAutoCollectTime(s); },
+     [](const GameManager& g) { return g.autoCollect; }, "Boosts/AutoCollect"},
+    {"speed x2", [](GameManager& g, int64_t s) { g.AddSpeedx2Time(s); },
+     [](const GameManager& g) { return g.speedx2; }, "Boosts/Speed2"},
+    {"speed x3", [](GameManager& g, int64_t s) { g.AddSpeedx3Time(s); },
+     [](const GameManager& g) { return g.speedx3; }, "Boosts/Speed3"},
 };
 
 TEST_F(MainPanelTest, EachBoostShowsItsChipCountsDownAndEndsThroughTheController) {
@@ -122,13 +125,13 @@ TEST_F(MainPanelTest, EachBoostShowsItsChipCountsDownAndEndsThroughTheController
     for (const BoostCase& b : kBoosts) {
         SCOPED_TRACE(b.name);
         EXPECT_FALSE(Active(P(b.chip)));
-        (game->*b.add)(2);
+        b.add(*game, 2);
         EXPECT_TRUE(Active(P(b.chip)));
         EXPECT_EQ(TextAt(P(std::string(b.chip) + "/Time")), "00:02");
         Seconds(1);
         EXPECT_EQ(TextAt(P(std::string(b.chip) + "/Time")), "00:01");
         Seconds(1);
-        EXPECT_FALSE(game->*b.flag);
+        EXPECT_FALSE(b.running(*game));
         EXPECT_FALSE(Active(P(b.chip)));
         // One more run finds nothing and the loop ends.
         Seconds(1);
