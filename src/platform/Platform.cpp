@@ -52,6 +52,9 @@ void SetDevice(zorbel::Device* device) {
 bool HasStore() {
     return gStore != nullptr;
 }
+bool HasClock() {
+    return gClock != nullptr;
+}
 bool HasDevice() {
     return gDevice != nullptr;
 }

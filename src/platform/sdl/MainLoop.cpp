@@ -43,7 +43,7 @@ int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps
     // the pace of a window.
-    const bool paced = !options_.headless;
+    const bool paced = !options_.headless || options_.realtime;
     FramePacer pacer(kFramesPerSecond);
     bool shot = false;
     int status = 0;
@@ -68,7 +68,13 @@ int MainLoop::Run() {
     if (!options_.screenshot.empty() && status == 0) {
         LogInfo("screenshot written: " + options_.screenshot.string());
     }
-    return status;
+    Finish();
+    return std::max(status, exitStatus_);
+}
+
+void MainLoop::Quit(int status) {
+    quit_ = true;
+    exitStatus_ = std::max(exitStatus_, status);
 }
 
 void MainLoop::Frame(double frameSeconds) {
@@ -84,6 +90,7 @@ void MainLoop::Frame(double frameSeconds) {
     Update(frameSeconds);
     Draw();
     toasts_->Draw(video_.Renderer(), now_);
+    FrameDrawn();
     ++frames_;
 }
 
