@@ -52,12 +52,13 @@ constexpr float kCounterHeight = 64;
 constexpr float kMenuRowCentre = -142;
 constexpr float kMenuIcon = 84;
 constexpr float kMenuSpacing = 150;
-constexpr Vector2 kMenuLabel{136, 30};
-constexpr float kBadge = 40;
+constexpr Vector2 kMenuLabel{136, 34};
+constexpr float kBadge = 44;
 // Edge columns below the band.
 constexpr float kEdgeTop = MainPanelLayout::TopBandHeight + 16;
-constexpr Vector2 kBoostChip{190, 60};
-constexpr float kSideButton = 96;
+// The farm screen leaves a strip of (750 - its column) / 2 = 90 units on each side.
+constexpr Vector2 kBoostChip{84, 100};
+constexpr float kSideButton = 76;
 constexpr int kSideButtonCount = 3;
 
 B::TextStyle CounterStyle() {
@@ -132,19 +133,22 @@ GameObject* MakeBadge(GameObject& button, engine::Text*& count) {
                                  {kMenuIcon / 2 - 8, kMenuIcon / 2 - 8});
     B::AddImage(*badge, Art::RedPoint, B::Palette::Red);
     count = B::AddText(*B::StretchedChild(*badge, "Count"),
-                       {24, B::Palette::White, TextAnchor::MiddleCenter}, {}, "0");
+                       {22, B::Palette::White, TextAnchor::MiddleCenter}, {}, "0");
     badge->SetActive(false);
     return badge;
 }
 
+// A small dark card: the boost's picture over its time left. Narrow enough for the strip
+// beside the farm screen's middle column.
 GameObject* MakeBoostChip(GameObject& column, std::string name, std::string_view picture,
                           engine::Text*& time) {
     GameObject* chip = B::Child(column, std::move(name), kBoostChip);
-    B::AddImage(*chip, B::Art::Toast, B::Palette::Toast);
-    B::ImageChild(*chip, "Icon", picture, B::Palette::Yellow, {kBoostChip.y, kBoostChip.y},
-                  {-kBoostChip.x / 2 + kBoostChip.y / 2, 0});
-    time = B::TextChild(*chip, "Time", {kBoostChip.x - kBoostChip.y - 8, kBoostChip.y},
-                        {kBoostChip.y / 2, 0}, {28, B::Palette::White, TextAnchor::MiddleCenter});
+    B::AddImage(*chip, {}, B::Palette::Toast);
+    const float icon = kBoostChip.x - 20;
+    B::ImageChild(*chip, "Icon", picture, B::Palette::Yellow, {icon, icon},
+                  {0, kBoostChip.y / 2 - icon / 2 - 4});
+    time = B::TextChild(*chip, "Time", {kBoostChip.x, 30}, {0, -kBoostChip.y / 2 + 16},
+                        {20, B::Palette::White, TextAnchor::MiddleCenter});
     time->SetText("00:00");
     chip->SetActive(false);
     return chip;
@@ -154,7 +158,7 @@ GameObject* MakeBoostChip(GameObject& column, std::string name, std::string_view
 GameObject* EdgeColumn(GameObject& root, std::string name, float xAnchor, Vector2 cell,
                        int cells, float spacing) {
     const float height = cells * cell.y + (cells - 1) * spacing;
-    const float inset = xAnchor < 0.5f ? 12 : -12;
+    const float inset = xAnchor < 0.5f ? 7 : -3;
     GameObject* column = Pinned(root, std::move(name), {xAnchor, 1}, {cell.x, height},
                                 {inset, -kEdgeTop});
     auto* grid = column->AddComponent<engine::GridLayoutGroup>();
@@ -186,7 +190,7 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     panel->moneyBtn = money.button;
     panel->moneyTsf = money.icon;
     panel->moneyText = money.text;
-    const Counter diamond = MakeCounter(*bar, "DiamondBtn", Art::Diamond, 384, 210);
+    const Counter diamond = MakeCounter(*bar, "DiamondBtn", Art::Diamond, 384, 250);
     panel->diamondBtn = diamond.button;
     panel->diamondTsf = diamond.icon;
     panel->diamondText = diamond.text;

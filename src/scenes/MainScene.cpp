@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
 #include "platform/engine/Canvas.h"
@@ -9,7 +10,9 @@
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
+#include "scenes/FactoryPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
+#include "scenes/Scenes.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -18,6 +21,11 @@
 namespace zorbel {
 
 using engine::GameObject;
+
+namespace {
+// Between following the width and the height, as the other scenes do.
+constexpr float kMatchWidthOrHeight = 0.5f;
+}  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
     engine::World& world = *scene.world();
@@ -28,14 +36,13 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
 
-    GameObject* canvasObject = scene.CreateUIObject("UIRootCanvas");
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::Canvas>();
+    GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
-    ui->rootScaler = scaler;
+    ui->rootScaler = canvasObject->GetComponent<engine::CanvasScaler>();
     ui->rootLayer = canvasObject;
 
     // Drawing order is child order: the farm, the main screen over it, then the rest.
+    GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
@@ -44,6 +51,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->colorGreen = engine::Color::FromHex(0x3FBF4A);
     game->colorGray = engine::Color::FromHex(0x9A9A9A);
     game->mainPnael = main;
+    game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
     game->tipPanel = tips;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
 #include "platform/engine/Canvas.h"
@@ -87,6 +88,8 @@ TEST_F(MainSceneTest, HoldsTheServicesTheControllerAndItsScreens) {
     EXPECT_EQ(ui->rootScaler->referenceResolution(), (engine::Vector2{750, 1334}));
 
     EXPECT_EQ(game->mainPnael.Get(), At("MainPanel")->GetComponent<MainPanel>());
+    EXPECT_EQ(game->factoryPanel.Get(), At("FactoryPanel")->GetComponent<FactoryPanel>());
+    EXPECT_TRUE(At("FactoryPanel")->GetComponent<FactoryPanel>()->IsShow());
     EXPECT_EQ(game->newsPanel.Get(), At("NewsPanel")->GetComponent<NewsPanel>());
     EXPECT_EQ(game->tipPanel.Get(), At("TipPanel")->GetComponent<TipPanel>());
     EXPECT_NE(game->colorGreen, game->colorGray);
@@ -109,7 +112,8 @@ TEST_F(MainSceneTest, ScreensAreStackedMainScreenOverTheFarmAndTipsOnTop) {
         }
         return -1;
     };
-    ASSERT_GE(pos("MainPanel"), 0);
+    ASSERT_GE(pos("FactoryPanel"), 0);
+    EXPECT_LT(pos("FactoryPanel"), pos("MainPanel"));
     EXPECT_LT(pos("MainPanel"), pos("NewsPanel"));
     EXPECT_LT(pos("NewsPanel"), pos("TipPanel"));
 
@@ -144,6 +148,20 @@ TEST_F(MainSceneTest, TheMainScreenKeepsToTheTopBandAndTheEdges) {
         const Rect r = RectOf(std::string("MainPanel/Root/") + path);
         EXPECT_TRUE(Inside(r, screen)) << path;
         EXPECT_LE(r.y + r.height, band.y) << path;
+    }
+    // Nothing of the main screen covers the farm screen's own parts: its tabs and farm box
+    // below the band, its rows in the middle column.
+    const float margin = FactoryPanel::kCellWidthMargin / 2;
+    const Rect column{margin, 0, kWidth - 2 * margin, band.y};
+    for (const char* farm : {"Tabs/ChickenTab", "Tabs/DuckTab", "Tabs/GooseTab", "Info", "GetBtn"}) {
+        const Rect farmRect = RectOf(std::string("FactoryPanel/Root/") + farm);
+        EXPECT_TRUE(Inside(farmRect, column)) << farm;
+        for (const auto& path : top) {
+            EXPECT_FALSE(Overlap(RectOf("MainPanel/Root/" + path), farmRect)) << path << " / " << farm;
+        }
+    }
+    for (const char* edge : {"Boosts", "SideButtons"}) {
+        EXPECT_FALSE(Overlap(RectOf(std::string("MainPanel/Root/") + edge), column)) << edge;
     }
     EXPECT_GT(RectOf("MainPanel/Root/Boosts").x, kWidth / 2);
     EXPECT_LT(RectOf("MainPanel/Root/SideButtons").x + RectOf("MainPanel/Root/SideButtons").width,
