@@ -14,7 +14,8 @@ void MainPanelButton::Awake() {
     if (btn) {
         btn->onClick.AddListener([this] { OnClick(); });
     } else {
-        LogError("MainPanelButton '" + gameObject()->name() + "' has no button; it cannot be pressed");
+        LogError("MainPanelButton '" + gameObject()->name() +
+                 "' has no button; it cannot be pressed");
     }
 }
 
@@ -47,8 +48,8 @@ void MainPanelButton::OnClick() {
     switch (buttonType) {
         case MainPanelButtonType::FreeCoin:
         case MainPanelButtonType::FreeDiamond:
-            if (auto* offer = game ? Link<FreeCoinDiamondPanelLink>(game->freeCoinDiamondPanel)
-                                   : nullptr) {
+            if (auto* offer =
+                    game ? Link<FreeCoinDiamondPanelLink>(game->freeCoinDiamondPanel) : nullptr) {
                 offer->Show(buttonType);
             } else {
                 LogInfo("MainPanelButton: there is no free-offer screen in this scene yet");

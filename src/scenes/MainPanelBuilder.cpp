@@ -102,8 +102,8 @@ Counter MakeCounter(GameObject& bar, std::string name, std::string_view picture,
     iconObject->rectTransform()->pivot = {0.5f, 0.5f};
     iconObject->rectTransform()->anchoredPosition = {14, 0};
     B::AddImage(*iconObject, picture, B::Palette::Yellow);
-    GameObject* textObject = Pinned(*pill, "Text", {0, 0.5f}, {width - icon - 12, kCounterHeight},
-                                    {icon / 2 + 22, 0});
+    GameObject* textObject =
+        Pinned(*pill, "Text", {0, 0.5f}, {width - icon - 12, kCounterHeight}, {icon / 2 + 22, 0});
     engine::Text* text = B::AddText(*textObject, CounterStyle(), {}, "0");
     return {button, iconObject, text};
 }
@@ -112,8 +112,8 @@ struct MenuButton {
     engine::Button* button;
     GameObject* object;
 };
-MenuButton MakeMenuButton(GameObject& menu, std::string name, std::string_view picture,
-                          float x, std::string_view labelKey) {
+MenuButton MakeMenuButton(GameObject& menu, std::string name, std::string_view picture, float x,
+                          std::string_view labelKey) {
     GameObject* object = B::Child(menu, std::move(name), {kMenuIcon, kMenuIcon}, {x, 14});
     B::AddImage(*object, picture, B::Palette::Blue, true);
     auto* button = object->AddComponent<engine::Button>();
@@ -129,8 +129,8 @@ MenuButton MakeMenuButton(GameObject& menu, std::string name, std::string_view p
 
 // The red point with its count at the upper right of a menu button; hidden at first.
 GameObject* MakeBadge(GameObject& button, engine::Text*& count) {
-    GameObject* badge = B::Child(button, "RedPoint", {kBadge, kBadge},
-                                 {kMenuIcon / 2 - 8, kMenuIcon / 2 - 8});
+    GameObject* badge =
+        B::Child(button, "RedPoint", {kBadge, kBadge}, {kMenuIcon / 2 - 8, kMenuIcon / 2 - 8});
     B::AddImage(*badge, Art::RedPoint, B::Palette::Red);
     count = B::AddText(*B::StretchedChild(*badge, "Count"),
                        {22, B::Palette::White, TextAnchor::MiddleCenter}, {}, "0");
@@ -155,12 +155,12 @@ GameObject* MakeBoostChip(GameObject& column, std::string name, std::string_view
 }
 
 // A column of equal cells hanging from a screen edge below the top band.
-GameObject* EdgeColumn(GameObject& root, std::string name, float xAnchor, Vector2 cell,
-                       int cells, float spacing) {
+GameObject* EdgeColumn(GameObject& root, std::string name, float xAnchor, Vector2 cell, int cells,
+                       float spacing) {
     const float height = cells * cell.y + (cells - 1) * spacing;
     const float inset = xAnchor < 0.5f ? 7 : -3;
-    GameObject* column = Pinned(root, std::move(name), {xAnchor, 1}, {cell.x, height},
-                                {inset, -kEdgeTop});
+    GameObject* column =
+        Pinned(root, std::move(name), {xAnchor, 1}, {cell.x, height}, {inset, -kEdgeTop});
     auto* grid = column->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = cell;
     grid->spacing = {0, spacing};
@@ -208,8 +208,8 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     const MenuButton achievement = MakeMenuButton(*menu, "AchievementBtn", Art::Achievement,
                                                   first + 2 * kMenuSpacing, "menu_achievement");
     panel->achievementBtn = achievement.button;
-    const MenuButton mission = MakeMenuButton(*menu, "MissionBtn", Art::Mission,
-                                              first + 3 * kMenuSpacing, "menu_mission");
+    const MenuButton mission =
+        MakeMenuButton(*menu, "MissionBtn", Art::Mission, first + 3 * kMenuSpacing, "menu_mission");
     panel->missionBtn = mission.button;
     panel->luckWheelBtn =
         MakeMenuButton(*menu, "LuckWheelBtn", Art::Wheel, first + 4 * kMenuSpacing, "menu_wheel")

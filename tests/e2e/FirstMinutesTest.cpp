@@ -73,8 +73,8 @@ protected:
         const auto* first = static_cast<const Uint32*>(shot->pixels);
         bool varied = false;
         for (int y = 0; y < shot->h && !varied; y += 7) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) +
-                                                              y * shot->pitch);
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
             for (int x = 0; x < shot->w && !varied; x += 7) varied = row[x] != *first;
         }
         EXPECT_TRUE(varied) << name << " is blank";

@@ -56,11 +56,13 @@ protected:
     }
 
     MainPanelButton* SideButton(int i) {
-        return Object(P("SideButtons/SideBtn" + std::to_string(i)))->GetComponent<MainPanelButton>();
+        return Object(P("SideButtons/SideBtn" + std::to_string(i)))
+            ->GetComponent<MainPanelButton>();
     }
     std::vector<bool> SideShown() {
         std::vector<bool> shown;
-        for (int i = 0; i < 3; ++i) shown.push_back(Active(P("SideButtons/SideBtn" + std::to_string(i))));
+        for (int i = 0; i < 3; ++i)
+            shown.push_back(Active(P("SideButtons/SideBtn" + std::to_string(i))));
         return shown;
     }
 
@@ -148,7 +150,8 @@ TEST_F(MainPanelTest, CountdownTextsUseMinutesBelowAnHourAndHoursFromThere) {
     const struct {
         int64_t seconds;
         const char* text;
-    } cases[] = {{59, "00:59"}, {600, "10:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}};
+    } cases[] = {
+        {59, "00:59"}, {600, "10:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         game->AddSpeedx2Time(c.seconds);
@@ -207,11 +210,14 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
         const char* path;
         const char* opened;
     } cases[] = {
-        {"TopBar/SettingBtn", "settings.Show"},     {"TopBar/MoneyBtn", "shop.Show"},
-        {"TopBar/DiamondBtn", "shop.Show"},         {"TopBar/Menu/ShopBtn", "shop.Show"},
+        {"TopBar/SettingBtn", "settings.Show"},
+        {"TopBar/MoneyBtn", "shop.Show"},
+        {"TopBar/DiamondBtn", "shop.Show"},
+        {"TopBar/Menu/ShopBtn", "shop.Show"},
         {"TopBar/Menu/ScienceBtn", "science.Show Normal"},
         {"TopBar/Menu/AchievementBtn", "achievement.Show 1"},  // the farm on screen
-        {"TopBar/Menu/MissionBtn", "mission.Show"}, {"TopBar/Menu/LuckWheelBtn", "wheel.Show"},
+        {"TopBar/Menu/MissionBtn", "mission.Show"},
+        {"TopBar/Menu/LuckWheelBtn", "wheel.Show"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -224,14 +230,15 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/ScienceBtn",
-                             "TopBar/Menu/AchievementBtn", "TopBar/Menu/MissionBtn",
-                             "TopBar/Menu/LuckWheelBtn"}) {
+    for (const char* path :
+         {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/ScienceBtn",
+          "TopBar/Menu/AchievementBtn", "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
         bool told = false;
-        for (const auto& line : infos) told |= line.find("screen in this scene yet") != std::string::npos;
+        for (const auto& line : infos)
+            told |= line.find("screen in this scene yet") != std::string::npos;
         EXPECT_TRUE(told);
     }
     EXPECT_TRUE(errors.empty());
@@ -282,7 +289,8 @@ TEST_F(MainPanelTest, FromStep18EveryTwentiethUpdateAttemptsUntilADrawPasses) {
 
 TEST_F(MainPanelTest, ThePoolOffersTipsThreeTimesAsOftenAsEachFreeOffer) {
     Boot([&] { AddGuide(18); });
-    const MBT expected[] = {MBT::GameTip, MBT::GameTip, MBT::GameTip, MBT::FreeCoin, MBT::FreeDiamond};
+    const MBT expected[] = {MBT::GameTip, MBT::GameTip, MBT::GameTip, MBT::FreeCoin,
+                            MBT::FreeDiamond};
     for (int i = 0; i < 5; ++i) {
         random.Push(i);
         EXPECT_EQ(main->GetRandomButtonType(), expected[i]) << i;
@@ -290,9 +298,12 @@ TEST_F(MainPanelTest, ThePoolOffersTipsThreeTimesAsOftenAsEachFreeOffer) {
     const struct {
         MBT type;
         const char* icon;
-    } icons[] = {{MBT::GameTip, "UI/Art/Side/tip"},       {MBT::FreeCoin, "UI/Art/Side/freecoin"},
-                 {MBT::FreeDiamond, "UI/Art/Side/freediamond"}, {MBT::News, "UI/Art/Side/news"},
-                 {MBT::ChickenEgg, "UI/Art/Side/eggs"},   {MBT::GooseEgg, "UI/Art/Side/eggs"}};
+    } icons[] = {{MBT::GameTip, "UI/Art/Side/tip"},
+                 {MBT::FreeCoin, "UI/Art/Side/freecoin"},
+                 {MBT::FreeDiamond, "UI/Art/Side/freediamond"},
+                 {MBT::News, "UI/Art/Side/news"},
+                 {MBT::ChickenEgg, "UI/Art/Side/eggs"},
+                 {MBT::GooseEgg, "UI/Art/Side/eggs"}};
     for (const auto& c : icons) {
         auto picture = main->GetButtonIcon(c.type);
         ASSERT_TRUE(picture.has_value());
@@ -337,9 +348,12 @@ TEST_F(MainPanelTest, PressingASideButtonOpensItsOfferAndHidesIt) {
         MBT type;
         Journal opened;
     } cases[] = {
-        {MBT::GameTip, {"gametip.Show"}},    {MBT::FreeCoin, {"free.Show 1"}},
-        {MBT::FreeDiamond, {"free.Show 2"}}, {MBT::News, {}},
-        {MBT::ChickenEgg, {}},               {MBT::DuckEgg, {}},
+        {MBT::GameTip, {"gametip.Show"}},
+        {MBT::FreeCoin, {"free.Show 1"}},
+        {MBT::FreeDiamond, {"free.Show 2"}},
+        {MBT::News, {}},
+        {MBT::ChickenEgg, {}},
+        {MBT::DuckEgg, {}},
         {MBT::GooseEgg, {}},
     };
     for (const auto& c : cases) {

@@ -37,7 +37,9 @@ struct LanguageCase {
     const char* tag;
 };
 
-class FullBadges : public engine::Component, public MissionSlotsLink, public AchievementRedPointLink {
+class FullBadges : public engine::Component,
+                   public MissionSlotsLink,
+                   public AchievementRedPointLink {
 public:
     bool IsMissionFinished(int) const override { return true; }
     int RedPointCount(FactoryType) override { return 12; }
@@ -102,8 +104,10 @@ protected:
             const float ppu = SceneRenderer::PixelsPerUnit(*t->gameObject());
             const engine::Rect r = t->rectTransform()->rect();
             const TextLayout layout = text->Layout(SceneRenderer::BlockFor(*t, ppu, r.width * ppu));
-            EXPECT_LE(layout.width, r.width * ppu + 0.5f) << t->gameObject()->Path() << ": " << t->text();
-            EXPECT_LE(layout.height, r.height * ppu + 0.5f) << t->gameObject()->Path() << ": " << t->text();
+            EXPECT_LE(layout.width, r.width * ppu + 0.5f)
+                << t->gameObject()->Path() << ": " << t->text();
+            EXPECT_LE(layout.height, r.height * ppu + 0.5f)
+                << t->gameObject()->Path() << ": " << t->text();
         }
     }
 
@@ -127,7 +131,8 @@ TEST_P(MainPanelLookTest, EverythingOfTheMainScreenAtOnceFitsItsBoxes) {
     game->AddSpeedx3Time(59);
     main->UpdateMissionRedPoint();
     main->UpdateAchievementRedPoint();
-    const MainPanelButtonType kinds[] = {MainPanelButtonType::GameTip, MainPanelButtonType::FreeCoin,
+    const MainPanelButtonType kinds[] = {MainPanelButtonType::GameTip,
+                                         MainPanelButtonType::FreeCoin,
                                          MainPanelButtonType::FreeDiamond};
     for (int i = 0; i < 3; ++i) main->buttonList[i]->Show(kinds[i]);
     Link<TipPanel>(game->tipPanel)->ShowTip("+999.99zz");

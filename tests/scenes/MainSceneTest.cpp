@@ -97,10 +97,12 @@ TEST_F(MainSceneTest, HoldsTheServicesTheControllerAndItsScreens) {
     // The controller started: the wallet is loaded and the main screen is up.
     ASSERT_TRUE(game->playerData);
     EXPECT_TRUE(At("MainPanel")->GetComponent<MainPanel>()->IsShow());
-    EXPECT_EQ(At("MainPanel/Root/TopBar/MoneyBtn/Text")->GetComponent<engine::Text>()->text(), "0.00");
+    EXPECT_EQ(At("MainPanel/Root/TopBar/MoneyBtn/Text")->GetComponent<engine::Text>()->text(),
+              "0.00");
     EXPECT_EQ(Localization::Instance()->curLanguage, Language::English);
-    EXPECT_EQ(At("MainPanel/Root/TopBar/Menu/ShopBtn/Label/Text")->GetComponent<engine::Text>()->text(),
-              "Shop");
+    EXPECT_EQ(
+        At("MainPanel/Root/TopBar/Menu/ShopBtn/Label/Text")->GetComponent<engine::Text>()->text(),
+        "Shop");
 }
 
 TEST_F(MainSceneTest, ScreensAreStackedMainScreenOverTheFarmAndTipsOnTop) {
@@ -127,10 +129,10 @@ TEST_F(MainSceneTest, TheMainScreenKeepsToTheTopBandAndTheEdges) {
     const Rect screen{0, 0, kWidth, kHeight};
     const Rect band{0, kHeight - MainPanelLayout::TopBandHeight, kWidth,
                     MainPanelLayout::TopBandHeight};
-    const std::vector<std::string> top = {
-        "TopBar/MoneyBtn",        "TopBar/DiamondBtn",          "TopBar/SettingBtn",
-        "TopBar/Menu/ShopBtn",    "TopBar/Menu/ScienceBtn",     "TopBar/Menu/AchievementBtn",
-        "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"};
+    const std::vector<std::string> top = {"TopBar/MoneyBtn",        "TopBar/DiamondBtn",
+                                          "TopBar/SettingBtn",      "TopBar/Menu/ShopBtn",
+                                          "TopBar/Menu/ScienceBtn", "TopBar/Menu/AchievementBtn",
+                                          "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"};
     for (const auto& path : top) {
         EXPECT_TRUE(Inside(RectOf("MainPanel/Root/" + path), band)) << path;
         if (path.find("Menu/") != std::string::npos) {
@@ -139,7 +141,8 @@ TEST_F(MainSceneTest, TheMainScreenKeepsToTheTopBandAndTheEdges) {
     }
     for (size_t i = 0; i < top.size(); ++i) {
         for (size_t j = i + 1; j < top.size(); ++j) {
-            EXPECT_FALSE(Overlap(RectOf("MainPanel/Root/" + top[i]), RectOf("MainPanel/Root/" + top[j])))
+            EXPECT_FALSE(
+                Overlap(RectOf("MainPanel/Root/" + top[i]), RectOf("MainPanel/Root/" + top[j])))
                 << top[i] << " / " << top[j];
         }
     }
@@ -153,11 +156,13 @@ TEST_F(MainSceneTest, TheMainScreenKeepsToTheTopBandAndTheEdges) {
     // below the band, its rows in the middle column.
     const float margin = FactoryPanel::kCellWidthMargin / 2;
     const Rect column{margin, 0, kWidth - 2 * margin, band.y};
-    for (const char* farm : {"Tabs/ChickenTab", "Tabs/DuckTab", "Tabs/GooseTab", "Info", "GetBtn"}) {
+    for (const char* farm :
+         {"Tabs/ChickenTab", "Tabs/DuckTab", "Tabs/GooseTab", "Info", "GetBtn"}) {
         const Rect farmRect = RectOf(std::string("FactoryPanel/Root/") + farm);
         EXPECT_TRUE(Inside(farmRect, column)) << farm;
         for (const auto& path : top) {
-            EXPECT_FALSE(Overlap(RectOf("MainPanel/Root/" + path), farmRect)) << path << " / " << farm;
+            EXPECT_FALSE(Overlap(RectOf("MainPanel/Root/" + path), farmRect))
+                << path << " / " << farm;
         }
     }
     for (const char* edge : {"Boosts", "SideButtons"}) {
@@ -189,7 +194,8 @@ TEST_F(MainSceneTest, LongBalancesAndCountdownsFitTheirBoxes) {
 TEST_F(MainSceneTest, AFloatingTipStaysOnScreenWhileItRises) {
     auto* tips = At("TipPanel")->GetComponent<TipPanel>();
     tips->ShowTip("+100");
-    GameObject* tip = canvas->FindChild("TipPanel")->child(canvas->FindChild("TipPanel")->childCount() - 1);
+    GameObject* tip =
+        canvas->FindChild("TipPanel")->child(canvas->FindChild("TipPanel")->childCount() - 1);
     world->Step(0.3f);
     world->Step(0.99f);
     const Rect r = tip->rectTransform()->WorldRect();
