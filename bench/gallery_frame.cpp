@@ -36,7 +36,8 @@ void AddTexts(engine::World& world, int count) {
         auto* text = o->AddComponent<engine::Text>();
         text->fontSize = 18;
         text->raycastTarget = false;
-        text->SetText(i % 2 ? "鸡舍 " + std::to_string(i) + " 级" : "12." + std::to_string(i) + "K/s");
+        text->SetText(i % 2 ? "鸡舍 " + std::to_string(i) + " 级"
+                            : "12." + std::to_string(i) + "K/s");
     }
 }
 

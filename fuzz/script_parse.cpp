@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             !(c.seconds >= 0 && c.seconds <= zorbel::kScriptMaxWaitSeconds)) {
             std::abort();
         }
-        if (c.op == zorbel::ScriptOp::Frames && (c.count < 1 || c.count > zorbel::kScriptMaxFrames)) {
+        if (c.op == zorbel::ScriptOp::Frames &&
+            (c.count < 1 || c.count > zorbel::kScriptMaxFrames)) {
             std::abort();
         }
     }

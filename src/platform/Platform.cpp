@@ -59,7 +59,11 @@ bool HasDevice() {
     return gDevice != nullptr;
 }
 
-AudioDevice* Audio() { return gAudio; }
-void SetAudio(AudioDevice* audio) { gAudio = audio; }
+AudioDevice* Audio() {
+    return gAudio;
+}
+void SetAudio(AudioDevice* audio) {
+    gAudio = audio;
+}
 
 }  // namespace zorbel::Platform

@@ -322,7 +322,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             engine::GameObject* hit = world.eventSystem().Raycast(centre);
             if (!hit) return Failed(c, what + "nothing there takes a press");
             if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
-            if (!world.eventSystem().ClickObject(o)) return Failed(c, what + "the press was refused");
+            if (!world.eventSystem().ClickObject(o))
+                return Failed(c, what + "the press was refused");
             LogInfo("script: pressed " + Quote(o->Path()));
             return true;
         }
@@ -353,8 +354,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             if (!Platform::HasStore()) return Failed(c, "there is no saved state");
             const KeyValueStore& store = Platform::Store();
             if (!store.HasKey(c.path)) {
-                return Failed(c, "key " + Quote(c.path) + " is not stored, expected " +
-                                     Quote(c.text));
+                return Failed(c,
+                              "key " + Quote(c.path) + " is not stored, expected " + Quote(c.text));
             }
             const int32_t low = store.GetInt(c.path, INT32_MIN);
             const bool isInt = low == store.GetInt(c.path, INT32_MAX);

@@ -14,11 +14,11 @@ using namespace engine;
 namespace {
 
 constexpr Color kInk = Color::FromHex(0x2E5E26);
-constexpr Color kPanel = Color::FromHex(0xFFFAEB, 0.85f);
+// Panels are opaque: on the software renderer of headless runs every blended pixel counts.
+constexpr Color kPanel = Color::FromHex(0xF8F7E0);
 
 // A child placed by its top-left corner (x, y from the parent's top-left, y down).
-GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w,
-                  float h) {
+GameObject* Place(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
     GameObject* o = parent->CreateUIChild(name);
     RectTransform* rt = o->rectTransform();
     rt->anchorMin = rt->anchorMax = {0, 1};
@@ -76,8 +76,8 @@ void Pictures(GameObject* board) {
         Image* image = AddImage(o, items[i].tint, items[i].picture);
         image->preserveAspect = true;
         if (items[i].grey) image->material = MaterialKind::Grey;
-        GameObject* caption = Place(row, std::string(items[i].name) + "Caption",
-                                    i * 175.0f + 5, 162, 180, 40);
+        GameObject* caption =
+            Place(row, std::string(items[i].name) + "Caption", i * 175.0f + 5, 162, 180, 40);
         AddText(caption, items[i].caption, 26, TextAnchor::MiddleCenter);
     }
 }
@@ -96,9 +96,9 @@ void Fills(GameObject* board) {
     const char* names[] = {"Radial25", "Radial50", "Radial75"};
     for (int i = 0; i < 3; ++i) {
         GameObject* o = Place(board, names[i], 75 + i * 220.0f, 415, 160, 160);
-        AddImage(o, Color::FromHex(0x5A7850, 0.45f), "UI/Gallery/disc");
+        AddImage(o, Color::White(), "UI/Gallery/dial");
         GameObject* pie = Place(o, "Fill", 0, 0, 160, 160);
-        Image* radial = AddImage(pie, Color::FromHex(0xF76707), "UI/Gallery/disc");
+        Image* radial = AddImage(pie, Color::White(), "UI/Gallery/sweep");
         radial->type = ImageType::Filled;
         radial->fillMethod = FillMethod::Radial360;
         radial->fillOrigin = 2;  // from the top, clockwise, like a clock
@@ -136,7 +136,7 @@ GalleryController* ButtonAndStatus(GameObject* root, GameObject* board) {
 
 void ScrollingList(GameObject* board) {
     GameObject* list = Place(board, "List", 20, 925, 420, 310);
-    AddImage(list, Color::FromHex(0x2E5E26, 0.25f));
+    AddImage(list, Color::FromHex(0x9CC18C));
     list->AddComponent<RectMask2D>();
     auto* scroll = list->AddComponent<ScrollRect>();
 
@@ -158,8 +158,9 @@ void ScrollingList(GameObject* board) {
     for (int i = 1; i <= 30; ++i) {
         GameObject* row = content->CreateUIChild("Row" + std::to_string(i));
         AddImage(row, Color::FromHex(i % 2 ? 0xFFF3BF : 0xFFE8A3));
-        Label(row, "第 " + std::to_string(i) + " 行  Row " + std::to_string(i), 28, kInk,
-              TextAnchor::MiddleLeft);
+        Text* label = Label(row, "第 " + std::to_string(i) + " 行  Row " + std::to_string(i), 28,
+                            kInk, TextAnchor::MiddleLeft);
+        label->rectTransform()->sizeDelta = {-32, 0};  // an inset of 16 on each side
     }
     grid->SetLayout();
 }

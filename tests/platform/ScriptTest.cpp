@@ -1,12 +1,11 @@
 // Automation scripts: the parser's good and bad lines, and the runner driving a small scene.
-#include "platform/Script.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Script.h"
 #include "platform/engine/Engine.h"
 #include "support/PlatformFixture.h"
 
@@ -190,19 +189,19 @@ protected:
 
 TEST_F(ScriptRunnerTest, APlayThroughPressesChecksAndFinishes) {
     const int64_t start = clock.Seconds();
-    const auto state = Run(
-        "expect-text Root/Label none\n"
-        "press Root/Button\n"
-        "press Button\n"  // a single name is found anywhere
-        "expect-text Root/Label Pressed 2\n"
-        "expect-key presses 2\n"
-        "expect-key presses +2\n"
-        "expect-key name 鸡 舍\n"
-        "expect-active Root/Hidden false\n"
-        "expect-active Root/Button true\n"
-        "clock +3600\n"
-        "tap 10 20\n"
-        "screenshot shot.png\n");
+    const auto state =
+        Run("expect-text Root/Label none\n"
+            "press Root/Button\n"
+            "press Button\n"  // a single name is found anywhere
+            "expect-text Root/Label Pressed 2\n"
+            "expect-key presses 2\n"
+            "expect-key presses +2\n"
+            "expect-key name 鸡 舍\n"
+            "expect-active Root/Hidden false\n"
+            "expect-active Root/Button true\n"
+            "clock +3600\n"
+            "tap 10 20\n"
+            "screenshot shot.png\n");
     EXPECT_EQ(state, ScriptRunner::State::Finished) << runner->failure();
     EXPECT_FALSE(runner->quitAsked());
     EXPECT_EQ(presses, 2);
@@ -236,13 +235,15 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndTheReason) {
     };
     // A box laid over the button covers it for the "covered" case.
     const std::vector<Case> cases = {
-        {"wait 0.1\nexpect-text Root/Label Pressed 9", "script:2: text of 'Root/Label' is 'none', expected 'Pressed 9'"},
+        {"wait 0.1\nexpect-text Root/Label Pressed 9",
+         "script:2: text of 'Root/Label' is 'none', expected 'Pressed 9'"},
         {"expect-text Root/Nothing x", "script:1: no object 'Root/Nothing'"},
         {"expect-text Root/Button x", "script:1: 'Root/Button' has no text"},
         {"expect-active Root/Hidden true", "script:1: 'Root/Hidden' is inactive, expected active"},
         {"expect-active Root/Button false", "script:1: 'Root/Button' is active, expected inactive"},
         {"expect-key presses 1", "script:1: key 'presses' is not stored, expected '1'"},
-        {"press Root/Button\nexpect-key presses 2", "script:2: key 'presses' holds '1', expected '2'"},
+        {"press Root/Button\nexpect-key presses 2",
+         "script:2: key 'presses' holds '1', expected '2'"},
         {"expect-key name 鸡舍", "script:1: key 'name' holds '鸡 舍', expected '鸡舍'"},
         {"press Root/Hidden", "script:1: cannot press 'Root/Hidden': it is inactive"},
         {"press Root/Missing", "script:1: cannot press 'Root/Missing': no such object"},

@@ -73,8 +73,8 @@ void Drawing::HorizontalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& 
     }
 }
 
-void Drawing::VerticalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
-                           SDL_Color tint, float amount, bool fromBottom) {
+void Drawing::VerticalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
+                           float amount, bool fromBottom) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     if (fromBottom) {
@@ -98,10 +98,18 @@ void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& q
     float ox = 0;
     float oy = 0;
     switch (origin) {
-        case RadialOrigin::Bottom: oy = 1; break;
-        case RadialOrigin::Right: ox = 1; break;
-        case RadialOrigin::Top: oy = -1; break;
-        case RadialOrigin::Left: ox = -1; break;
+        case RadialOrigin::Bottom:
+            oy = 1;
+            break;
+        case RadialOrigin::Right:
+            ox = 1;
+            break;
+        case RadialOrigin::Top:
+            oy = -1;
+            break;
+        case RadialOrigin::Left:
+            ox = -1;
+            break;
     }
     const float turn = clockwise ? 1.0f : -1.0f;
     // The point where the ray at `angle` past the origin leaves the unit square centred at
@@ -136,9 +144,12 @@ void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& q
 }
 
 void Drawing::FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // An opaque colour covers whatever is below: no need to blend (several times faster on
+    // the software renderer, which matters for full-screen backgrounds).
+    SDL_SetRenderDrawBlendMode(r, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 void Drawing::FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,

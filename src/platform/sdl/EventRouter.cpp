@@ -146,18 +146,33 @@ bool EventRouter::Handle(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); return true;
-                case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); return true;
-                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocused(true);
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocused(false);
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    return true;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); return true;
-                default: return false;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SetPaused(false);
+                    return true;
+                default:
+                    return false;
             }
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); return true;
-        case SDL_APP_WILLENTERFOREGROUND: return true;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return true;
-        default: return false;
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetPaused(true);
+            return true;
+        case SDL_APP_WILLENTERFOREGROUND:
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return true;
+        default:
+            return false;
     }
 }
 

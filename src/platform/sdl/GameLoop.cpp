@@ -25,6 +25,9 @@ bool GameLoop::Start() {
     if (!MainLoop::Start()) return false;
     renderer_ = std::make_unique<SceneRenderer>(Video().Renderer(), Text(), Textures());
     renderer_->InstallLayoutHook();
+    SDL_RendererInfo info{};
+    keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SyncScreen();
     return true;
 }
@@ -53,6 +56,10 @@ void GameLoop::HandleEvent(const SDL_Event& event) {
         Quit(0);
         return;
     }
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+        forceDraw_ = true;  // uncovered, resized, restored: the picture may be gone
+    }
     input_->Handle(event);
 }
 
@@ -65,9 +72,19 @@ void GameLoop::Update(double frameSeconds) {
     if (world_->quitRequested()) Quit(0);
 }
 
+bool GameLoop::NeedsDrawing() {
+    const bool changed = renderer_ && renderer_->Prepare(*world_);
+    const bool overlays = input_->AnyOverlayShowing();
+    const bool needed = !keepsPicture_ || changed || forceDraw_ || pendingShot_ ||
+                        !Notices().Empty() || overlays || overlaysDrawn_;
+    forceDraw_ = false;
+    overlaysDrawn_ = overlays;
+    return needed;
+}
+
 void GameLoop::Draw() {
     Video().Clear({189, 230, 168, 255});
-    if (renderer_) renderer_->Draw(*world_);
+    if (renderer_) renderer_->Execute();
     for (ScreenOverlay* overlay : input_->Overlays()) {
         if (overlay->IsShowing()) overlay->Draw(Video().Renderer(), Text(), Textures(), Now());
     }

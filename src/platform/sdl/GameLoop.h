@@ -47,6 +47,9 @@ public:
 protected:
     void HandleEvent(const SDL_Event& event) override;
     void Update(double frameSeconds) override;
+    // Software renderers keep their picture between frames: a frame that would look the same
+    // as the last one drawn (scene unchanged, no overlay or notice showing) is left out.
+    bool NeedsDrawing() override;
     void Draw() override;
     void FrameDrawn() override;
     void Finish() override;
@@ -69,6 +72,9 @@ private:
     std::optional<std::filesystem::path> pendingShot_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;
+    bool keepsPicture_ = false;  // a software renderer: skipping frames is safe
+    bool forceDraw_ = true;
+    bool overlaysDrawn_ = false;
 };
 
 }  // namespace zorbel

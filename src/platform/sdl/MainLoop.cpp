@@ -55,7 +55,7 @@ int MainLoop::Run() {
             shot = true;
             if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
         }
-        video_.Present();
+        if (drawn_) video_.Present();
         text_->EndFrame();
         if (last) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
@@ -88,9 +88,13 @@ void MainLoop::Frame(double frameSeconds) {
     }
     now_ += frameSeconds;
     Update(frameSeconds);
-    Draw();
-    toasts_->Draw(video_.Renderer(), now_);
-    FrameDrawn();
+    drawn_ = NeedsDrawing();
+    if (drawn_) {
+        Draw();
+        toasts_->Draw(video_.Renderer(), now_);
+        FrameDrawn();
+        ++drawnFrames_;
+    }
     ++frames_;
 }
 

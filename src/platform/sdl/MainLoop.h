@@ -57,6 +57,8 @@ public:
     AudioDevice& Audio() { return audio_; }
     SdlDevice& Device() { return *device_; }
     int64_t FrameCount() const { return frames_; }
+    // Frames that were drawn (the others looked the same as the one before).
+    int64_t DrawnFrames() const { return drawnFrames_; }
     // Seconds since Start() on the loop's own clock (fixed steps when headless).
     double Now() const { return now_; }
 
@@ -64,6 +66,9 @@ protected:
     // Every event of the frame except quit, which the loop handles itself.
     virtual void HandleEvent(const SDL_Event& event);
     virtual void Update(double frameSeconds);
+    // Whether this frame is drawn and shown at all; a loop whose picture stays on screen
+    // may leave out frames that would look the same. Asked after Update.
+    virtual bool NeedsDrawing() { return true; }
     // Draws the frame below the toasts; by default a background and the title.
     virtual void Draw();
     // After the whole frame is drawn, toasts included, before it is shown: what is on the
@@ -86,6 +91,8 @@ private:
     bool quit_ = false;
     int exitStatus_ = 0;
     int64_t frames_ = 0;
+    int64_t drawnFrames_ = 0;
+    bool drawn_ = false;
     double now_ = 0;
 };
 

@@ -78,11 +78,14 @@ TextAlign Horizontal(engine::TextAnchor a) {
     switch (a) {
         case engine::TextAnchor::UpperCenter:
         case engine::TextAnchor::MiddleCenter:
-        case engine::TextAnchor::LowerCenter: return TextAlign::Center;
+        case engine::TextAnchor::LowerCenter:
+            return TextAlign::Center;
         case engine::TextAnchor::UpperRight:
         case engine::TextAnchor::MiddleRight:
-        case engine::TextAnchor::LowerRight: return TextAlign::Right;
-        default: return TextAlign::Left;
+        case engine::TextAnchor::LowerRight:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Left;
     }
 }
 
@@ -90,11 +93,14 @@ TextVerticalAlign Vertical(engine::TextAnchor a) {
     switch (a) {
         case engine::TextAnchor::MiddleLeft:
         case engine::TextAnchor::MiddleCenter:
-        case engine::TextAnchor::MiddleRight: return TextVerticalAlign::Middle;
+        case engine::TextAnchor::MiddleRight:
+            return TextVerticalAlign::Middle;
         case engine::TextAnchor::LowerLeft:
         case engine::TextAnchor::LowerCenter:
-        case engine::TextAnchor::LowerRight: return TextVerticalAlign::Bottom;
-        default: return TextVerticalAlign::Top;
+        case engine::TextAnchor::LowerRight:
+            return TextVerticalAlign::Bottom;
+        default:
+            return TextVerticalAlign::Top;
     }
 }
 
@@ -190,6 +196,17 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     return block;
 }
 
+TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit,
+                                  float widthPixels) {
+    // A text that fits on its lines is drawn unwrapped: its picture is then only as wide as
+    // its ink, which costs far less to blend than one as wide as the box.
+    TextBlock block = BlockFor(text, pixelsPerUnit, 0);
+    if (widthPixels >= 1 && text_.Get(block).width > widthPixels) {
+        block.wrapWidth = static_cast<int>(std::lround(widthPixels));
+    }
+    return block;
+}
+
 int SceneRenderer::CharacterIndex(const engine::Text& text, Vector2 fromTopLeft) {
     const engine::GameObject* object = text.gameObject();
     const engine::RectTransform* rect = text.rectTransform();
@@ -198,7 +215,7 @@ int SceneRenderer::CharacterIndex(const engine::Text& text, Vector2 fromTopLeft)
     const engine::Rect r = rect->rect();
     const float boxW = r.width * ppu;
     const float boxH = r.height * ppu;
-    const TextBlock block = BlockFor(text, ppu, boxW);
+    const TextBlock block = FitBlock(text, ppu, boxW);
     const TextImage& image = text_.Get(block);
     if (image.width <= 0 || image.height <= 0) return -1;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
@@ -208,16 +225,69 @@ int SceneRenderer::CharacterIndex(const engine::Text& text, Vector2 fromTopLeft)
     return static_cast<int>(text.RawOffset(static_cast<size_t>(plain)));
 }
 
+bool SceneRenderer::DrawCommand::operator==(const DrawCommand& o) const {
+    auto same = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
+    return kind == o.kind && clip.on == o.clip.on &&
+           (!clip.on || SDL_RectEquals(&clip.rect, &o.clip.rect) == SDL_TRUE) &&
+           texture == o.texture && same(quad.topLeft, o.quad.topLeft) &&
+           same(quad.topRight, o.quad.topRight) && same(quad.bottomRight, o.quad.bottomRight) &&
+           same(quad.bottomLeft, o.quad.bottomLeft) && tint.r == o.tint.r && tint.g == o.tint.g &&
+           tint.b == o.tint.b && tint.a == o.tint.a && amount == o.amount && flag == o.flag &&
+           origin == o.origin;
+}
+
 void SceneRenderer::Draw(const engine::World& world) {
+    Prepare(world);
+    Execute();
+}
+
+bool SceneRenderer::Prepare(const engine::World& world) {
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
+    commands_.clear();
+    for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
+        CollectTree(*canvas->gameObject(), *canvas, Clip{});
+    }
+    return !executedOnce_ || commands_ != executed_;
+}
+
+void SceneRenderer::Execute() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
-    for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
-        DrawTree(*canvas->gameObject(), *canvas, Clip{});
+    for (const DrawCommand& c : commands_) {
+        ApplyClip(c.clip);
+        const SDL_FRect rect{c.quad.topLeft.x, c.quad.topLeft.y,
+                             c.quad.topRight.x - c.quad.topLeft.x,
+                             c.quad.bottomLeft.y - c.quad.topLeft.y};
+        switch (c.kind) {
+            case DrawCommand::Copy:
+                Drawing::Image(renderer_, c.texture, rect, c.tint);
+                break;
+            case DrawCommand::Geometry:
+                Drawing::Image(renderer_, c.texture, c.quad, c.tint);
+                break;
+            case DrawCommand::HorizontalFill:
+                Drawing::HorizontalFill(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag);
+                break;
+            case DrawCommand::VerticalFill:
+                Drawing::VerticalFill(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag);
+                break;
+            case DrawCommand::RadialFill:
+                Drawing::RadialFill360(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag,
+                                       static_cast<RadialOrigin>(c.origin));
+                break;
+            case DrawCommand::TextCopy:
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+                SDL_RenderCopyF(renderer_, c.texture, nullptr, &rect);
+                break;
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
+    executed_.swap(commands_);
+    commands_.clear();
+    executedOnce_ = true;
 }
 
 void SceneRenderer::ApplyClip(const Clip& clip) {
@@ -237,15 +307,16 @@ bool SceneRenderer::Visible(const Quad& quad, const Clip& clip) {
     return false;
 }
 
-void SceneRenderer::DrawTree(engine::GameObject& object, const engine::Canvas& canvas, Clip clip) {
+void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Canvas& canvas,
+                                Clip clip) {
     if (!object.activeInHierarchy()) return;
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.component(i);
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const engine::Image*>(c)) {
-            DrawImage(*image, canvas, clip);
+            CollectImage(*image, canvas, clip);
         } else if (const auto* text = dynamic_cast<const engine::Text*>(c)) {
-            DrawText(*text, canvas, clip);
+            CollectText(*text, canvas, clip);
         }
     }
     if (object.childCount() == 0) return;
@@ -258,11 +329,11 @@ void SceneRenderer::DrawTree(engine::GameObject& object, const engine::Canvas& c
         clip.on = true;
         clip.rect = inside;
     }
-    for (size_t i = 0; i < object.childCount(); ++i) DrawTree(*object.child(i), canvas, clip);
+    for (size_t i = 0; i < object.childCount(); ++i) CollectTree(*object.child(i), canvas, clip);
 }
 
-void SceneRenderer::DrawImage(const engine::Image& image, const engine::Canvas& canvas,
-                              const Clip& clip) {
+void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canvas& canvas,
+                                 const Clip& clip) {
     const engine::RectTransform* rect = image.rectTransform();
     if (!rect) return;
     const bool grey = image.material == engine::MaterialKind::Grey;
@@ -290,63 +361,88 @@ void SceneRenderer::DrawImage(const engine::Image& image, const engine::Canvas& 
         width *= u;
         height *= v;
     }
-    SDL_Texture* texture = nullptr;
+    DrawCommand c;
+    c.clip = clip;
+    c.tint = tint;
+    c.quad = quad;
     if (image.sprite) {
-        texture = textures_.Get(image.sprite->file.string(), static_cast<int>(std::ceil(width)),
-                                static_cast<int>(std::ceil(height)), grey);
+        c.texture = textures_.Get(image.sprite->file.string(), static_cast<int>(std::ceil(width)),
+                                  static_cast<int>(std::ceil(height)), grey);
     }
-    ApplyClip(clip);
     ++stats_.images;
     if (!filled) {
-        if (AxisAligned(quad)) {
-            Drawing::Image(renderer_, texture, AsRect(quad), tint);
+        if (!AxisAligned(quad)) {
+            c.kind = DrawCommand::Geometry;
         } else {
-            Drawing::Image(renderer_, texture, quad, tint);
+            c.kind = DrawCommand::Copy;
+            if (c.texture) {
+                // Whole pixels, and the picture's own size when it is within a pixel of it:
+                // a copy without resampling is sharper and much faster.
+                const SDL_FRect r = AsRect(quad);
+                int tw = 0;
+                int th = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+                const float x0 = std::round(r.x);
+                const float y0 = std::round(r.y);
+                float w = std::round(r.x + r.w) - x0;
+                float h = std::round(r.y + r.h) - y0;
+                if (std::fabs(w - tw) <= 1) w = static_cast<float>(tw);
+                if (std::fabs(h - th) <= 1) h = static_cast<float>(th);
+                c.quad = Quad::FromRect({x0, y0, w, h});
+            }
         }
+        commands_.push_back(c);
         return;
     }
-    const float amount = image.fillAmount();
+    c.amount = image.fillAmount();
     switch (image.fillMethod) {
         case engine::FillMethod::Horizontal:
-            Drawing::HorizontalFill(renderer_, texture, quad, tint, amount, image.fillOrigin != 1);
+            c.kind = DrawCommand::HorizontalFill;
+            c.flag = image.fillOrigin != 1;
             break;
         case engine::FillMethod::Vertical:
-            Drawing::VerticalFill(renderer_, texture, quad, tint, amount, image.fillOrigin != 1);
+            c.kind = DrawCommand::VerticalFill;
+            c.flag = image.fillOrigin != 1;
             break;
         case engine::FillMethod::Radial360:
-            Drawing::RadialFill360(renderer_, texture, quad, tint, amount, image.fillClockwise,
-                                   static_cast<RadialOrigin>(std::clamp(image.fillOrigin, 0, 3)));
+            c.kind = DrawCommand::RadialFill;
+            c.flag = image.fillClockwise;
+            c.origin = std::clamp(image.fillOrigin, 0, 3);
             break;
     }
+    commands_.push_back(c);
 }
 
-void SceneRenderer::DrawText(const engine::Text& text, const engine::Canvas& canvas,
-                             const Clip& clip) {
+void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& canvas,
+                                const Clip& clip) {
     const engine::RectTransform* rect = text.rectTransform();
-    if (!rect || text.runs().empty()) return;
+    if (!rect || text.runs().empty() || text.color.a <= 0) return;
     const Quad quad = ScreenQuad(*rect, canvas);
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
-    const TextBlock block = BlockFor(text, PixelsPerUnit(*text.gameObject()), boxW);
-    if (block.color.a == 0) return;
+    if (boxW <= 0 || boxH <= 0) return;
+    const TextBlock block = FitBlock(text, PixelsPerUnit(*text.gameObject()), boxW);
     const TextImage& image = text_.Get(block);
-    if (!image.texture || boxW <= 0 || boxH <= 0) return;
+    if (!image.texture) return;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
-    ApplyClip(clip);
     ++stats_.texts;
+    DrawCommand c;
+    c.clip = clip;
+    c.texture = image.texture;
+    c.tint = {255, 255, 255, block.color.a};
     if (AxisAligned(quad)) {
         // Whole pixels keep the glyphs crisp.
-        const SDL_FRect dst{std::round(quad.topLeft.x + at.x), std::round(quad.topLeft.y + at.y),
-                            static_cast<float>(image.width), static_cast<float>(image.height)};
-        SDL_SetTextureColorMod(image.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(image.texture, block.color.a);
-        SDL_RenderCopyF(renderer_, image.texture, nullptr, &dst);
-        return;
+        c.kind = DrawCommand::TextCopy;
+        c.quad =
+            Quad::FromRect({std::round(quad.topLeft.x + at.x), std::round(quad.topLeft.y + at.y),
+                            static_cast<float>(image.width), static_cast<float>(image.height)});
+    } else {
+        c.kind = DrawCommand::Geometry;
+        c.quad = SubQuad(quad, at.x / boxW, at.y / boxH, (at.x + image.width) / boxW,
+                         (at.y + image.height) / boxH);
     }
-    const Quad placed = SubQuad(quad, at.x / boxW, at.y / boxH, (at.x + image.width) / boxW,
-                                (at.y + image.height) / boxH);
-    Drawing::Image(renderer_, image.texture, placed, SDL_Color{255, 255, 255, block.color.a});
+    commands_.push_back(c);
 }
 
 }  // namespace zorbel

@@ -111,8 +111,8 @@ TEST_F(EventRouterTest, APressAtTheButtonsScreenPositionClicksIt) {
         bool clicks;
     };
     const Case cases[] = {
-        {120, 650, true},  {62, 622, true},  {178, 678, true},
-        {55, 650, false},  {185, 650, false}, {120, 615, false}, {120, 685, false},
+        {120, 650, true},  {62, 622, true},   {178, 678, true},  {55, 650, false},
+        {185, 650, false}, {120, 615, false}, {120, 685, false},
     };
     for (const Case& c : cases) {
         clicks = 0;
@@ -209,8 +209,8 @@ TEST_F(EventRouterTest, DraggingScrollsTheListWithoutClickingARowAndTheWheelScro
     // Over the list, the wheel towards the user shows what is further down.
     input->PointerMove(330, 650);
     input->Wheel(0, -1);
-    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y - before, 100 + scroll->scrollSensitivity,
-                0.5);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y - before,
+                100 + scroll->scrollSensitivity, 0.5);
     // A plain tap on a row still clicks it.
     input->Tap(330, 650);
     EXPECT_EQ(rowClicks, 1);

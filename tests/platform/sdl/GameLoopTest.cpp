@@ -1,7 +1,5 @@
 // The game loop run headless: scene, overlays and notices in one frame, scripts ending the
 // run, the script's clock being the game's clock, quit reaching the scene.
-#include "platform/sdl/GameLoop.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Platform.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdl/GameLoop.h"
 #include "platform/sdl/ScreenOverlay.h"
 
 namespace zorbel {
@@ -152,6 +151,41 @@ TEST_F(GameLoopTest, AFrameLimitBeforeTheScriptEndsFailsTheRunAndQuitReachesTheS
     EXPECT_EQ(loop->Run(), 1);
     EXPECT_TRUE(Logged("script:2: the run ended before this line had finished"));
     EXPECT_TRUE(quit);
+}
+
+// Turns the blue background red at a given frame.
+class Recolour : public Component {
+public:
+    int atFrame = -1;
+
+protected:
+    void Update(float) override {
+        if (static_cast<int>(world()->frameCount()) != atFrame) return;
+        world()->Find("Root/Back")->GetComponent<Image>()->color = Color::FromHex(0xFF0000);
+    }
+};
+
+TEST_F(GameLoopTest, FramesThatWouldLookTheSameAreLeftOutButTheLastPictureStays) {
+    MainLoopOptions options;
+    options.frames = 20;
+    const auto shot = dir / "last.png";
+    options.screenshot = shot;
+    Probe* probe = nullptr;
+    auto loop = Make(options, &probe);
+    ASSERT_TRUE(loop);
+    probe->gameObject()->AddComponent<Recolour>()->atFrame = 10;
+    EXPECT_EQ(loop->Run(), 0);
+    EXPECT_EQ(loop->FrameCount(), 20);
+    EXPECT_EQ(loop->DrawnFrames(), 2) << "the first frame and the one that changed";
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + 100 * s->pitch + 100 * 4;
+    EXPECT_EQ(p[0], 255) << "the screenshot shows the last picture drawn";
+    EXPECT_EQ(p[2], 0);
+    SDL_FreeSurface(s);
 }
 
 TEST_F(GameLoopTest, TheSceneMayEndTheRun) {

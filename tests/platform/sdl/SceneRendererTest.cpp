@@ -33,8 +33,8 @@ TEST_F(SceneRendererTest, ImagesDrawTheirTintAndLaterSiblingsOnTop) {
 }
 
 TEST_F(SceneRendererTest, InactiveObjectsAndDisabledGraphicsAreNotDrawn) {
-    GameObject* parent = ColourBox(canvasObject, "Parent", {0, 0, 100, 100}, 0x00FF00)
-                             ->gameObject();
+    GameObject* parent =
+        ColourBox(canvasObject, "Parent", {0, 0, 100, 100}, 0x00FF00)->gameObject();
     ColourBox(parent, "Child", {10, 10, 30, 30}, 0xFF0000);
     Image* off = ColourBox(canvasObject, "Disabled", {120, 0, 50, 50}, 0xFF0000);
     off->SetEnabled(false);
