@@ -70,6 +70,8 @@ std::string UsageText() {
            "  --script FILE           run an automation script\n"
            "  --clock-offset SECONDS  start with the device clock shifted by SECONDS\n"
            "  --gallery               show the widget gallery instead of the game\n"
+           "  --realtime              keep 30 frames a second when headless too (headless runs\n"
+           "                          otherwise go as fast as they can)\n"
            "  --help                  show this text\n";
 }
 
@@ -109,6 +111,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!flag(o.headless)) return fail("zorbel: option '--headless' takes no value");
         } else if (name == "--gallery") {
             if (!flag(o.gallery)) return fail("zorbel: option '--gallery' takes no value");
+        } else if (name == "--realtime") {
+            if (!flag(o.realtime)) return fail("zorbel: option '--realtime' takes no value");
         } else if (name == "--data-dir" || name == "--config" || name == "--screenshot" ||
                    name == "--script" || name == "--frames" || name == "--clock-offset") {
             const std::optional<std::string> v = value();

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
 //   zorbel [--data-dir DIR] [--config FILE] [--headless] [--frames N]
-//          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery] [--help]
+//          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery]
+//          [--realtime] [--help]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@ struct CommandLineOptions {
     std::filesystem::path script;      // automation script
     int64_t clockOffsetSeconds = 0;
     bool gallery = false;
+    bool realtime = false;  // headless runs keep 30 frames a second of real time
     bool help = false;
 };
 

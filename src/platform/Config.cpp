@@ -1,5 +1,6 @@
 #include "platform/Config.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -15,24 +16,29 @@ std::optional<Config> Config::Load(const std::filesystem::path& file, std::strin
     }
     std::stringstream text;
     text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::optional<Config> Config::Parse(std::string_view text, const std::string& source,
+                                    std::string& error) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.str());
+        root = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         // what() reads "[json.exception.parse_error.101] parse error at line 3, ...".
         std::string why = e.what();
         if (const size_t at = why.find("parse error "); at != std::string::npos) {
             why = why.substr(at + 12);
         }
-        error = "config file '" + file.string() + "' is not valid JSON: " + why;
+        error = "config file '" + source + "' is not valid JSON: " + why;
         return std::nullopt;
     }
     if (!root.is_object()) {
-        error = "config file '" + file.string() + "' must hold a JSON object at its top level";
+        error = "config file '" + source + "' must hold a JSON object at its top level";
         return std::nullopt;
     }
     Config config(std::move(root));
-    config.source_ = file.string();
+    config.source_ = source;
     return config;
 }
 
@@ -88,7 +94,9 @@ bool Config::GetBool(std::string_view path, bool defaultValue) const {
 int64_t Config::GetInt(std::string_view path, int64_t defaultValue) const {
     const nlohmann::json* v = Find(path);
     if (!v) return defaultValue;
-    if (!v->is_number_integer()) {
+    // Unsigned values beyond the signed range would come back as some other number.
+    if (!v->is_number_integer() ||
+        (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))) {
         WrongType(path, "a whole number");
         return defaultValue;
     }

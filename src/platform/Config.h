@@ -18,6 +18,9 @@ public:
     // Reads and parses the file; its top level must be an object. On failure returns nothing
     // and sets `error` to one line naming the file and the problem.
     static std::optional<Config> Load(const std::filesystem::path& file, std::string& error);
+    // Parses configuration text; `source` names it in the error line (the file's name).
+    static std::optional<Config> Parse(std::string_view text, const std::string& source,
+                                       std::string& error);
     // The configuration shipped with the build.
     static std::filesystem::path DefaultFile();
 

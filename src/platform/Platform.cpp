@@ -52,11 +52,18 @@ void SetDevice(zorbel::Device* device) {
 bool HasStore() {
     return gStore != nullptr;
 }
+bool HasClock() {
+    return gClock != nullptr;
+}
 bool HasDevice() {
     return gDevice != nullptr;
 }
 
-AudioDevice* Audio() { return gAudio; }
-void SetAudio(AudioDevice* audio) { gAudio = audio; }
+AudioDevice* Audio() {
+    return gAudio;
+}
+void SetAudio(AudioDevice* audio) {
+    gAudio = audio;
+}
 
 }  // namespace zorbel::Platform

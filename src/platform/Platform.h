@@ -26,6 +26,7 @@ void SetRandom(RandomSource* random);
 void SetDevice(zorbel::Device* device);
 
 bool HasStore();
+bool HasClock();
 bool HasDevice();
 
 // The sound device; optional (null when none was installed, e.g. in most tests).

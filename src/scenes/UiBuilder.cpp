@@ -20,8 +20,10 @@ TextStyle TitleStyle() {
     return {44, Palette::DarkBrown, engine::TextAnchor::MiddleCenter};
 }
 
-TextStyle ButtonLabelStyle() {
-    return {34, Palette::White, engine::TextAnchor::MiddleCenter};
+TextStyle ButtonLabelStyle(ButtonColor color) {
+    // White reads poorly on the light yellow.
+    const Color ink = color == ButtonColor::Yellow ? Palette::DarkBrown : Palette::White;
+    return {34, ink, engine::TextAnchor::MiddleCenter};
 }
 
 std::string_view ButtonPicture(ButtonColor color) {
@@ -91,8 +93,8 @@ engine::Image* AddImage(GameObject& object, std::string_view picture, Color fall
     if (image->sprite) {
         image->color = Palette::White;
     } else {
-        LogInfo("UiBuilder: picture '" + std::string(picture) + "' is missing; '" +
-                object.name() + "' is drawn as a plain rectangle");
+        LogInfo("UiBuilder: picture '" + std::string(picture) + "' is missing; '" + object.name() +
+                "' is drawn as a plain rectangle");
     }
     return image;
 }
@@ -102,8 +104,7 @@ engine::Image* ImageChild(GameObject& parent, std::string name, std::string_view
     return AddImage(*Child(parent, std::move(name), size, position), picture, fallback);
 }
 
-engine::Text* AddText(GameObject& object, TextStyle style, std::string_view key,
-                      std::string text) {
+engine::Text* AddText(GameObject& object, TextStyle style, std::string_view key, std::string text) {
     auto* label = object.AddComponent<engine::Text>();
     label->fontSize = style.fontSize;
     label->color = style.color;
@@ -136,6 +137,12 @@ engine::Image* PanelBackground(GameObject& parent, Vector2 size, Vector2 positio
     engine::Image* bg = ImageChild(parent, "Bg", Art::Panel, Palette::Cream, size, position);
     bg->raycastTarget = true;  // presses on the panel's body stay on the panel
     return bg;
+}
+
+ButtonParts MakeButton(GameObject& parent, std::string name, ButtonColor color, Vector2 size,
+                       Vector2 position, std::string_view labelKey) {
+    return MakeButton(parent, std::move(name), color, size, position, labelKey,
+                      ButtonLabelStyle(color));
 }
 
 ButtonParts MakeButton(GameObject& parent, std::string name, ButtonColor color, Vector2 size,

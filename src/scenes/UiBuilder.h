@@ -56,10 +56,9 @@ struct TextStyle {
 TextStyle BodyStyle();
 // Panel titles: 44, dark brown, centred.
 TextStyle TitleStyle();
-// Labels on coloured buttons: 34, white, centred.
-TextStyle ButtonLabelStyle();
-
 enum class ButtonColor { Green, Yellow, Blue, Gray };
+// Labels on coloured buttons: 34, centred; white, dark brown on yellow.
+TextStyle ButtonLabelStyle(ButtonColor color = ButtonColor::Green);
 // "UI/Art/Panel/button_<colour>" and the tint used when that picture is missing.
 std::string_view ButtonPicture(ButtonColor color);
 engine::Color ButtonFallback(ButtonColor color);
@@ -107,11 +106,13 @@ struct ButtonParts {
     engine::Text* label = nullptr;  // null when made without a label
 };
 // A coloured button with a centred label from the language key `labelKey` (no label
-// when empty).
+// when empty), in ButtonLabelStyle(color) unless a style is given.
 ButtonParts MakeButton(engine::GameObject& parent, std::string name, ButtonColor color,
                        engine::Vector2 size, engine::Vector2 position,
-                       std::string_view labelKey = {},
-                       TextStyle labelStyle = ButtonLabelStyle());
+                       std::string_view labelKey = {});
+ButtonParts MakeButton(engine::GameObject& parent, std::string name, ButtonColor color,
+                       engine::Vector2 size, engine::Vector2 position, std::string_view labelKey,
+                       TextStyle labelStyle);
 // The round close button, at the upper-right corner of `panel`'s rectangle.
 engine::Button* CloseButton(engine::GameObject& panel, float diameter = 84);
 

@@ -59,11 +59,11 @@ void BuildMessageTip(GameObject& panelObject) {
     GameObject* root = B::PanelRoot(panelObject);
     tip->rootRect = root;
     // No backdrop: a tip never stops the player's presses.
-    engine::Image* pill = B::ImageChild(*root, "Bg", B::Art::Toast, B::Palette::Toast, {600, 96},
+    engine::Image* pill = B::ImageChild(*root, "Bg", B::Art::Toast, B::Palette::Toast, {620, 112},
                                         {UiPrefabLayout::TipFrom.x, UiPrefabLayout::TipFrom.y});
     pill->raycastTarget = false;
     tip->bgImage = pill;
-    tip->content = B::TextChild(*pill->gameObject(), "Content", {548, 84}, {0, 0},
+    tip->content = B::TextChild(*pill->gameObject(), "Content", {520, 100}, {0, -4},
                                 {30, B::Palette::White, engine::TextAnchor::MiddleCenter});
     auto* tween = pill->gameObject()->AddComponent<engine::TweenPosition>();
     tween->from = UiPrefabLayout::TipFrom;

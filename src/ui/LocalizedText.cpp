@@ -21,7 +21,8 @@ void LocalizedText::Refresh() {
     }
     const Localization* localization = Singleton<Localization>::Instance();
     std::string value = localization ? localization->GetString(key) : std::string();
-    if (value.empty()) LogError("LocalizedText on '" + gameObject()->name() + "': no text for key '" + key + "'");
+    if (value.empty())
+        LogError("LocalizedText on '" + gameObject()->name() + "': no text for key '" + key + "'");
     text->SetText(std::move(value));
 }
 

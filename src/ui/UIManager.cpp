@@ -60,7 +60,9 @@ BasePanelUI* UIManager::FindOrCreatePanel(std::string_view name) {
 engine::GameObject* UIManager::CreateFromResource(std::string_view path) {
     engine::World* w = World();
     if (!w) return nullptr;
-    if (!rootLayer) LogError("UIManager: no root layer; '" + std::string(path) + "' is placed at the scene root");
+    if (!rootLayer)
+        LogError("UIManager: no root layer; '" + std::string(path) +
+                 "' is placed at the scene root");
     engine::GameObject* object = w->InstantiatePrefab(path, rootLayer.Get());
     if (!object) {
         LogError("UIManager: no panel resource '" + std::string(path) + "'");
@@ -100,7 +102,8 @@ void UIManager::RemovePanel(std::string_view name) {
 }
 
 MessageBoxUI* UIManager::GetMessageBoxUI() {
-    const std::string path = std::string(PanelPath) + std::string(UConst::MessageBoxUI_TemplateName);
+    const std::string path =
+        std::string(PanelPath) + std::string(UConst::MessageBoxUI_TemplateName);
     engine::GameObject* object = CreateFromResource(path);
     if (!object) return nullptr;
     auto* box = object->GetComponent<MessageBoxUI>();
@@ -128,7 +131,8 @@ std::optional<engine::Picture> UIManager::GetGameIcon(std::string_view iconName)
     engine::World* w = World();
     std::optional<engine::Picture> icon;
     if (w && !iconName.empty()) {
-        icon = w->resources().LoadPicture(std::string(UConst::TarnixGameIconPath) + std::string(iconName));
+        icon = w->resources().LoadPicture(std::string(UConst::TarnixGameIconPath) +
+                                          std::string(iconName));
     }
     if (!icon) LogError("获取ICON 失败，icon名字 ： " + std::string(iconName));
     return icon;

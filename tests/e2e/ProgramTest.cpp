@@ -105,15 +105,80 @@ TEST_F(ProgramTest, AMalformedConfigurationIsNamedAndStopsTheStart) {
     EXPECT_NE(run.err.find("not valid JSON"), std::string::npos) << run.err;
 }
 
-TEST_F(ProgramTest, GalleryAndScriptRunsFinishCleanly) {
-    std::ofstream(dir / "play.txt") << "wait 1\n";
-    const ProgramRun gallery =
-        Start("--headless --gallery --frames 3 --data-dir " + Quoted("data"));
-    EXPECT_EQ(gallery.status, 0) << gallery.err;
-    const ProgramRun script = Start("--headless --frames 2 --script " + Quoted("play.txt") +
-                                    " --data-dir " + Quoted("data"));
-    EXPECT_EQ(script.status, 0) << script.err;
-    EXPECT_NE(script.err.find("scripts need the game scenes"), std::string::npos) << script.err;
+TEST_F(ProgramTest, AScriptPressesTheGalleryButtonChecksItAndTakesAScreenshot) {
+    const std::string data = " --data-dir " + Quoted("data");
+    std::ofstream(dir / "play.txt") << "# press the button once\n"
+                                       "\n"
+                                       "expect-text Gallery/Board/Status Not pressed yet\n"
+                                       "press Gallery/Board/PressButton\n"
+                                       "expect-text Gallery/Board/Status Pressed 1\n"
+                                       "expect-key galleryPresses 1\n"
+                                       "wait 0.5\n"
+                                       "screenshot "
+                                    << (dir / "shot.png").string() << "\n";
+    const ProgramRun run = Start("--headless --gallery --script " + Quoted("play.txt") + data);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("script finished"), std::string::npos) << run.err;
+
+    SDL_Surface* loaded = IMG_Load((dir / "shot.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(shot->w, 450);
+    EXPECT_EQ(shot->h, 800);
+    auto px = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    };
+    // The button's layout rectangle (20, 820)-(320, 910) of 750 x 1334, at 0.6 px a unit:
+    // orange near its left end, where its label leaves the picture alone.
+    const SDL_Color button = px(17, 520);
+    EXPECT_GT(button.r, 200);
+    EXPECT_LT(button.b, 60);
+    SDL_FreeSurface(shot);
+
+    // The count was saved: the next run goes on from it.
+    std::ofstream(dir / "again.txt") << "expect-text Gallery/Board/Status Pressed 1\n"
+                                        "press PressButton\n"
+                                        "expect-key galleryPresses 2\n";
+    const ProgramRun again = Start("--headless --gallery --script " + Quoted("again.txt") + data);
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(ProgramTest, AFailingExpectationEndsTheRunWithStatusOneAndItsLine) {
+    std::ofstream(dir / "fail.txt") << "press Gallery/Board/PressButton\n"
+                                       "# the count is 1, not 5\n"
+                                       "expect-text Gallery/Board/Status Pressed 5\n"
+                                       "screenshot "
+                                    << (dir / "never.png").string() << "\n";
+    const ProgramRun run = Start("--headless --gallery --script " + Quoted("fail.txt") +
+                                 " --data-dir " + Quoted("data"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("script:3: text of 'Gallery/Board/Status' is 'Pressed 1', expected "
+                           "'Pressed 5'"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "never.png")) << "nothing runs after a failure";
+}
+
+TEST_F(ProgramTest, BadScriptLinesAreReportedBeforeAnythingRuns) {
+    std::ofstream(dir / "bad.txt") << "screenshot " << (dir / "early.png").string()
+                                   << "\npress\nwait 1\nexpect-active X maybe\n";
+    const ProgramRun run = Start("--headless --gallery --script " + Quoted("bad.txt") +
+                                 " --data-dir " + Quoted("data"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("script:2: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("script:4: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("video:"), std::string::npos) << "no window was opened";
+    EXPECT_FALSE(std::filesystem::exists(dir / "early.png"));
+}
+
+TEST_F(ProgramTest, AFrameLimitBeforeTheScriptEndsIsAFailure) {
+    std::ofstream(dir / "long.txt") << "wait 10\n";
+    const ProgramRun run = Start("--headless --gallery --frames 5 --script " + Quoted("long.txt") +
+                                 " --data-dir " + Quoted("data"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("script:1: "), std::string::npos) << run.err;
 }
 
 TEST_F(ProgramTest, HelpPrintsTheUsage) {

@@ -33,7 +33,7 @@ TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
     const CommandLineResult r = ParseCommandLine(
         Args({"--data-dir", "DIR/data", "--config", "DIR/config.json", "--headless", "--frames",
               "10", "--screenshot", "DIR/out.png", "--script", "DIR/play.txt", "--clock-offset",
-              "-3600", "--gallery"}));
+              "-3600", "--gallery", "--realtime"}));
     ASSERT_FALSE(r.exitCode) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, dir / "data");
@@ -45,6 +45,7 @@ TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
     EXPECT_EQ(o.script, dir / "play.txt");
     EXPECT_EQ(o.clockOffsetSeconds, -3600);
     EXPECT_TRUE(o.gallery);
+    EXPECT_TRUE(o.realtime);
 }
 
 TEST_F(CommandLineTest, ValuesMayFollowAnEqualsSignAndLaterOptionsWin) {
@@ -55,6 +56,7 @@ TEST_F(CommandLineTest, ValuesMayFollowAnEqualsSignAndLaterOptionsWin) {
     EXPECT_EQ(r.options.frames, 7);
     EXPECT_EQ(r.options.clockOffsetSeconds, 90);
     EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.realtime);
     EXPECT_TRUE(r.options.configFile.empty());
 }
 

@@ -44,12 +44,15 @@ TEST_F(ConfigTest, DottedPathsReachNestedValuesAndGiveDefaultsOtherwise) {
 }
 
 TEST_F(ConfigTest, AValueOfTheWrongKindGivesTheDefaultAndOneLogLine) {
-    const Config c(nlohmann::json::parse(R"({"debug": "yes", "ads": {"delay": 1.5}})"));
+    const Config c(nlohmann::json::parse(
+        R"({"debug": "yes", "ads": {"delay": 1.5, "huge": 18446744073709551615}})"));
     EXPECT_TRUE(c.GetBool("debug", true));
     EXPECT_EQ(c.GetInt("ads.delay", 4), 4);
-    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(c.GetInt("ads.huge", 4), 4) << "beyond the signed range: not some other number";
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("'debug' is not true or false"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("'ads.delay' is not a whole number"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("'ads.huge' is not a whole number"), std::string::npos) << errors[2];
 }
 
 TEST_F(ConfigTest, BadFilesAreNamedWithTheProblem) {
@@ -67,6 +70,14 @@ TEST_F(ConfigTest, BadFilesAreNamedWithTheProblem) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Config::Load(dir / c.file, error)) << c.file;
+        if (c.file != "missing.json") {
+            // The same text from memory gives the same line.
+            std::ifstream in(dir / c.file);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            std::string again;
+            EXPECT_FALSE(Config::Parse(text, (dir / c.file).string(), again));
+            EXPECT_EQ(again, error);
+        }
         EXPECT_NE(error.find(c.file), std::string::npos) << error;
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;

@@ -1,5 +1,6 @@
 #include "platform/engine/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Log.h"
@@ -63,7 +64,8 @@ void Text::SetLayoutHook(LayoutHook hook) {
     Hook() = std::move(hook);
 }
 
-std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed) {
+std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed,
+                                         std::vector<uint32_t>* rawOffsets) {
     std::vector<Token> tokens;
     size_t plainStart = 0;
     auto flushPlain = [&](size_t upTo) {
@@ -114,7 +116,13 @@ std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed) {
     bool ok = true;
     std::vector<TextRun> runs;
     std::vector<int> sizes;
-    auto append = [&](std::string_view piece) {
+    if (rawOffsets) rawOffsets->clear();
+    auto append = [&](std::string_view piece, size_t rawBegin) {
+        if (rawOffsets) {
+            for (size_t k = 0; k < piece.size(); ++k) {
+                rawOffsets->push_back(static_cast<uint32_t>(rawBegin + k));
+            }
+        }
         const int size = sizes.empty() ? 0 : sizes.back();
         if (!runs.empty() && runs.back().fontSize == size) {
             runs.back().text += piece;
@@ -125,10 +133,10 @@ std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed) {
     for (const Token& t : tokens) {
         const std::string_view piece = s.substr(t.begin, t.end - t.begin);
         if (t.kind == Token::Plain) {
-            append(piece);
+            append(piece, t.begin);
         } else if (!t.matched) {
             ok = false;
-            append(piece);
+            append(piece, t.begin);
         } else if (t.kind == Token::Open) {
             sizes.push_back(t.size);
         } else {
@@ -143,16 +151,23 @@ void Text::SetText(std::string text) {
     text_ = std::move(text);
     if (richText) {
         bool ok = true;
-        runs_ = ParseRichText(text_, &ok);
+        runs_ = ParseRichText(text_, &ok, &rawOffsets_);
+        if (rawOffsets_.size() == text_.size()) rawOffsets_.clear();
         if (!ok) {
             LogError("text on '" + (gameObject() ? gameObject()->name() : std::string("?")) +
                      "': unpaired <size> tag shown as written");
         }
     } else {
+        rawOffsets_.clear();
         runs_.assign(1, TextRun{text_, 0});
         if (text_.empty()) runs_.clear();
     }
     OnTextChanged();
+}
+
+size_t Text::RawOffset(size_t plainOffset) const {
+    if (rawOffsets_.empty()) return std::min(plainOffset, text_.size());
+    return plainOffset < rawOffsets_.size() ? rawOffsets_[plainOffset] : text_.size();
 }
 
 std::string Text::PlainText() const {

@@ -8,6 +8,7 @@
 // the text's rectangle to a character. Without one (headless), a monospace stand-in
 // is used: each code point is fontSize/2 wide (fontSize for non-ASCII), lines are
 // fontSize high, start at the upper-left corner and wrap at the rectangle's width.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,14 @@ public:
     // The visible characters (tags removed).
     std::string PlainText() const;
 
-    // Splits rich text into runs; `wellFormed` (optional) reports unpaired tags.
-    static std::vector<TextRun> ParseRichText(std::string_view text, bool* wellFormed = nullptr);
+    // Byte offset in text() of the byte at `plainOffset` in the runs joined (tags removed);
+    // text().size() past the end.
+    size_t RawOffset(size_t plainOffset) const;
+
+    // Splits rich text into runs; `wellFormed` (optional) reports unpaired tags and
+    // `rawOffsets` (optional) receives, for every byte of the runs joined, its offset in `text`.
+    static std::vector<TextRun> ParseRichText(std::string_view text, bool* wellFormed = nullptr,
+                                              std::vector<uint32_t>* rawOffsets = nullptr);
 
     // Maps a point, relative to the rectangle's upper-left corner with y growing
     // downwards, to the byte offset in text() of the character there, or -1.
@@ -65,6 +72,8 @@ protected:
 private:
     std::string text_;
     std::vector<TextRun> runs_;
+    // Empty while runs joined and text() are the same bytes.
+    std::vector<uint32_t> rawOffsets_;
 };
 
 }  // namespace zorbel::engine

@@ -73,8 +73,19 @@ void Drawing::HorizontalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& 
     }
 }
 
+void Drawing::VerticalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
+                           float amount, bool fromBottom) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    if (fromBottom) {
+        SubQuad(r, texture, quad, tint, 0, 1 - amount, 1, 1);
+    } else {
+        SubQuad(r, texture, quad, tint, 0, 0, 1, amount);
+    }
+}
+
 void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
-                            float amount, bool clockwise) {
+                            float amount, bool clockwise, RadialOrigin origin) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     if (amount >= 1) {
@@ -82,19 +93,40 @@ void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& q
         return;
     }
     const float end = amount * 2 * kPi;
-    // The point where the ray at `angle` (from the top, clockwise on screen) leaves the
-    // unit square centred at (0.5, 0.5).
+    // Directions in the picture's square (y down): the origin, and the sweep as a rotation
+    // of it; clockwise on screen turns (x, y) into (x cos - y sin, x sin + y cos).
+    float ox = 0;
+    float oy = 0;
+    switch (origin) {
+        case RadialOrigin::Bottom:
+            oy = 1;
+            break;
+        case RadialOrigin::Right:
+            ox = 1;
+            break;
+        case RadialOrigin::Top:
+            oy = -1;
+            break;
+        case RadialOrigin::Left:
+            ox = -1;
+            break;
+    }
+    const float turn = clockwise ? 1.0f : -1.0f;
+    // The point where the ray at `angle` past the origin leaves the unit square centred at
+    // (0.5, 0.5).
     auto edgePoint = [&](float angle) {
-        float dx = std::sin(angle);
-        const float dy = -std::cos(angle);
-        if (!clockwise) dx = -dx;
+        const float c = std::cos(angle * turn);
+        const float sn = std::sin(angle * turn);
+        const float dx = ox * c - oy * sn;
+        const float dy = ox * sn + oy * c;
         const float s = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
         return SDL_FPoint{0.5f + dx * s, 0.5f + dy * s};
     };
     std::vector<SDL_FPoint> rim;
     rim.push_back(edgePoint(0));
+    // Every origin is the middle of an edge, so the corners come at 45, 135, 225, 315 degrees.
     for (int corner = 0; corner < 4; ++corner) {
-        const float a = (corner * 2 + 1) * kPi / 4;  // 45, 135, 225, 315 degrees
+        const float a = (corner * 2 + 1) * kPi / 4;
         if (a < end) rim.push_back(edgePoint(a));
     }
     rim.push_back(edgePoint(end));
@@ -112,9 +144,12 @@ void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& q
 }
 
 void Drawing::FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // An opaque colour covers whatever is below: no need to blend (several times faster on
+    // the software renderer, which matters for full-screen backgrounds).
+    SDL_SetRenderDrawBlendMode(r, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 void Drawing::FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,

@@ -22,6 +22,9 @@ struct Quad {
     SDL_FPoint At(float u, float v) const;
 };
 
+// Where a radial fill starts; the values match the engine image's fill origin.
+enum class RadialOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+
 // 0..1 colour channels to 0..255.
 SDL_Color ToSdlColor(const engine::Color& c);
 
@@ -35,10 +38,16 @@ struct Drawing {
     static void HorizontalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
                                SDL_Color tint, float amount, bool fromLeft = true);
 
-    // A pie of `amount` of a full turn, starting at the top, clockwise or anticlockwise.
-    // The angle is measured in the picture's own square space, so 12.5% ends at a corner.
+    // The part 0..amount of the picture from the bottom edge (or from the top edge).
+    static void VerticalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
+                             SDL_Color tint, float amount, bool fromBottom = true);
+
+    // A pie of `amount` of a full turn, starting at `origin` (the top by default), clockwise
+    // or anticlockwise. The angle is measured in the picture's own square space, so 12.5%
+    // from the top ends at a corner.
     static void RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
-                              SDL_Color tint, float amount, bool clockwise = true);
+                              SDL_Color tint, float amount, bool clockwise = true,
+                              RadialOrigin origin = RadialOrigin::Top);
 
     static void FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color);
     static void FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,

@@ -43,7 +43,7 @@ int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps
     // the pace of a window.
-    const bool paced = !options_.headless;
+    const bool paced = !options_.headless || options_.realtime;
     FramePacer pacer(kFramesPerSecond);
     bool shot = false;
     int status = 0;
@@ -55,7 +55,7 @@ int MainLoop::Run() {
             shot = true;
             if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
         }
-        video_.Present();
+        if (drawn_) video_.Present();
         text_->EndFrame();
         if (last) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
@@ -68,7 +68,13 @@ int MainLoop::Run() {
     if (!options_.screenshot.empty() && status == 0) {
         LogInfo("screenshot written: " + options_.screenshot.string());
     }
-    return status;
+    Finish();
+    return std::max(status, exitStatus_);
+}
+
+void MainLoop::Quit(int status) {
+    quit_ = true;
+    exitStatus_ = std::max(exitStatus_, status);
 }
 
 void MainLoop::Frame(double frameSeconds) {
@@ -82,8 +88,13 @@ void MainLoop::Frame(double frameSeconds) {
     }
     now_ += frameSeconds;
     Update(frameSeconds);
-    Draw();
-    toasts_->Draw(video_.Renderer(), now_);
+    drawn_ = NeedsDrawing();
+    if (drawn_) {
+        Draw();
+        toasts_->Draw(video_.Renderer(), now_);
+        FrameDrawn();
+        ++drawnFrames_;
+    }
     ++frames_;
 }
 

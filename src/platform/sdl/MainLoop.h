@@ -24,6 +24,8 @@ struct MainLoopOptions {
     std::filesystem::path screenshot;  // PNG of the last frame
     std::string title = "Zorbel";
     int audioChannels = 10;
+    // Headless runs keep 30 frames a second of real time too (idle-CPU measurements).
+    bool realtime = false;
 };
 
 class MainLoop {
@@ -37,12 +39,16 @@ public:
 
     // Opens video (headless when asked or when there is no display), the font and sound.
     // False only when no renderer at all could be made (logged).
-    bool Start();
+    virtual bool Start();
     // Runs until quit or the frame limit. Runs keep 30 frames a second, except those asked
-    // to be headless, which go as fast as they can with the same fixed frame time. Returns the exit
-    // status: 0, or 1 when the asked-for screenshot could not be written.
+    // to be headless (and not realtime), which go as fast as they can with the same fixed
+    // frame time. Returns the exit status: the highest asked for with Quit(), or 1 when the
+    // asked-for screenshot could not be written.
     int Run();
     void RequestQuit() { quit_ = true; }
+    // Ends the loop after this frame; the exit status is the highest one asked for.
+    void Quit(int status);
+    const MainLoopOptions& Options() const { return options_; }
 
     SdlVideo& Video() { return video_; }
     TextRenderer& Text() { return *text_; }
@@ -51,6 +57,8 @@ public:
     AudioDevice& Audio() { return audio_; }
     SdlDevice& Device() { return *device_; }
     int64_t FrameCount() const { return frames_; }
+    // Frames that were drawn (the others looked the same as the one before).
+    int64_t DrawnFrames() const { return drawnFrames_; }
     // Seconds since Start() on the loop's own clock (fixed steps when headless).
     double Now() const { return now_; }
 
@@ -58,8 +66,16 @@ protected:
     // Every event of the frame except quit, which the loop handles itself.
     virtual void HandleEvent(const SDL_Event& event);
     virtual void Update(double frameSeconds);
+    // Whether this frame is drawn and shown at all; a loop whose picture stays on screen
+    // may leave out frames that would look the same. Asked after Update.
+    virtual bool NeedsDrawing() { return true; }
     // Draws the frame below the toasts; by default a background and the title.
     virtual void Draw();
+    // After the whole frame is drawn, toasts included, before it is shown: what is on the
+    // renderer's target now is what the player sees.
+    virtual void FrameDrawn() {}
+    // Once, when the loop ends for any reason, before Run returns.
+    virtual void Finish() {}
 
 private:
     void Frame(double frameSeconds);
@@ -73,7 +89,10 @@ private:
     std::unique_ptr<SdlDevice> device_;
     AudioDevice audio_;
     bool quit_ = false;
+    int exitStatus_ = 0;
     int64_t frames_ = 0;
+    int64_t drawnFrames_ = 0;
+    bool drawn_ = false;
     double now_ = 0;
 };
 

@@ -68,11 +68,11 @@ struct Quadrants {
 
 class RadialFillTest : public testing::RenderFixture {
 protected:
-    Quadrants Fill(float amount, bool clockwise) {
+    Quadrants Fill(float amount, bool clockwise, RadialOrigin origin = RadialOrigin::Top) {
         Clear();
         SDL_Texture* white = SolidTexture(8, 8, kWhite);
         Drawing::RadialFill360(renderer, white, Quad::FromRect({50, 50, 100, 100}), kWhite, amount,
-                               clockwise);
+                               clockwise, origin);
         SDL_DestroyTexture(white);
         Snap();
         return {InkIn(103, 53, 147, 97), InkIn(103, 103, 147, 147), InkIn(53, 103, 97, 147),
@@ -114,6 +114,46 @@ TEST_F(RadialFillTest, AnEighthEndsAtTheCornerAndTheExtremesAreEmptyAndFull) {
     EXPECT_EQ(none.tr + none.br + none.bl + none.tl, 0);
     const Quadrants all = Fill(1.0f, true);
     EXPECT_EQ(all.tr + all.br + all.bl + all.tl, 4 * kFull);
+}
+
+TEST_F(RadialFillTest, AQuarterFromEachOriginCoversTheQuadrantAfterIt) {
+    struct Case {
+        RadialOrigin origin;
+        bool clockwise;
+        const char* filled;  // the one quadrant a quarter turn covers
+    };
+    const Case cases[] = {
+        {RadialOrigin::Bottom, true, "bl"}, {RadialOrigin::Bottom, false, "br"},
+        {RadialOrigin::Right, true, "br"},  {RadialOrigin::Right, false, "tr"},
+        {RadialOrigin::Left, true, "tl"},   {RadialOrigin::Left, false, "bl"},
+        {RadialOrigin::Top, true, "tr"},
+    };
+    for (const Case& c : cases) {
+        const Quadrants q = Fill(0.25f, c.clockwise, c.origin);
+        const std::string name = c.filled;
+        EXPECT_EQ(q.tr, name == "tr" ? kFull : 0) << static_cast<int>(c.origin) << c.clockwise;
+        EXPECT_EQ(q.br, name == "br" ? kFull : 0) << static_cast<int>(c.origin) << c.clockwise;
+        EXPECT_EQ(q.bl, name == "bl" ? kFull : 0) << static_cast<int>(c.origin) << c.clockwise;
+        EXPECT_EQ(q.tl, name == "tl" ? kFull : 0) << static_cast<int>(c.origin) << c.clockwise;
+    }
+    // Three quarters from the bottom, clockwise: everything but the bottom-right.
+    const Quadrants q = Fill(0.75f, true, RadialOrigin::Bottom);
+    EXPECT_EQ(q.bl + q.tl + q.tr, 3 * kFull);
+    EXPECT_EQ(q.br, 0);
+}
+
+TEST_F(DrawingTest, VerticalFillGrowsFromTheChosenEdge) {
+    SDL_Texture* white = SolidTexture(8, 8, kWhite);
+    Drawing::VerticalFill(renderer, white, Quad::FromRect({0, 0, 40, 100}), kWhite, 0.3f);
+    Drawing::VerticalFill(renderer, white, Quad::FromRect({100, 0, 40, 100}), kWhite, 0.3f, false);
+    Snap();
+    EXPECT_TRUE(IsBackground(20, 68));
+    EXPECT_FALSE(IsBackground(20, 72));
+    EXPECT_FALSE(IsBackground(20, 99));
+    EXPECT_FALSE(IsBackground(120, 1));
+    EXPECT_FALSE(IsBackground(120, 28));
+    EXPECT_TRUE(IsBackground(120, 32));
+    SDL_DestroyTexture(white);
 }
 
 TEST_F(DrawingTest, RoundedPanelsLeaveTheirCornersOpen) {

@@ -1,0 +1,113 @@
+#pragma once
+// Main: the bootstrap. It survives every scene load, finds out at creation through which
+// channel this copy came, and at its start builds the table of the studio's other titles,
+// sets the log output and opens the ad facade's consent gate. For the rest of the run it
+// tells the current title and channel and opens the store, document and share links.
+//
+// Layout data comes from the build configuration (ApplyConfig): "channel", "title",
+// "debug", "identifier", "curVersion", "adGameList", "links.*" and "titles.<Name>.*".
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/EChannelType.h"
+#include "app/EGameType.h"
+#include "app/TarnixGameData.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "ui/Singleton.h"
+
+namespace zorbel {
+
+class Config;
+
+class Main : public Singleton<Main> {
+public:
+    static constexpr int m_targetFrameRate = 30;
+    static constexpr std::string_view kAgeTipMissing = "暂未设置适龄提示URL，，请设置";
+
+    // ----- layout data
+    bool isDebug = false;
+    std::string identifier;
+    int32_t curVersion = 0;
+    EGameType gameType = EGameType::None;
+    EChannelType channelType = EChannelType::None;
+    std::vector<EGameType> adGameList;
+
+    // The document links of this build.
+    struct Links {
+        std::string privacyUrl;        // Chinese privacy policy
+        std::string privacyUrlGoogle;  // international privacy policy
+        std::string userAgreementUrl;
+        std::string privacyUrlAlt;  // the second publisher's pair
+        std::string userAgreementUrlAlt;
+    } links;
+
+    // A title's store ids and links, from the configuration.
+    struct TitleLinks {
+        std::string appleId;
+        std::string androidUrl;
+        std::string tapUrl;
+        std::string coolApkUrl;
+        std::string sorvikUrl;
+    };
+    std::map<EGameType, TitleLinks> titleLinks;
+
+    // ----- run-time state
+    std::vector<TarnixGameData> tarnixGameDataList;
+    std::optional<TarnixGameData> curGameData;
+    int32_t enterGameNumber = 0;
+
+    // Sets the layout data from the build configuration; bad values are logged and skipped.
+    void ApplyConfig(const Config& config);
+
+    // The channel text of the Android side (empty without one); sets channelType from it.
+    std::string GetChannel();
+
+    void InitTarnixGameData();
+    TarnixGameData CreateTarnixGameData(std::string nameCN, std::string introduceCN,
+                                        std::string nameEN, std::string introduceEN,
+                                        std::string appleId, std::string androidUrl,
+                                        std::string tapUrl, std::string coolApkUrl,
+                                        std::string sorvikUrl, std::string iconFileName,
+                                        EGameType type);
+
+    std::optional<TarnixGameData> GetTarnixGameData(EGameType type) const;
+    std::optional<TarnixGameData> GetCurTarnixGameData();
+    std::optional<TarnixGameData> GetRandomAdGameData() const;
+    std::optional<TarnixGameData> GetRandomTarnixGameData() const;
+
+    void OpenGameOnMarket(const std::optional<TarnixGameData>& data, bool isSorvik);
+    void OpenCurGameOnMarket(bool isSorvik);
+    // The link OpenGameOnMarket opens for the record on the channel.
+    static const std::string& MarketLink(const TarnixGameData& data, EChannelType channel,
+                                         bool isSorvik);
+    void AndroidNativeShare(std::string_view shareText);
+
+    void OpenPrivacy();
+    void OpenUserAgreement();
+    void OpenPrivacyAlt();
+    void OpenUserAgreementAlt();
+    void OpenAgeTip();
+
+    // Counts one more entry under "EnterGameNumber_u" and keeps the sum.
+    void SetEnterGameNumber();
+    int32_t EnterGameNumber() const { return enterGameNumber; }
+    void SetCurGameType(EGameType type) { gameType = type; }
+
+    // The house adverts of the local advert network: every title's name, pitch and icon.
+    std::vector<HouseAdvert> HouseAdverts() const;
+    // The icon file of a record (empty when there is none).
+    std::string IconFile(const TarnixGameData& data) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationQuit() override;
+
+private:
+    static void Open(std::string_view url);
+};
+
+}  // namespace zorbel

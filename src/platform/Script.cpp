@@ -1,0 +1,394 @@
+#include "platform/Script.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
+
+namespace zorbel {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Cuts the first word off `rest`; empty when there is none.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    size_t end = 0;
+    while (end < rest.size() && !IsSpace(rest[end])) ++end;
+    const std::string_view word = rest.substr(0, end);
+    rest = Trim(rest.substr(end));
+    return word;
+}
+
+std::optional<double> Number(std::string_view s) {
+    double v = 0;
+    if (s.empty() || s.front() == '+') return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A whole number with an optional sign.
+std::optional<int64_t> Whole(std::string_view s) {
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
+    int64_t v = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::string Quote(std::string_view s) {
+    std::string out = "'";
+    out += s;
+    out += "'";
+    return out;
+}
+
+// Parses one line that holds a command; sets `why` for a bad one.
+std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::string& why) {
+    std::string_view rest = line;
+    const std::string_view word = NextWord(rest);
+    ScriptCommand c;
+    c.line = number;
+    auto noMore = [&](std::string_view usage) {
+        if (!rest.empty()) {
+            why = "unexpected " + Quote(rest) + " after the command; usage: " + std::string(usage);
+            return false;
+        }
+        return true;
+    };
+    auto need = [&](std::string_view value, std::string_view usage) {
+        if (value.empty()) {
+            why = "missing value; usage: " + std::string(usage);
+            return false;
+        }
+        return true;
+    };
+
+    if (word == "wait") {
+        const std::string_view usage = "wait SECONDS";
+        const std::string_view value = NextWord(rest);
+        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
+        const auto s = Number(value);
+        if (!s || *s < 0) {
+            why = "wait needs a number of seconds of at least 0, not " + Quote(value);
+            return std::nullopt;
+        }
+        if (*s > kScriptMaxWaitSeconds) {
+            why = "wait of more than an hour; move the clock instead";
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Wait;
+        c.seconds = *s;
+    } else if (word == "frames") {
+        const std::string_view usage = "frames N";
+        const std::string_view value = NextWord(rest);
+        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
+        const auto n = Whole(value);
+        if (!n || *n < 1 || value.front() == '+' || value.front() == '-') {
+            why = "frames needs a whole number of at least 1, not " + Quote(value);
+            return std::nullopt;
+        }
+        if (*n > kScriptMaxFrames) {
+            why = "frames beyond " + std::to_string(kScriptMaxFrames) + " (an hour)";
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Frames;
+        c.count = *n;
+    } else if (word == "press") {
+        const std::string_view usage = "press OBJECT/PATH";
+        c.path = std::string(NextWord(rest));
+        if (!need(c.path, usage) || !noMore(usage)) return std::nullopt;
+        c.op = ScriptOp::Press;
+    } else if (word == "tap") {
+        const std::string_view usage = "tap X Y";
+        const std::string_view xs = NextWord(rest);
+        const std::string_view ys = NextWord(rest);
+        if (!need(ys, usage) || !noMore(usage)) return std::nullopt;
+        const auto x = Number(xs);
+        const auto y = Number(ys);
+        if (!x || !y || *x < 0 || *y < 0) {
+            why = "tap needs two pixel positions of at least 0, not " + Quote(xs) + " " + Quote(ys);
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Tap;
+        c.x = static_cast<float>(*x);
+        c.y = static_cast<float>(*y);
+    } else if (word == "expect-text") {
+        const std::string_view usage = "expect-text OBJECT/PATH TEXT";
+        c.path = std::string(NextWord(rest));
+        if (!need(rest, usage)) return std::nullopt;
+        c.op = ScriptOp::ExpectText;
+        c.text = std::string(rest);
+    } else if (word == "expect-active") {
+        const std::string_view usage = "expect-active OBJECT/PATH true|false";
+        c.path = std::string(NextWord(rest));
+        const std::string_view value = NextWord(rest);
+        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
+        if (value != "true" && value != "false") {
+            why = "expect-active needs true or false, not " + Quote(value);
+            return std::nullopt;
+        }
+        c.op = ScriptOp::ExpectActive;
+        c.flag = value == "true";
+    } else if (word == "expect-key") {
+        const std::string_view usage = "expect-key KEY VALUE";
+        c.path = std::string(NextWord(rest));
+        if (!need(rest, usage)) return std::nullopt;
+        c.op = ScriptOp::ExpectKey;
+        c.text = std::string(rest);
+    } else if (word == "screenshot") {
+        const std::string_view usage = "screenshot FILE";
+        if (!need(rest, usage)) return std::nullopt;
+        c.op = ScriptOp::Screenshot;
+        c.path = std::string(rest);
+    } else if (word == "clock") {
+        const std::string_view usage = "clock +SECONDS";
+        const std::string_view value = NextWord(rest);
+        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
+        const auto s = Whole(value);
+        if (!s) {
+            why = "clock needs a whole number of seconds such as +600, not " + Quote(value);
+            return std::nullopt;
+        }
+        if (*s > kScriptMaxClockSeconds || *s < -kScriptMaxClockSeconds) {
+            why = "clock moved by more than a hundred years";
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Clock;
+        c.count = *s;
+    } else if (word == "quit") {
+        if (!noMore("quit")) return std::nullopt;
+        c.op = ScriptOp::Quit;
+    } else {
+        why = "unknown command " + Quote(word);
+        return std::nullopt;
+    }
+    return c;
+}
+
+engine::GameObject* FindByName(engine::GameObject& o, std::string_view name, bool includeInactive) {
+    if (!includeInactive && !o.activeInHierarchy()) return nullptr;
+    if (o.name() == name) return &o;
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        if (auto* found = FindByName(*o.child(i), name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ScriptError::Message() const {
+    return "script:" + std::to_string(line) + ": " + reason;
+}
+
+Script ParseScript(std::string_view text) {
+    Script script;
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        ++number;
+        const std::string_view line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.front() == '#') continue;
+        std::string why;
+        if (auto command = ParseLine(line, number, why)) {
+            script.commands.push_back(std::move(*command));
+        } else {
+            script.errors.push_back({number, why});
+        }
+    }
+    return script;
+}
+
+Script LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Script script;
+        script.errors.push_back({0, "file " + Quote(file.string()) + " cannot be read"});
+        return script;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str());
+}
+
+engine::GameObject* FindObjectByPath(const engine::World& world, std::string_view path,
+                                     bool includeInactive) {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    const size_t slash = path.find('/');
+    engine::GameObject* found = nullptr;
+    world.ForEachRoot([&](engine::GameObject& root) {
+        if (found) return;
+        if (slash == std::string_view::npos) {
+            found = FindByName(root, path, includeInactive);
+            return;
+        }
+        if (root.name() != path.substr(0, slash)) return;
+        engine::GameObject* o = root.FindChild(path.substr(slash + 1));
+        if (o && (includeInactive || o->activeInHierarchy())) found = o;
+    });
+    return found;
+}
+
+ScriptRunner::ScriptRunner(Script script, ScriptHost& host)
+    : script_(std::move(script)), host_(host) {
+    if (!script_.ok()) {
+        state_ = State::Failed;
+        failure_ = script_.errors.front().Message();
+    }
+}
+
+int ScriptRunner::currentLine() const {
+    return lastLine_;
+}
+
+void ScriptRunner::Fail(std::string reason) {
+    if (state_ == State::Failed) return;
+    state_ = State::Failed;
+    failure_ = ScriptError{lastLine_, std::move(reason)}.Message();
+}
+
+bool ScriptRunner::Failed(const ScriptCommand& c, std::string reason) {
+    state_ = State::Failed;
+    failure_ = ScriptError{c.line, std::move(reason)}.Message();
+    return false;
+}
+
+ScriptRunner::State ScriptRunner::Advance() {
+    if (state_ != State::Running) return state_;
+    engine::World& world = host_.ScriptWorld();
+    if (framesLeft_ > 0 && --framesLeft_ > 0) return state_;
+    if (waitUntil_ >= 0) {
+        if (world.preciseTime() + 1e-9 < waitUntil_) return state_;
+        waitUntil_ = -1;
+    }
+    while (state_ == State::Running && next_ < script_.commands.size()) {
+        const ScriptCommand& c = script_.commands[next_++];
+        lastLine_ = c.line;
+        if (!Run(c)) break;
+    }
+    if (state_ == State::Running && next_ >= script_.commands.size() && framesLeft_ == 0 &&
+        waitUntil_ < 0 && !screenshotPending_) {
+        state_ = State::Finished;
+    }
+    screenshotPending_ = false;
+    return state_;
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    switch (c.op) {
+        case ScriptOp::Wait:
+            if (c.seconds <= 0) return true;
+            waitUntil_ = world.preciseTime() + c.seconds;
+            return false;
+        case ScriptOp::Frames:
+            framesLeft_ = c.count;
+            return false;
+        case ScriptOp::Press: {
+            engine::GameObject* o = FindObjectByPath(world, c.path, true);
+            const std::string what = "cannot press " + Quote(c.path) + ": ";
+            if (!o) return Failed(c, what + "no such object");
+            if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
+            if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
+            if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
+            const engine::Vector2 centre = o->rectTransform()->WorldRect().Center();
+            engine::GameObject* hit = world.eventSystem().Raycast(centre);
+            if (!hit) return Failed(c, what + "nothing there takes a press");
+            if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
+            if (!world.eventSystem().ClickObject(o))
+                return Failed(c, what + "the press was refused");
+            LogInfo("script: pressed " + Quote(o->Path()));
+            return true;
+        }
+        case ScriptOp::Tap:
+            host_.Tap(c.x, c.y);
+            return true;
+        case ScriptOp::ExpectText: {
+            engine::GameObject* o = FindObjectByPath(world, c.path, true);
+            if (!o) return Failed(c, "no object " + Quote(c.path));
+            const auto* text = o->GetComponent<engine::Text>();
+            if (!text) return Failed(c, Quote(c.path) + " has no text");
+            if (text->text() != c.text) {
+                return Failed(c, "text of " + Quote(c.path) + " is " + Quote(text->text()) +
+                                     ", expected " + Quote(c.text));
+            }
+            return true;
+        }
+        case ScriptOp::ExpectActive: {
+            engine::GameObject* o = FindObjectByPath(world, c.path, true);
+            if (!o) return Failed(c, "no object " + Quote(c.path));
+            if (o->activeInHierarchy() != c.flag) {
+                return Failed(c, Quote(c.path) + (c.flag ? " is inactive" : " is active") +
+                                     ", expected " + (c.flag ? "active" : "inactive"));
+            }
+            return true;
+        }
+        case ScriptOp::ExpectKey: {
+            if (!Platform::HasStore()) return Failed(c, "there is no saved state");
+            const KeyValueStore& store = Platform::Store();
+            if (!store.HasKey(c.path)) {
+                return Failed(c,
+                              "key " + Quote(c.path) + " is not stored, expected " + Quote(c.text));
+            }
+            const int32_t low = store.GetInt(c.path, INT32_MIN);
+            const bool isInt = low == store.GetInt(c.path, INT32_MAX);
+            const std::string actual = isInt ? std::to_string(low) : store.GetString(c.path, "");
+            bool same = actual == c.text;
+            if (isInt && !same) {
+                const auto wanted = Whole(c.text);
+                same = wanted && *wanted == low;
+            }
+            if (!same) {
+                return Failed(c, "key " + Quote(c.path) + " holds " + Quote(actual) +
+                                     ", expected " + Quote(c.text));
+            }
+            return true;
+        }
+        case ScriptOp::Screenshot:
+            host_.RequestScreenshot(c.path);
+            screenshotPending_ = true;
+            return false;
+        case ScriptOp::Clock: {
+            std::string why;
+            if (!host_.ShiftClock(c.count, why)) {
+                return Failed(c, "the clock cannot be moved: " + why);
+            }
+            LogInfo("script: clock moved by " + std::to_string(c.count) + " s");
+            return true;
+        }
+        case ScriptOp::Quit:
+            quit_ = true;
+            state_ = State::Finished;
+            return false;
+    }
+    return true;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,134 @@
+#pragma once
+// Automation scripts: a play-through written as one command a line, run by the game loop
+// so that the game can be driven and checked without a person. Blank lines and lines
+// starting with '#' are skipped. Object paths name an object from a root of the loaded
+// scenes ("Gallery/PressButton/Label"); a single name is looked up anywhere.
+//
+//   wait SECONDS            let SECONDS of frame time pass (at most an hour)
+//   frames N                let N frames pass
+//   press PATH              press the object like a player (refused when covered or inactive)
+//   tap X Y                 press and release at window pixels (overlays included)
+//   expect-text PATH TEXT   the object's Text reads TEXT (the rest of the line)
+//   expect-active PATH true|false   the object is (not) active in the hierarchy
+//   expect-key KEY VALUE    the saved state holds VALUE (a whole number or a text) under KEY
+//   screenshot FILE         write a PNG of the frame as shown
+//   clock +SECONDS          move the device clock (whole seconds, + or -)
+//   quit                    end the program
+//
+// A command that fails ends the run with "script:LINE: reason".
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbel::engine {
+class GameObject;
+class World;
+}  // namespace zorbel::engine
+
+namespace zorbel {
+
+enum class ScriptOp {
+    Wait,
+    Frames,
+    Press,
+    Tap,
+    ExpectText,
+    ExpectActive,
+    ExpectKey,
+    Screenshot,
+    Clock,
+    Quit
+};
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Quit;
+    int line = 0;
+    std::string path;  // object path, key or file
+    std::string text;  // expected text or value
+    double seconds = 0;
+    int64_t count = 0;  // frames, or clock seconds
+    bool flag = false;  // expected activity
+    float x = 0;
+    float y = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string reason;
+    // "script:LINE: reason"
+    std::string Message() const;
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+    std::vector<ScriptError> errors;  // every bad line, in order
+    bool ok() const { return errors.empty(); }
+};
+
+inline constexpr double kScriptMaxWaitSeconds = 3600;
+inline constexpr int64_t kScriptMaxFrames = 108000;  // an hour at 30 frames a second
+inline constexpr int64_t kScriptMaxClockSeconds = 100LL * 366 * 86400;
+
+Script ParseScript(std::string_view text);
+// Reads and parses the file; a file that cannot be read is one error at line 0.
+Script LoadScript(const std::filesystem::path& file);
+
+// The object at `path`, as scripts name them; inactive ones only when asked.
+engine::GameObject* FindObjectByPath(const engine::World& world, std::string_view path,
+                                     bool includeInactive);
+
+// What the runner needs from the program around it.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual engine::World& ScriptWorld() = 0;
+    // A PNG of the frame being made is wanted once it is drawn; the runner waits a frame.
+    virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
+    // Moves the device clock; false with the reason when it cannot be moved.
+    virtual bool ShiftClock(int64_t seconds, std::string& why) = 0;
+    // Whether something is drawn over the scene that takes the pointer first.
+    virtual bool OverlayShowing() const = 0;
+    virtual void Tap(float x, float y) = 0;
+};
+
+class ScriptRunner {
+public:
+    enum class State { Running, Finished, Failed };
+
+    ScriptRunner(Script script, ScriptHost& host);
+
+    // Runs commands until one has to wait for later frames, the script ends or a command
+    // fails. Call once a frame, after the frame's step.
+    State Advance();
+    // Fails the script at the command that ran last (a screenshot that was not written).
+    void Fail(std::string reason);
+
+    State state() const { return state_; }
+    bool quitAsked() const { return quit_; }
+    // "script:LINE: reason" after a failure.
+    const std::string& failure() const { return failure_; }
+    // Line of the command that runs or waits now (0 before the first).
+    int currentLine() const;
+
+private:
+    // Runs one command; false when the run must stop for this frame.
+    bool Run(const ScriptCommand& c);
+    bool Failed(const ScriptCommand& c, std::string reason);
+
+    Script script_;
+    ScriptHost& host_;
+    size_t next_ = 0;
+    State state_ = State::Running;
+    bool quit_ = false;
+    std::string failure_;
+    int lastLine_ = 0;
+    // What the runner is waiting for.
+    double waitUntil_ = -1;
+    int64_t framesLeft_ = 0;
+    bool screenshotPending_ = false;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,201 @@
+#include "platform/ads/AdOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/sdl/Drawing.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace zorbel {
+
+namespace {
+
+// The first UTF-8 character of a text (for the drawn placeholder icon).
+std::string FirstCharacter(const std::string& s) {
+    if (s.empty()) return "?";
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return s.substr(0, std::min(len, s.size()));
+}
+
+// A colour that drifts slowly around the colour wheel, for the advert's backdrop.
+SDL_Color Drift(double t, float offset, Uint8 alpha) {
+    const double a = t * 0.6 + offset;
+    auto channel = [&](double phase) { return static_cast<Uint8>(120 + 70 * std::sin(a + phase)); };
+    return {channel(0), channel(2.094), channel(4.188), alpha};
+}
+
+void DrawIcon(SDL_Renderer* r, TextRenderer& text, TextureCache& textures, const HouseAdvert& house,
+              const SDL_FRect& box) {
+    if (!house.iconFile.empty()) {
+        SDL_Texture* tex =
+            textures.Get(house.iconFile, static_cast<int>(box.w), static_cast<int>(box.h));
+        if (!textures.IsPlaceholder(tex)) {
+            Drawing::Image(r, tex, box, {255, 255, 255, 255});
+            return;
+        }
+    }
+    Drawing::FillRoundedRect(r, box, box.w / 5, {250, 204, 82, 255});
+    const TextBlock initial =
+        TextBlock::Plain(FirstCharacter(house.name), static_cast<int>(box.h * 0.55f),
+                         {90, 60, 20, 255}, 0, TextAlign::Center);
+    text.Draw(initial, box, TextVerticalAlign::Middle);
+}
+
+}  // namespace
+
+bool AdOverlay::IsShowing() const {
+    return network_.FullScreen().has_value();
+}
+
+void AdOverlay::Update(double now, int width, int height) {
+    now_ = now;
+    width_ = width;
+    height_ = height;
+    screen_ = network_.FullScreen();
+    if (screen_ && screen_->showId != showId_) {
+        showId_ = screen_->showId;
+        start_ = now;
+    }
+}
+
+double AdOverlay::Elapsed() const {
+    if (!screen_ || screen_->showId != showId_) return 0;
+    return std::max(0.0, now_ - start_);
+}
+
+int AdOverlay::SecondsLeft() const {
+    if (!screen_) return 0;
+    const double left = screen_->watchSeconds - Elapsed();
+    return left <= 0 ? 0 : static_cast<int>(std::ceil(left - 1e-9));
+}
+
+bool AdOverlay::WatchedToEnd() const {
+    return screen_ && Elapsed() >= screen_->watchSeconds;
+}
+
+SDL_FRect AdOverlay::CloseButton() const {
+    const float size = std::max(32.0f, std::min(width_, height_) / 9.0f);
+    const float margin = size / 3;
+    return {width_ - margin - size, margin, size, size};
+}
+
+bool AdOverlay::HandlePointer(float x, float y, bool pressed) {
+    const auto shown = network_.FullScreen();
+    if (!shown) return false;
+    if (!screen_ || screen_->showId != shown->showId) {
+        // Not laid out yet: the countdown has not started, the button is not there.
+        return true;
+    }
+    const SDL_FRect b = CloseButton();
+    if (pressed && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) {
+        network_.CloseFullScreen(WatchedToEnd());
+        screen_.reset();
+    }
+    return true;
+}
+
+void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures, double now) {
+    if (!r) return;
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    Update(now, w, h);
+    if (!screen_) {
+        if (const auto banner = network_.Banner()) DrawBanner(r, text, textures, *banner);
+        return;
+    }
+    const double t = Elapsed();
+    const float unit = std::min(w, h) / 20.0f;
+
+    // Backdrop: the game dimmed, then a slowly drifting card.
+    Drawing::FillRect(r, {0, 0, float(w), float(h)}, {12, 16, 24, 235});
+    const SDL_FRect card{w * 0.08f, h * 0.18f, w * 0.84f, h * 0.62f};
+    Drawing::FillRoundedRect(r, card, unit, Drift(t, 0, 255));
+    const SDL_FRect inner{card.x + unit / 2, card.y + unit / 2, card.w - unit, card.h - unit};
+    Drawing::FillRoundedRect(r, inner, unit * 0.8f, Drift(t, 1.2f, 255));
+
+    // The icon bobs and breathes gently.
+    const float iconSize = std::min(card.w, card.h) * 0.42f;
+    const float bob = static_cast<float>(std::sin(t * 2.4)) * unit * 0.4f;
+    const float breathe = 1.0f + 0.04f * static_cast<float>(std::sin(t * 1.7));
+    const float s = iconSize * breathe;
+    const SDL_FRect icon{card.x + (card.w - s) / 2, card.y + card.h * 0.1f + bob, s, s};
+    DrawIcon(r, text, textures, screen_->house, icon);
+
+    const SDL_FRect nameBox{card.x, icon.y + iconSize + unit * 0.8f, card.w, unit * 2};
+    text.Draw(TextBlock::Plain(screen_->house.name, static_cast<int>(unit * 1.6f),
+                               {255, 255, 255, 255}, 0, TextAlign::Center),
+              nameBox, TextVerticalAlign::Middle);
+    const SDL_FRect pitchBox{card.x + unit, nameBox.y + nameBox.h + unit * 0.3f, card.w - 2 * unit,
+                             unit * 3};
+    text.Draw(
+        TextBlock::Plain(screen_->house.pitch, static_cast<int>(unit * 0.9f), {245, 245, 245, 255},
+                         static_cast<int>(pitchBox.w), TextAlign::Center),
+        pitchBox, TextVerticalAlign::Top);
+
+    // A call to action that pulses softly (it does nothing: this is the house's own advert).
+    const float pulse = 1.0f + 0.05f * static_cast<float>(std::sin(t * 3.1));
+    const float cw = card.w * 0.5f * pulse;
+    const float ch = unit * 2.2f * pulse;
+    const SDL_FRect action{card.x + (card.w - cw) / 2, card.y + card.h * 0.74f - ch / 2, cw, ch};
+    Drawing::FillRoundedRect(r, action, ch / 2, {255, 214, 90, 255});
+    text.Draw(TextBlock::Plain("立即试玩", static_cast<int>(unit * 1.0f), {110, 60, 10, 255}, 0,
+                               TextAlign::Center),
+              action, TextVerticalAlign::Middle);
+
+    // Label, countdown and close button along the top.
+    const int small = static_cast<int>(std::max(12.0f, unit * 0.8f));
+    text.Draw(TextBlock::Plain("广告", small, {200, 200, 200, 255}),
+              {unit, unit, unit * 6, unit * 1.5f}, TextVerticalAlign::Middle);
+    const SDL_FRect close = CloseButton();
+    const int left = SecondsLeft();
+    const bool rewarded = screen_->format == AdFormat::Rewarded;
+    std::string status;
+    if (left > 0) {
+        status = rewarded ? std::to_string(left) + " 秒后获得奖励" : std::to_string(left);
+    } else {
+        status = rewarded ? "已获得奖励" : "";
+    }
+    if (!status.empty()) {
+        const SDL_FRect statusBox{close.x - unit * 9, close.y, unit * 8.5f, close.h};
+        Drawing::FillRoundedRect(r, statusBox, statusBox.h / 2, {0, 0, 0, 150});
+        text.Draw(TextBlock::Plain(status, small, {255, 255, 255, 255}, 0, TextAlign::Center),
+                  statusBox, TextVerticalAlign::Middle);
+    }
+    Drawing::FillRoundedRect(r, close, close.w / 2, {0, 0, 0, 170});
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    const float pad = close.w * 0.3f;
+    for (float d = -1.5f; d <= 1.5f; d += 0.5f) {
+        SDL_RenderDrawLineF(r, close.x + pad + d, close.y + pad, close.x + close.w - pad + d,
+                            close.y + close.h - pad);
+        SDL_RenderDrawLineF(r, close.x + close.w - pad + d, close.y + pad, close.x + pad + d,
+                            close.y + close.h - pad);
+    }
+
+    // A progress bar of the countdown along the bottom of the card.
+    if (screen_->watchSeconds > 0) {
+        const float done = static_cast<float>(std::min(1.0, t / screen_->watchSeconds));
+        const SDL_FRect track{card.x + unit, card.y + card.h - unit * 1.4f, card.w - 2 * unit,
+                              unit * 0.4f};
+        Drawing::FillRoundedRect(r, track, track.h / 2, {0, 0, 0, 90});
+        Drawing::FillRoundedRect(r, {track.x, track.y, track.w * done, track.h}, track.h / 2,
+                                 {255, 255, 255, 230});
+    }
+}
+
+void AdOverlay::DrawBanner(SDL_Renderer* r, TextRenderer& text, TextureCache& textures,
+                           const LocalAdNetwork::Screen& banner) {
+    const float bh = std::max(40.0f, height_ / 14.0f);
+    const float y = banner.position == AdPosition::Top ? 0 : height_ - bh;
+    Drawing::FillRect(r, {0, y, float(width_), bh}, {30, 36, 48, 230});
+    const float pad = bh * 0.12f;
+    DrawIcon(r, text, textures, banner.house, {pad, y + pad, bh - 2 * pad, bh - 2 * pad});
+    text.Draw(TextBlock::Plain(banner.house.name + "  " + banner.house.pitch,
+                               static_cast<int>(bh * 0.38f), {255, 255, 255, 255}),
+              {bh + pad, y, width_ - bh - 2 * pad, bh}, TextVerticalAlign::Middle);
+}
+
+}  // namespace zorbel

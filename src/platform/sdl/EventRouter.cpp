@@ -1,0 +1,179 @@
+#include "platform/sdl/EventRouter.h"
+
+#include <algorithm>
+
+#include "platform/engine/Canvas.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/ScreenOverlay.h"
+
+namespace zorbel {
+
+void EventRouter::AddOverlay(ScreenOverlay* overlay) {
+    if (!overlay || std::find(overlays_.begin(), overlays_.end(), overlay) != overlays_.end()) {
+        return;
+    }
+    overlays_.push_back(overlay);
+}
+
+void EventRouter::RemoveOverlay(ScreenOverlay* overlay) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
+    if (captured_ == overlay) captured_ = nullptr;
+}
+
+bool EventRouter::AnyOverlayShowing() const {
+    return std::any_of(overlays_.begin(), overlays_.end(),
+                       [](const ScreenOverlay* o) { return o->IsShowing(); });
+}
+
+bool EventRouter::ToLayout(float x, float y, engine::Vector2& out) const {
+    const auto canvases = engine::Canvas::InDrawOrder(world_);
+    if (canvases.empty()) return false;
+    out = canvases.back()->ScreenToLayout({x, y});
+    return true;
+}
+
+void EventRouter::PointerDown(float x, float y) {
+    if (down_) PointerUp(last_.x, last_.y);
+    last_ = {x, y};
+    down_ = true;
+    for (size_t i = overlays_.size(); i-- > 0;) {
+        ScreenOverlay* o = overlays_[i];
+        if (o->IsShowing() && o->HandlePointer(x, y, true)) {
+            captured_ = o;
+            return;
+        }
+    }
+    engine::Vector2 p;
+    if (!ToLayout(x, y, p)) return;
+    worldPress_ = true;
+    world_.eventSystem().PointerDown(p);
+}
+
+void EventRouter::PointerMove(float x, float y) {
+    last_ = {x, y};
+    if (captured_) {
+        captured_->HandlePointer(x, y, true);
+        return;
+    }
+    if (!worldPress_ && AnyOverlayShowing()) return;
+    engine::Vector2 p;
+    if (ToLayout(x, y, p)) world_.eventSystem().PointerMove(p);
+}
+
+void EventRouter::PointerUp(float x, float y) {
+    if (!down_) return;
+    last_ = {x, y};
+    down_ = false;
+    if (ScreenOverlay* o = captured_) {
+        captured_ = nullptr;
+        o->HandlePointer(x, y, false);
+        return;
+    }
+    if (!worldPress_) return;
+    worldPress_ = false;
+    engine::Vector2 p;
+    if (ToLayout(x, y, p)) world_.eventSystem().PointerUp(p);
+}
+
+void EventRouter::Wheel(float dx, float dy) {
+    if (AnyOverlayShowing()) return;
+    engine::Vector2 p;
+    if (ToLayout(last_.x, last_.y, p)) world_.eventSystem().Scroll(p, {dx, dy});
+}
+
+void EventRouter::Tap(float x, float y) {
+    PointerDown(x, y);
+    PointerUp(x, y);
+}
+
+void EventRouter::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_.BroadcastPause(paused);
+}
+
+void EventRouter::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    world_.BroadcastFocus(focused);
+}
+
+bool EventRouter::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; their mouse copies are left out.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                return true;
+            }
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                PointerDown(e.button.x * scale_.x, e.button.y * scale_.y);
+            } else {
+                PointerUp(e.button.x * scale_.x, e.button.y * scale_.y);
+            }
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            PointerMove(e.motion.x * scale_.x, e.motion.y * scale_.y);
+            return true;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Wheel(static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip);
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // One finger at a time: the first one down.
+            const float x = e.tfinger.x * static_cast<float>(output_.x);
+            const float y = e.tfinger.y * static_cast<float>(output_.y);
+            if (e.type == SDL_FINGERDOWN) {
+                if (fingerDown_) return true;
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                PointerDown(x, y);
+            } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                if (e.type == SDL_FINGERMOTION) {
+                    PointerMove(x, y);
+                } else {
+                    fingerDown_ = false;
+                    PointerUp(x, y);
+                }
+            }
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocused(true);
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocused(false);
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SetPaused(false);
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetPaused(true);
+            return true;
+        case SDL_APP_WILLENTERFOREGROUND:
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace zorbel

@@ -1,0 +1,72 @@
+#pragma once
+// Turns SDL input and application events into engine calls: mouse and touch become
+// pointer presses, moves and releases (drags scroll lists), the wheel scrolls; window focus
+// and minimising, and the app going to the background, become pause and focus broadcasts.
+// Overlays that show see the pointer first, the topmost (last added) first; a press one of
+// them takes stays with it until the release, and while any shows the scene gets no moves
+// or wheel turns.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace zorbel::engine {
+class World;
+}
+
+namespace zorbel {
+
+class ScreenOverlay;
+
+class EventRouter {
+public:
+    explicit EventRouter(engine::World& world) : world_(world) {}
+
+    // Overlays are not owned; remove one before it goes away.
+    void AddOverlay(ScreenOverlay* overlay);
+    void RemoveOverlay(ScreenOverlay* overlay);
+    const std::vector<ScreenOverlay*>& Overlays() const { return overlays_; }
+    bool AnyOverlayShowing() const;
+
+    // Renderer pixels per window coordinate (high-DPI windows) and the renderer's size
+    // (touch positions come as fractions of it).
+    void SetPixelScale(float x, float y) { scale_ = {x, y}; }
+    void SetOutputSize(int width, int height) { output_ = {width, height}; }
+
+    // Handles the event when it is one of the above; false for every other event.
+    bool Handle(const SDL_Event& event);
+
+    // The pointer at renderer pixels (origin top-left, y down).
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    // Wheel steps at the last pointer position; y > 0 is away from the user.
+    void Wheel(float dx, float dy);
+    // Down and up at one place.
+    void Tap(float x, float y);
+
+    bool Paused() const { return paused_; }
+    bool Focused() const { return focused_; }
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+
+    // Window pixels to layout units of the topmost canvas; false without a canvas.
+    bool ToLayout(float x, float y, engine::Vector2& out) const;
+
+private:
+    engine::World& world_;
+    std::vector<ScreenOverlay*> overlays_;
+    ScreenOverlay* captured_ = nullptr;  // overlay that took the press
+    bool down_ = false;
+    bool worldPress_ = false;  // the scene took the press
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    engine::Vector2 last_;  // last pointer position, pixels
+    engine::Vector2 scale_{1, 1};
+    SDL_Point output_{0, 0};
+    bool paused_ = false;
+    bool focused_ = true;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,137 @@
+#include "platform/sdl/GameLoop.h"
+
+#include "platform/DeviceClock.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/ScreenOverlay.h"
+
+namespace zorbel {
+
+GameLoop::GameLoop(MainLoopOptions options)
+    : MainLoop(std::move(options)),
+      world_(std::make_unique<engine::World>()),
+      input_(std::make_unique<EventRouter>(*world_)) {}
+
+GameLoop::~GameLoop() {
+    // The scene goes first: its components may still reach the renderer's services.
+    script_.reset();
+    world_.reset();
+    renderer_.reset();
+    input_.reset();
+}
+
+bool GameLoop::Start() {
+    if (!MainLoop::Start()) return false;
+    renderer_ = std::make_unique<SceneRenderer>(Video().Renderer(), Text(), Textures());
+    renderer_->InstallLayoutHook();
+    SDL_RendererInfo info{};
+    keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SyncScreen();
+    return true;
+}
+
+void GameLoop::SetScript(Script script) {
+    script_ = std::make_unique<ScriptRunner>(std::move(script), static_cast<ScriptHost&>(*this));
+    scriptEnded_ = false;
+}
+
+void GameLoop::SyncScreen() {
+    const SDL_Point out = Video().Size();
+    if (out.x <= 0 || out.y <= 0) return;
+    if (out.x != world_->screenWidth() || out.y != world_->screenHeight()) {
+        world_->SetScreenSize(out.x, out.y);
+    }
+    int w = 0;
+    int h = 0;
+    if (Video().Window()) SDL_GetWindowSize(Video().Window(), &w, &h);
+    input_->SetPixelScale(w > 0 ? static_cast<float>(out.x) / w : 1.0f,
+                          h > 0 ? static_cast<float>(out.y) / h : 1.0f);
+    input_->SetOutputSize(out.x, out.y);
+}
+
+void GameLoop::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_APP_TERMINATING) {
+        Quit(0);
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+        forceDraw_ = true;  // uncovered, resized, restored: the picture may be gone
+    }
+    input_->Handle(event);
+}
+
+void GameLoop::Update(double frameSeconds) {
+    SyncScreen();
+    world_->Step(static_cast<float>(frameSeconds));
+    if (script_ && !scriptEnded_ && script_->Advance() != ScriptRunner::State::Running) {
+        EndScript();
+    }
+    if (world_->quitRequested()) Quit(0);
+}
+
+bool GameLoop::NeedsDrawing() {
+    const bool changed = renderer_ && renderer_->Prepare(*world_);
+    const bool overlays = input_->AnyOverlayShowing();
+    const bool needed = !keepsPicture_ || changed || forceDraw_ || pendingShot_ ||
+                        !Notices().Empty() || overlays || overlaysDrawn_;
+    forceDraw_ = false;
+    overlaysDrawn_ = overlays;
+    return needed;
+}
+
+void GameLoop::Draw() {
+    Video().Clear({189, 230, 168, 255});
+    if (renderer_) renderer_->Execute();
+    for (ScreenOverlay* overlay : input_->Overlays()) {
+        if (overlay->IsShowing()) overlay->Draw(Video().Renderer(), Text(), Textures(), Now());
+    }
+}
+
+void GameLoop::FrameDrawn() {
+    if (!pendingShot_) return;
+    const std::filesystem::path file = *pendingShot_;
+    pendingShot_.reset();
+    if (Video().SaveScreenshot(file)) {
+        LogInfo("script: screenshot written: " + file.string());
+    } else if (script_ && !scriptEnded_) {
+        script_->Fail("screenshot '" + file.string() + "' not written");
+        EndScript();
+    }
+}
+
+void GameLoop::EndScript() {
+    scriptEnded_ = true;
+    if (script_->state() == ScriptRunner::State::Failed) {
+        LogError(script_->failure());
+        Quit(1);
+    } else {
+        LogInfo("script finished");
+        Quit(0);
+    }
+}
+
+void GameLoop::Finish() {
+    if (script_ && !scriptEnded_) {
+        script_->Fail("the run ended before this line had finished");
+        EndScript();
+    }
+    if (!quitSent_) {
+        quitSent_ = true;
+        world_->BroadcastQuit();
+    }
+}
+
+bool GameLoop::ShiftClock(int64_t seconds, std::string& why) {
+    auto* clock = Platform::HasClock() ? dynamic_cast<SystemClock*>(&Platform::Clock()) : nullptr;
+    if (!clock) {
+        why = "the device clock is not the system clock";
+        return false;
+    }
+    clock->Shift(seconds);
+    return true;
+}
+
+}  // namespace zorbel

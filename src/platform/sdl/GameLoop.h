@@ -1,0 +1,80 @@
+#pragma once
+// The game's main loop: owns the engine world and steps it once a frame (with the pacer's
+// frame time; a fixed 1/30 s when headless), keeps the world's screen size that of the
+// renderer, routes input to overlays and the scene, and draws the scene, then the overlays,
+// then the notices. An automation script, when given, runs once a frame after the step.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/Script.h"
+#include "platform/sdl/EventRouter.h"
+#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace zorbel::engine {
+class World;
+}
+
+namespace zorbel {
+
+class ScreenOverlay;
+
+class GameLoop : public MainLoop, private ScriptHost {
+public:
+    explicit GameLoop(MainLoopOptions options);
+    ~GameLoop() override;
+
+    // Opens everything MainLoop does, then the scene renderer (with the glyph metrics of
+    // clickable texts) and the screen size.
+    bool Start() override;
+
+    engine::World& World() { return *world_; }
+    EventRouter& Input() { return *input_; }
+    // Null before Start().
+    SceneRenderer* Renderer() { return renderer_.get(); }
+
+    // Overlays are drawn in the order added, above the scene and below the notices. They are
+    // not owned; remove one before it goes away.
+    void AddOverlay(ScreenOverlay* overlay) { input_->AddOverlay(overlay); }
+    void RemoveOverlay(ScreenOverlay* overlay) { input_->RemoveOverlay(overlay); }
+
+    // Runs `script` from the first frame on. The program ends when it ends: status 0 when it
+    // ran to the end or quit, 1 when a command failed or the frame limit came first.
+    void SetScript(Script script);
+    const ScriptRunner* Runner() const { return script_.get(); }
+
+protected:
+    void HandleEvent(const SDL_Event& event) override;
+    void Update(double frameSeconds) override;
+    // Software renderers keep their picture between frames: a frame that would look the same
+    // as the last one drawn (scene unchanged, no overlay or notice showing) is left out.
+    bool NeedsDrawing() override;
+    void Draw() override;
+    void FrameDrawn() override;
+    void Finish() override;
+
+private:
+    // ScriptHost
+    engine::World& ScriptWorld() override { return *world_; }
+    void RequestScreenshot(const std::filesystem::path& file) override { pendingShot_ = file; }
+    bool ShiftClock(int64_t seconds, std::string& why) override;
+    bool OverlayShowing() const override { return input_->AnyOverlayShowing(); }
+    void Tap(float x, float y) override { input_->Tap(x, y); }
+
+    void SyncScreen();
+    void EndScript();
+
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<EventRouter> input_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<ScriptRunner> script_;
+    std::optional<std::filesystem::path> pendingShot_;
+    bool scriptEnded_ = false;
+    bool quitSent_ = false;
+    bool keepsPicture_ = false;  // a software renderer: skipping frames is safe
+    bool forceDraw_ = true;
+    bool overlaysDrawn_ = false;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,448 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HyperText.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/RectMask2D.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/Drawing.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace zorbel {
+namespace {
+
+using engine::Vector2;
+
+const SceneRenderer* g_hookOwner = nullptr;
+
+float Distance(SDL_FPoint a, SDL_FPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The rectangle's corners on screen, clockwise from the top-left.
+Quad ScreenQuad(const engine::RectTransform& rect, const engine::Canvas& canvas) {
+    const auto c = rect.WorldCorners();  // lower-left, upper-left, upper-right, lower-right
+    auto map = [&](Vector2 p) {
+        const Vector2 s = canvas.LayoutToScreen(p);
+        return SDL_FPoint{s.x, s.y};
+    };
+    return {map(c[1]), map(c[2]), map(c[3]), map(c[0])};
+}
+
+bool AxisAligned(const Quad& q) {
+    return std::fabs(q.topLeft.y - q.topRight.y) < 0.01f &&
+           std::fabs(q.topLeft.x - q.bottomLeft.x) < 0.01f && q.topRight.x >= q.topLeft.x &&
+           q.bottomLeft.y >= q.topLeft.y;
+}
+
+SDL_FRect AsRect(const Quad& q) {
+    return {q.topLeft.x, q.topLeft.y, q.topRight.x - q.topLeft.x, q.bottomLeft.y - q.topLeft.y};
+}
+
+SDL_Rect Bounds(const Quad& q) {
+    const float xs[4] = {q.topLeft.x, q.topRight.x, q.bottomRight.x, q.bottomLeft.x};
+    const float ys[4] = {q.topLeft.y, q.topRight.y, q.bottomRight.y, q.bottomLeft.y};
+    const float x0 = std::floor(*std::min_element(xs, xs + 4));
+    const float x1 = std::ceil(*std::max_element(xs, xs + 4));
+    const float y0 = std::floor(*std::min_element(ys, ys + 4));
+    const float y1 = std::ceil(*std::max_element(ys, ys + 4));
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+            static_cast<int>(y1 - y0)};
+}
+
+// The part of the quad between u0..u1 and v0..v1 (values outside 0..1 reach beyond it).
+Quad SubQuad(const Quad& q, float u0, float v0, float u1, float v1) {
+    return {q.At(u0, v0), q.At(u1, v0), q.At(u1, v1), q.At(u0, v1)};
+}
+
+SDL_Color Grey(SDL_Color c) {
+    const auto grey = static_cast<Uint8>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
+    return {grey, grey, grey, c.a};
+}
+
+const engine::Canvas* RootCanvas(const engine::GameObject& object) {
+    const engine::Canvas* root = nullptr;
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        if (const auto* c = o->GetComponent<engine::Canvas>()) root = c;
+    }
+    return root;
+}
+
+TextAlign Horizontal(engine::TextAnchor a) {
+    switch (a) {
+        case engine::TextAnchor::UpperCenter:
+        case engine::TextAnchor::MiddleCenter:
+        case engine::TextAnchor::LowerCenter:
+            return TextAlign::Center;
+        case engine::TextAnchor::UpperRight:
+        case engine::TextAnchor::MiddleRight:
+        case engine::TextAnchor::LowerRight:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Left;
+    }
+}
+
+TextVerticalAlign Vertical(engine::TextAnchor a) {
+    switch (a) {
+        case engine::TextAnchor::MiddleLeft:
+        case engine::TextAnchor::MiddleCenter:
+        case engine::TextAnchor::MiddleRight:
+            return TextVerticalAlign::Middle;
+        case engine::TextAnchor::LowerLeft:
+        case engine::TextAnchor::LowerCenter:
+        case engine::TextAnchor::LowerRight:
+            return TextVerticalAlign::Bottom;
+        default:
+            return TextVerticalAlign::Top;
+    }
+}
+
+// Where the text's image sits in its box (pixels from the box's top-left corner); the
+// same placement as TextRenderer::Draw.
+SDL_FPoint PlaceText(const TextImage& image, float boxW, float boxH, engine::TextAnchor anchor) {
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    SDL_FPoint at{0, 0};
+    const TextAlign align = Horizontal(anchor);
+    if (align == TextAlign::Center) at.x = (boxW - w) / 2;
+    if (align == TextAlign::Right) at.x = boxW - w;
+    const TextVerticalAlign vertical = Vertical(anchor);
+    if (vertical == TextVerticalAlign::Middle) at.y = (boxH - h) / 2;
+    if (vertical == TextVerticalAlign::Bottom) at.y = boxH - h;
+    return at;
+}
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures)
+    : renderer_(renderer), text_(text), textures_(textures) {}
+
+SceneRenderer::~SceneRenderer() {
+    if (g_hookOwner == this) {
+        engine::Text::SetLayoutHook(nullptr);
+        g_hookOwner = nullptr;
+    }
+}
+
+void SceneRenderer::InstallLayoutHook() {
+    engine::Text::SetLayoutHook(
+        [this](const engine::Text& text, Vector2 point) { return CharacterIndex(text, point); });
+    g_hookOwner = this;
+}
+
+float SceneRenderer::PixelsPerUnit(const engine::GameObject& object) {
+    const engine::Canvas* canvas = RootCanvas(object);
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    return scale * std::fabs(object.lossyScale().x);
+}
+
+TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
+                                  float widthPixels) {
+    TextBlock block;
+    block.color = ToSdlColor(text.color);
+    block.align = Horizontal(text.alignment);
+    block.wrapWidth = widthPixels >= 1 ? static_cast<int>(std::lround(widthPixels)) : 0;
+    const bool grey = text.material == engine::MaterialKind::Grey;
+    if (grey) block.color = Grey(block.color);
+
+    const auto* hyper = dynamic_cast<const engine::HyperText*>(&text);
+    const std::vector<engine::ClickableRange>* ranges =
+        hyper && !hyper->clickableRanges().empty() ? &hyper->clickableRanges() : nullptr;
+    // The clickable range holding the joined runs' byte `plain`, if any.
+    auto rangeAt = [&](size_t plain) -> const engine::ClickableRange* {
+        const size_t raw = text.RawOffset(plain);
+        for (const auto& r : *ranges) {
+            if (raw >= r.start && raw < r.start + r.length) return &r;
+        }
+        return nullptr;
+    };
+
+    size_t plain = 0;
+    for (const engine::TextRun& run : text.runs()) {
+        const int units = run.fontSize > 0 ? run.fontSize : text.fontSize;
+        const int size = std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+        if (!ranges) {
+            block.runs.push_back({run.text, size, std::nullopt});
+            plain += run.text.size();
+            continue;
+        }
+        // Split where a clickable range starts or ends, never inside a character.
+        size_t i = 0;
+        while (i < run.text.size()) {
+            const engine::ClickableRange* range = rangeAt(plain + i);
+            size_t j = i + 1;
+            while (j < run.text.size() &&
+                   (IsContinuationByte(run.text[j]) || rangeAt(plain + j) == range)) {
+                ++j;
+            }
+            std::optional<SDL_Color> color;
+            if (range) color = grey ? Grey(ToSdlColor(range->color)) : ToSdlColor(range->color);
+            block.runs.push_back({run.text.substr(i, j - i), size, color});
+            i = j;
+        }
+        plain += run.text.size();
+    }
+    return block;
+}
+
+TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit,
+                                  float widthPixels) {
+    // A text that fits on its lines is drawn unwrapped: its picture is then only as wide as
+    // its ink, which costs far less to blend than one as wide as the box.
+    TextBlock block = BlockFor(text, pixelsPerUnit, 0);
+    if (widthPixels >= 1 && text_.Get(block).width > widthPixels) {
+        block.wrapWidth = static_cast<int>(std::lround(widthPixels));
+    }
+    return block;
+}
+
+int SceneRenderer::CharacterIndex(const engine::Text& text, Vector2 fromTopLeft) {
+    const engine::GameObject* object = text.gameObject();
+    const engine::RectTransform* rect = text.rectTransform();
+    if (!object || !rect) return -1;
+    const float ppu = PixelsPerUnit(*object);
+    const engine::Rect r = rect->rect();
+    const float boxW = r.width * ppu;
+    const float boxH = r.height * ppu;
+    const TextBlock block = FitBlock(text, ppu, boxW);
+    const TextImage& image = text_.Get(block);
+    if (image.width <= 0 || image.height <= 0) return -1;
+    const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
+    const int plain =
+        text_.CharIndexAt(block, {fromTopLeft.x * ppu - at.x, fromTopLeft.y * ppu - at.y});
+    if (plain < 0) return -1;
+    return static_cast<int>(text.RawOffset(static_cast<size_t>(plain)));
+}
+
+bool SceneRenderer::DrawCommand::operator==(const DrawCommand& o) const {
+    auto same = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
+    return kind == o.kind && clip.on == o.clip.on &&
+           (!clip.on || SDL_RectEquals(&clip.rect, &o.clip.rect) == SDL_TRUE) &&
+           texture == o.texture && same(quad.topLeft, o.quad.topLeft) &&
+           same(quad.topRight, o.quad.topRight) && same(quad.bottomRight, o.quad.bottomRight) &&
+           same(quad.bottomLeft, o.quad.bottomLeft) && tint.r == o.tint.r && tint.g == o.tint.g &&
+           tint.b == o.tint.b && tint.a == o.tint.a && amount == o.amount && flag == o.flag &&
+           origin == o.origin;
+}
+
+void SceneRenderer::Draw(const engine::World& world) {
+    Prepare(world);
+    Execute();
+}
+
+bool SceneRenderer::Prepare(const engine::World& world) {
+    stats_ = {};
+    SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
+    commands_.clear();
+    for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
+        CollectTree(*canvas->gameObject(), *canvas, Clip{});
+    }
+    return !executedOnce_ || commands_ != executed_;
+}
+
+void SceneRenderer::Execute() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    applied_ = {};
+    for (const DrawCommand& c : commands_) {
+        ApplyClip(c.clip);
+        const SDL_FRect rect{c.quad.topLeft.x, c.quad.topLeft.y,
+                             c.quad.topRight.x - c.quad.topLeft.x,
+                             c.quad.bottomLeft.y - c.quad.topLeft.y};
+        switch (c.kind) {
+            case DrawCommand::Copy:
+                Drawing::Image(renderer_, c.texture, rect, c.tint);
+                break;
+            case DrawCommand::Geometry:
+                Drawing::Image(renderer_, c.texture, c.quad, c.tint);
+                break;
+            case DrawCommand::HorizontalFill:
+                Drawing::HorizontalFill(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag);
+                break;
+            case DrawCommand::VerticalFill:
+                Drawing::VerticalFill(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag);
+                break;
+            case DrawCommand::RadialFill:
+                Drawing::RadialFill360(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag,
+                                       static_cast<RadialOrigin>(c.origin));
+                break;
+            case DrawCommand::TextCopy:
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+                SDL_RenderCopyF(renderer_, c.texture, nullptr, &rect);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    applied_ = {};
+    executed_.swap(commands_);
+    commands_.clear();
+    executedOnce_ = true;
+}
+
+void SceneRenderer::ApplyClip(const Clip& clip) {
+    if (clip.on == applied_.on &&
+        (!clip.on || SDL_RectEquals(&clip.rect, &applied_.rect) == SDL_TRUE)) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, clip.on ? &clip.rect : nullptr);
+    applied_ = clip;
+}
+
+bool SceneRenderer::Visible(const Quad& quad, const Clip& clip) {
+    const SDL_Rect bounds = Bounds(quad);
+    const SDL_Rect area = clip.on ? clip.rect : SDL_Rect{0, 0, output_.x, output_.y};
+    if (SDL_HasIntersection(&bounds, &area) == SDL_TRUE) return true;
+    ++stats_.culled;
+    return false;
+}
+
+void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Canvas& canvas,
+                                Clip clip) {
+    if (!object.activeInHierarchy()) return;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        engine::Component* c = object.component(i);
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* image = dynamic_cast<const engine::Image*>(c)) {
+            CollectImage(*image, canvas, clip);
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(c)) {
+            CollectText(*text, canvas, clip);
+        }
+    }
+    if (object.childCount() == 0) return;
+    const auto* mask = object.GetComponent<engine::RectMask2D>();
+    if (mask && mask->isActiveAndEnabled() && object.rectTransform()) {
+        const SDL_Rect bounds = Bounds(ScreenQuad(*object.rectTransform(), canvas));
+        SDL_Rect inside = bounds;
+        if (clip.on && SDL_IntersectRect(&clip.rect, &bounds, &inside) != SDL_TRUE) return;
+        if (inside.w <= 0 || inside.h <= 0) return;
+        clip.on = true;
+        clip.rect = inside;
+    }
+    for (size_t i = 0; i < object.childCount(); ++i) CollectTree(*object.child(i), canvas, clip);
+}
+
+void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canvas& canvas,
+                                 const Clip& clip) {
+    const engine::RectTransform* rect = image.rectTransform();
+    if (!rect) return;
+    const bool grey = image.material == engine::MaterialKind::Grey;
+    SDL_Color tint = ToSdlColor(image.color);
+    if (grey) tint = Grey(tint);
+    if (tint.a == 0) return;
+    Quad quad = ScreenQuad(*rect, canvas);
+    if (!Visible(quad, clip)) return;
+
+    float width = Distance(quad.topLeft, quad.topRight);
+    float height = Distance(quad.topLeft, quad.bottomLeft);
+    const bool filled = image.type == engine::ImageType::Filled;
+    if (image.preserveAspect && image.sprite && !filled && width > 0 && height > 0 &&
+        image.sprite->nativeSize.x > 0 && image.sprite->nativeSize.y > 0) {
+        // Fit the picture's shape inside the rectangle, centred.
+        const float aspect = image.sprite->nativeSize.x / image.sprite->nativeSize.y;
+        float u = 1;
+        float v = 1;
+        if (width / height > aspect) {
+            u = height * aspect / width;
+        } else {
+            v = width / aspect / height;
+        }
+        quad = SubQuad(quad, (1 - u) / 2, (1 - v) / 2, (1 + u) / 2, (1 + v) / 2);
+        width *= u;
+        height *= v;
+    }
+    DrawCommand c;
+    c.clip = clip;
+    c.tint = tint;
+    c.quad = quad;
+    if (image.sprite) {
+        c.texture = textures_.Get(image.sprite->file.string(), static_cast<int>(std::ceil(width)),
+                                  static_cast<int>(std::ceil(height)), grey);
+    }
+    ++stats_.images;
+    if (!filled) {
+        if (!AxisAligned(quad)) {
+            c.kind = DrawCommand::Geometry;
+        } else {
+            c.kind = DrawCommand::Copy;
+            if (c.texture) {
+                // Whole pixels, and the picture's own size when it is within a pixel of it:
+                // a copy without resampling is sharper and much faster.
+                const SDL_FRect r = AsRect(quad);
+                int tw = 0;
+                int th = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+                const float x0 = std::round(r.x);
+                const float y0 = std::round(r.y);
+                float w = std::round(r.x + r.w) - x0;
+                float h = std::round(r.y + r.h) - y0;
+                if (std::fabs(w - tw) <= 1) w = static_cast<float>(tw);
+                if (std::fabs(h - th) <= 1) h = static_cast<float>(th);
+                c.quad = Quad::FromRect({x0, y0, w, h});
+            }
+        }
+        commands_.push_back(c);
+        return;
+    }
+    c.amount = image.fillAmount();
+    switch (image.fillMethod) {
+        case engine::FillMethod::Horizontal:
+            c.kind = DrawCommand::HorizontalFill;
+            c.flag = image.fillOrigin != 1;
+            break;
+        case engine::FillMethod::Vertical:
+            c.kind = DrawCommand::VerticalFill;
+            c.flag = image.fillOrigin != 1;
+            break;
+        case engine::FillMethod::Radial360:
+            c.kind = DrawCommand::RadialFill;
+            c.flag = image.fillClockwise;
+            c.origin = std::clamp(image.fillOrigin, 0, 3);
+            break;
+    }
+    commands_.push_back(c);
+}
+
+void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& canvas,
+                                const Clip& clip) {
+    const engine::RectTransform* rect = text.rectTransform();
+    if (!rect || text.runs().empty() || text.color.a <= 0) return;
+    const Quad quad = ScreenQuad(*rect, canvas);
+    if (!Visible(quad, clip)) return;
+    const float boxW = Distance(quad.topLeft, quad.topRight);
+    const float boxH = Distance(quad.topLeft, quad.bottomLeft);
+    if (boxW <= 0 || boxH <= 0) return;
+    const TextBlock block = FitBlock(text, PixelsPerUnit(*text.gameObject()), boxW);
+    const TextImage& image = text_.Get(block);
+    if (!image.texture) return;
+    const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
+    ++stats_.texts;
+    DrawCommand c;
+    c.clip = clip;
+    c.texture = image.texture;
+    c.tint = {255, 255, 255, block.color.a};
+    if (AxisAligned(quad)) {
+        // Whole pixels keep the glyphs crisp.
+        c.kind = DrawCommand::TextCopy;
+        c.quad =
+            Quad::FromRect({std::round(quad.topLeft.x + at.x), std::round(quad.topLeft.y + at.y),
+                            static_cast<float>(image.width), static_cast<float>(image.height)});
+    } else {
+        c.kind = DrawCommand::Geometry;
+        c.quad = SubQuad(quad, at.x / boxW, at.y / boxH, (at.x + image.width) / boxW,
+                         (at.y + image.height) / boxH);
+    }
+    commands_.push_back(c);
+}
+
+}  // namespace zorbel

@@ -1,0 +1,102 @@
+#pragma once
+// Draws the engine's widget tree with the SDL building blocks: the active canvases bottom
+// first, each subtree depth-first in sibling order (later siblings on top), inactive objects
+// skipped. Images draw their picture at the drawn pixel size (SVGs stay sharp), tinted,
+// simple or filled, grey when their material says so; texts draw their runs at the canvas's
+// scale, wrapped to their rectangle, from the text cache; a RectMask2D clips its
+// descendants. Layout units become pixels through each root canvas.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/sdl/Drawing.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace zorbel::engine {
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+class World;
+}  // namespace zorbel::engine
+
+namespace zorbel {
+
+class TextureCache;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures);
+    // Takes the layout hook back when this renderer installed it.
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Prepare, then Execute.
+    void Draw(const engine::World& world);
+    // Works out what the frame draws; true when it differs from what Execute drew last
+    // (a frame that looks the same need not be drawn again where the picture stays).
+    bool Prepare(const engine::World& world);
+    // Draws what Prepare worked out.
+    void Execute();
+
+    // Clickable texts then find characters with this renderer's glyph metrics.
+    void InstallLayoutHook();
+    // The byte offset in text() of the character at `fromTopLeft` (local units from the
+    // rectangle's upper-left corner, y down), or -1; what the layout hook answers.
+    int CharacterIndex(const engine::Text& text, engine::Vector2 fromTopLeft);
+
+    // The text as it is drawn at `pixelsPerUnit`, wrapped to `widthPixels` (0: no wrapping),
+    // with the colours of its clickable ranges.
+    static TextBlock BlockFor(const engine::Text& text, float pixelsPerUnit, float widthPixels);
+    // What is drawn: the text unwrapped when its lines fit `widthPixels`, else wrapped to it.
+    TextBlock FitBlock(const engine::Text& text, float pixelsPerUnit, float widthPixels);
+    // Pixels per layout unit of an object's graphics: its root canvas's scale times the
+    // object's own scale. 1 outside any canvas.
+    static float PixelsPerUnit(const engine::GameObject& object);
+
+    struct Stats {
+        int images = 0;
+        int texts = 0;
+        int culled = 0;  // graphics left out because they lay outside the clip
+    };
+    const Stats& LastFrame() const { return stats_; }
+
+private:
+    struct Clip {
+        bool on = false;
+        SDL_Rect rect{0, 0, 0, 0};
+    };
+    // One drawing call, with everything that decides its pixels.
+    struct DrawCommand {
+        enum Kind { Copy, Geometry, HorizontalFill, VerticalFill, RadialFill, TextCopy };
+        Kind kind = Copy;
+        Clip clip;
+        Quad quad;
+        SDL_Texture* texture = nullptr;
+        SDL_Color tint{255, 255, 255, 255};
+        float amount = 1;
+        bool flag = false;  // fills: from left / bottom, or clockwise
+        int origin = 0;
+        bool operator==(const DrawCommand& o) const;
+    };
+    void CollectTree(engine::GameObject& object, const engine::Canvas& canvas, Clip clip);
+    void CollectImage(const engine::Image& image, const engine::Canvas& canvas, const Clip& clip);
+    void CollectText(const engine::Text& text, const engine::Canvas& canvas, const Clip& clip);
+    void ApplyClip(const Clip& clip);
+    // Whether the quad reaches into the clip (or the screen); counts those that do not.
+    bool Visible(const Quad& quad, const Clip& clip);
+
+    SDL_Renderer* renderer_;
+    TextRenderer& text_;
+    TextureCache& textures_;
+    SDL_Point output_{0, 0};
+    Clip applied_;                       // the clip the renderer has now
+    std::vector<DrawCommand> commands_;  // prepared
+    std::vector<DrawCommand> executed_;  // drawn last
+    bool executedOnce_ = false;
+    Stats stats_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "AppFixture.h"
+#include "app/AdmobSDK.h"
+#include "platform/ads/AdOverlay.h"
+
+namespace zorbel {
+namespace {
+
+// The facade, the AdMob adapter and the local network with its real worker thread,
+// stepped like the game's main loop.
+class LocalAdvertFlowTest : public testing::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        network = std::make_unique<LocalAdNetwork>(LocalAdSettings{0.5, false, 5},
+                                                   [this] { return clock.load(); });
+        SetAdvertSdk(network.get());
+        overlay = std::make_unique<AdOverlay>(*network);
+        facade = MakeFacade({EADType::Admob});
+        facade->InitSdk();
+        Step();
+    }
+    void TearDown() override {
+        world.reset();
+        overlay.reset();
+        network.reset();
+        AppFixture::TearDown();
+    }
+    // Lets the network's clock run and its worker deliver, then one main-loop frame.
+    void Run(double seconds) {
+        clock = clock + seconds;
+        network->WaitIdle();
+        Step();
+    }
+    void Loaded() {
+        facade->LoadRewardVideo();
+        clock = clock + 0.5;
+        network->WaitIdle();
+        EXPECT_FALSE(facade->IsRewardVideoReady()) << "delivered, but not yet on the main loop";
+        EXPECT_GT(world->mainThreadQueue().PendingCount(), 0u);
+        Step();
+        ASSERT_TRUE(facade->IsRewardVideoReady());
+    }
+    void Watch(double seconds) {
+        overlay->Update(0, 750, 1334);
+        overlay->Update(seconds, 750, 1334);
+        const SDL_FRect close = overlay->CloseButton();
+        EXPECT_TRUE(overlay->HandlePointer(close.x + 1, close.y + 1, true));
+    }
+
+    std::atomic<double> clock{0.0};
+    std::unique_ptr<LocalAdNetwork> network;
+    std::unique_ptr<AdOverlay> overlay;
+    SDKManager* facade = nullptr;
+};
+
+TEST_F(LocalAdvertFlowTest, AWatchedVideoPaysOnceOnTheMainThread) {
+    Loaded();
+    int rewards = 0;
+    std::thread::id paidOn;
+    facade->ShowRewardVideo([&] {
+        ++rewards;
+        paidOn = std::this_thread::get_id();
+    });
+    Run(0);
+    ASSERT_TRUE(overlay->IsShowing());
+    EXPECT_TRUE(Logged("on reward video OnAdOpening"));
+
+    Watch(5.0);
+    network->WaitIdle();
+    EXPECT_EQ(rewards, 0) << "the reward waits for the main loop";
+    Step();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(paidOn, std::this_thread::get_id());
+    EXPECT_TRUE(Logged("on reward video OnAdClosed"));
+    EXPECT_FALSE(facade->rewardVideoCallBack);
+
+    // The facade asked for the next video itself.
+    Run(0.5);
+    EXPECT_TRUE(facade->IsRewardVideoReady());
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(LocalAdvertFlowTest, LeavingEarlyPaysNothingAndTheNextVideoStillWorks) {
+    Loaded();
+    int rewards = 0;
+    facade->ShowRewardVideo([&] { ++rewards; });
+    Run(0);
+    Watch(4.9);
+    Run(0);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(overlay->IsShowing());
+    EXPECT_TRUE(Logged("on reward video OnAdClosed"));
+
+    facade->ShowRewardVideo([&] { ++rewards; });  // nothing loaded since
+    EXPECT_EQ(device.toasts.size(), 1u);
+    Run(0.5);
+    ASSERT_TRUE(facade->IsRewardVideoReady());
+    facade->ShowRewardVideo([&] { ++rewards; });
+    Run(0);
+    Watch(6);
+    Run(0);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(LocalAdvertFlowTest, AFailingNetworkNeverGetsReadyAndTheNoticeShows) {
+    world.reset();
+    overlay.reset();
+    network = std::make_unique<LocalAdNetwork>(LocalAdSettings{0.2, true, 5},
+                                               [this] { return clock.load(); });
+    SetAdvertSdk(network.get());
+    world = std::make_unique<engine::World>();
+    facade = MakeFacade({EADType::Admob});
+    facade->InitSdk();
+    Step();
+    facade->LoadRewardVideo();
+    Run(1);
+    EXPECT_FALSE(facade->IsRewardVideoReady());
+    EXPECT_TRUE(Logged("on reward video OnAdFailedToLoad"));
+    int rewards = 0;
+    facade->ShowRewardVideo([&] { ++rewards; });
+    EXPECT_EQ(device.toasts, std::vector<std::string>{std::string(SDKManager::kNotReadyToast)});
+    Run(1);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(LocalAdvertFlowTest, TheHouseAdvertsAreTheStudiosOtherTitlesWithTheirIcons) {
+    Main* m = MakeMain(EChannelType::GooglePlay, EGameType::Zorbel, true);
+    Step();  // the bootstrap's start hands its titles to the network
+    ASSERT_FALSE(m->tarnixGameDataList.empty());
+    Loaded();
+    facade->ShowRewardVideo([] {});
+    const auto screen = network->FullScreen();
+    ASSERT_TRUE(screen);
+    const TarnixGameData& first = m->tarnixGameDataList.front();
+    EXPECT_EQ(screen->house.name, first.nameEn) << "the device speaks English";
+    EXPECT_EQ(screen->house.pitch, first.introduceEn);
+    EXPECT_NE(screen->house.iconFile.find("UI/Art/ICON/" + first.iconName), std::string::npos);
+    EXPECT_FALSE(Logged("title icons missing"));
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -1,0 +1,243 @@
+// What the scene renderer puts on screen for small engine scenes, checked pixel by pixel
+// at places computed from the layout.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "platform/sdl/EventRouter.h"
+
+namespace zorbel {
+namespace {
+
+using namespace engine;
+
+using SceneRendererTest = testing::SceneFixture;
+
+TEST_F(SceneRendererTest, ImagesDrawTheirTintAndLaterSiblingsOnTop) {
+    ColourBox(canvasObject, "Red", {20, 20, 60, 60}, 0xFF0000);
+    ColourBox(canvasObject, "Blue", {50, 50, 60, 60}, 0x0000FF);
+    Image* tinted = ColourBox(canvasObject, "Tinted", {120, 120, 40, 40}, 0x00FF00);
+    tinted->sprite = SolidPicture("white", "#ffffff");
+    Image* halfRed = ColourBox(canvasObject, "HalfRed", {120, 20, 40, 40}, 0xFF0000);
+    halfRed->color.a = 0.5f;
+    DrawScene();
+
+    EXPECT_TRUE(Near(Pixel(30, 30), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(60, 60), 0x0000FF)) << "the later sibling covers the earlier";
+    EXPECT_TRUE(Near(Pixel(105, 105), 0x0000FF));
+    EXPECT_TRUE(IsBackground(15, 30));
+    EXPECT_TRUE(IsBackground(30, 85)) << "nothing below the red box";
+    EXPECT_TRUE(Near(Pixel(140, 140), 0x00FF00)) << "a white picture takes the tint";
+    const SDL_Color half = Pixel(140, 40);
+    EXPECT_NEAR(half.r, (255 + kBackground.r) / 2, 3) << "alpha blends with what is below";
+    EXPECT_NEAR(half.g, kBackground.g / 2, 3);
+}
+
+TEST_F(SceneRendererTest, InactiveObjectsAndDisabledGraphicsAreNotDrawn) {
+    GameObject* parent =
+        ColourBox(canvasObject, "Parent", {0, 0, 100, 100}, 0x00FF00)->gameObject();
+    ColourBox(parent, "Child", {10, 10, 30, 30}, 0xFF0000);
+    Image* off = ColourBox(canvasObject, "Disabled", {120, 0, 50, 50}, 0xFF0000);
+    off->SetEnabled(false);
+    DrawScene();
+    EXPECT_TRUE(Near(Pixel(20, 20), 0xFF0000));
+    EXPECT_TRUE(IsBackground(140, 20)) << "a disabled image draws nothing";
+
+    parent->SetActive(false);
+    DrawScene();
+    EXPECT_TRUE(IsBackground(20, 20)) << "the child of an inactive parent is hidden";
+    EXPECT_TRUE(IsBackground(60, 60));
+
+    parent->SetActive(true);
+    canvasObject->SetActive(false);
+    DrawScene();
+    EXPECT_EQ(InkIn(0, 0, kWidth, kHeight), 0) << "an inactive canvas draws nothing";
+}
+
+TEST_F(SceneRendererTest, HorizontalFillsStopAtTheirAmountFromTheirOrigin) {
+    for (int origin : {0, 1}) {
+        Image* bar = ColourBox(canvasObject, "Bar", {0, 40 + origin * 60, 100, 40}, 0xFFFFFF);
+        bar->type = ImageType::Filled;
+        bar->fillMethod = FillMethod::Horizontal;
+        bar->fillOrigin = origin;
+        bar->SetFillAmount(0.3f);
+    }
+    DrawScene();
+    // From the left: columns 0..29 of the first bar; from the right: 70..99 of the second.
+    EXPECT_FALSE(IsBackground(1, 60));
+    EXPECT_FALSE(IsBackground(28, 60));
+    EXPECT_TRUE(IsBackground(32, 60));
+    EXPECT_TRUE(IsBackground(68, 120));
+    EXPECT_FALSE(IsBackground(72, 120));
+    EXPECT_FALSE(IsBackground(98, 120));
+}
+
+TEST_F(SceneRendererTest, RadialFillsCoverTheQuadrantsOfTheirAmount) {
+    struct Case {
+        int origin;  // 0 bottom, 2 top
+        float amount;
+        bool tr, br, bl, tl;
+    };
+    const Case cases[] = {
+        {2, 0.25f, true, false, false, false},
+        {2, 0.50f, true, true, false, false},
+        {2, 0.75f, true, true, true, false},
+        {0, 0.25f, false, false, true, false},  // the default origin: the bottom
+        {0, 0.50f, false, false, true, true},
+    };
+    // The pie is the 100 x 100 box at (50, 50); sample the middle of each quadrant.
+    Image* pie = ColourBox(canvasObject, "Pie", {50, 50, 100, 100}, 0xFFFFFF);
+    pie->type = ImageType::Filled;
+    pie->fillMethod = FillMethod::Radial360;
+    for (const Case& c : cases) {
+        pie->fillOrigin = c.origin;
+        pie->SetFillAmount(c.amount);
+        DrawScene();
+        const std::string what = std::to_string(c.origin) + "/" + std::to_string(c.amount);
+        EXPECT_EQ(!IsBackground(125, 75), c.tr) << what;
+        EXPECT_EQ(!IsBackground(125, 125), c.br) << what;
+        EXPECT_EQ(!IsBackground(75, 125), c.bl) << what;
+        EXPECT_EQ(!IsBackground(75, 75), c.tl) << what;
+    }
+}
+
+TEST_F(SceneRendererTest, TheGreyMaterialDrawsGreyPicturesAndColours) {
+    Image* picture = ColourBox(canvasObject, "Picture", {10, 10, 50, 50}, 0xFFFFFF);
+    picture->sprite = SolidPicture("orange", "#ff8000");
+    picture->material = MaterialKind::Grey;
+    Image* solid = ColourBox(canvasObject, "Solid", {100, 10, 50, 50}, 0x20C040);
+    solid->material = MaterialKind::Grey;
+    Image* normal = ColourBox(canvasObject, "Normal", {10, 100, 50, 50}, 0xFFFFFF);
+    normal->sprite = picture->sprite;
+    DrawScene();
+    for (const SDL_Point p : {SDL_Point{35, 35}, SDL_Point{125, 35}}) {
+        const SDL_Color c = Pixel(p.x, p.y);
+        EXPECT_EQ(c.r, c.g) << p.x;
+        EXPECT_EQ(c.g, c.b) << p.x;
+        EXPECT_GT(c.r, 60) << "not black: the brightness stays";
+    }
+    EXPECT_TRUE(Near(Pixel(35, 125), 0xFF8000)) << "the same picture in colour elsewhere";
+}
+
+TEST_F(SceneRendererTest, TextIsDrawnInsideItsBoxByItsAlignment) {
+    auto* left = Box(canvasObject, "Left", {10, 10, 180, 40})->AddComponent<Text>();
+    left->fontSize = 24;
+    left->SetText("Coins 金币");
+    auto* right = Box(canvasObject, "Right", {10, 100, 180, 40})->AddComponent<Text>();
+    right->fontSize = 24;
+    right->alignment = TextAnchor::MiddleRight;
+    right->SetText("OK");
+    DrawScene();
+    EXPECT_GT(InkIn(10, 10, 120, 50), 100);
+    EXPECT_EQ(InkIn(0, 55, kWidth, 95), 0) << "nothing between the boxes";
+    EXPECT_GT(InkIn(140, 100, 190, 140), 50) << "right-aligned ink at the right end";
+    EXPECT_EQ(InkIn(10, 100, 120, 140), 0);
+    EXPECT_EQ(InkIn(0, 145, kWidth, kHeight), 0);
+}
+
+TEST_F(SceneRendererTest, TextWrapsToItsBoxAndSizeTagsGrowTheirRun) {
+    auto* wrapped = Box(canvasObject, "Wrapped", {10, 10, 90, 120})->AddComponent<Text>();
+    wrapped->fontSize = 16;
+    wrapped->SetText("tap here to collect all the coins");
+    auto* sized = Box(canvasObject, "Sized", {110, 10, 90, 80})->AddComponent<Text>();
+    sized->fontSize = 12;
+    sized->SetText("x<size=48>X</size>");
+    DrawScene();
+    EXPECT_EQ(InkIn(101, 0, 110, kHeight), 0) << "wrapped lines stay inside the box's width";
+    EXPECT_GT(InkIn(10, 50, 100, 130), 20) << "more than two lines";
+    // The tagged run is drawn at 48 units: its ink is much taller than 12-unit glyphs.
+    int top = kHeight;
+    int bottom = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        if (InkIn(110, y, 200, y + 1) > 0) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    EXPECT_GT(bottom - top, 25);
+}
+
+TEST_F(SceneRendererTest, AMaskClipsItsDescendantsToItsRectangle) {
+    GameObject* viewport = Box(canvasObject, "Viewport", {50, 50, 60, 60});
+    viewport->AddComponent<RectMask2D>();
+    GameObject* inner = ColourBox(viewport, "Big", {0, 0, 200, 200}, 0xFF0000)->gameObject();
+    // A nested mask clips to the overlap of both rectangles.
+    GameObject* nested = Box(viewport, "Nested", {90, 90, 60, 60});
+    nested->AddComponent<RectMask2D>();
+    ColourBox(nested, "Small", {0, 0, 200, 200}, 0x0000FF);
+    (void)inner;
+    DrawScene();
+    EXPECT_TRUE(Near(Pixel(60, 60), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(100, 100), 0x0000FF));
+    EXPECT_EQ(InkIn(0, 0, kWidth, 50), 0);
+    EXPECT_EQ(InkIn(0, 0, 50, kHeight), 0);
+    EXPECT_EQ(InkIn(110, 0, kWidth, kHeight), 0) << "nothing past either mask";
+    EXPECT_EQ(InkIn(0, 110, kWidth, kHeight), 0);
+    // Nothing is drawn for the mask's own lack of a graphic, and clipping ends with it.
+    ColourBox(canvasObject, "After", {150, 150, 20, 20}, 0x00FF00);
+    DrawScene();
+    EXPECT_TRUE(Near(Pixel(160, 160), 0x00FF00));
+}
+
+TEST_F(SceneRendererTest, TheScalerMapsLayoutUnitsToPixels) {
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({750, 1334});
+    scaler->SetMatchWidthOrHeight(0);  // 200 px wide: 200 / 750 pixels a unit
+    GameObject* o = canvasObject->CreateUIChild("Centre");
+    o->rectTransform()->sizeDelta = {150, 150};  // centred: 40 x 40 px around (100, 100)
+    o->AddComponent<Image>()->color = Color::FromHex(0xFF0000);
+    DrawScene();
+    EXPECT_TRUE(Near(Pixel(100, 100), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(81, 81), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(118, 118), 0xFF0000));
+    EXPECT_TRUE(IsBackground(78, 100));
+    EXPECT_TRUE(IsBackground(100, 122));
+}
+
+// A text with the phrase "LINK" clickable in red.
+class LinkText : public HyperText {
+public:
+    std::vector<std::string>* clicks = nullptr;
+
+protected:
+    void AddListeners() override {
+        const size_t at = text().find("LINK");
+        if (at == std::string::npos) return;
+        AddClickableRange(at, 4, Color::FromHex(0xFF0000), [this](const std::string& s) {
+            if (clicks) clicks->push_back(s);
+        });
+    }
+};
+
+TEST_F(SceneRendererTest, ClickableRangesAreColouredAndHitWithRealGlyphMetrics) {
+    std::vector<std::string> clicks;
+    auto* link = Box(canvasObject, "Link", {0, 80, 200, 40})->AddComponent<LinkText>();
+    link->clicks = &clicks;
+    link->fontSize = 24;
+    link->color = Color::White();
+    // The size tags come before the range: offsets in the text and on screen differ.
+    link->SetText("<size=16>see</size> the LINK");
+    scene->InstallLayoutHook();
+    DrawScene();
+
+    // The red ink is the range; the white ink before it is the rest.
+    int redLeft = kWidth;
+    int redRight = -1;
+    for (int x = 0; x < kWidth; ++x) {
+        if (CountNear(0xFF0000, x, 80, x + 1, 120, 60) > 0) {
+            redLeft = std::min(redLeft, x);
+            redRight = x;
+        }
+    }
+    ASSERT_GT(redRight, redLeft) << "the range is drawn in its colour";
+    EXPECT_GT(CountNear(0xFFFFFF, 0, 80, redLeft, 120), 20);
+    EXPECT_EQ(CountNear(0xFF0000, 0, 80, redLeft - 2, 120, 60), 0);
+
+    // A press on the red ink clicks the range; one on the white words does not.
+    EventRouter input(*world);
+    input.Tap((redLeft + redRight) / 2.0f, 100);
+    input.Tap(redLeft / 3.0f, 100);
+    EXPECT_EQ(clicks, std::vector<std::string>{"LINK"});
+}
+
+}  // namespace
+}  // namespace zorbel
