@@ -120,7 +120,8 @@ void BuildTimerPart(GameObject& item, FactoryTimerItem& timer) {
     timer.nameIngText = B::TextChild(*ing, "Name", {184, 38}, {-92, 24}, Style(24));
     timer.cdText = B::TextChild(*ing, "CD", {184, 46}, {-92, -20}, Style(30));
 
-    const B::ButtonParts ad = B::MakeButton(*ing, "AdBtn", B::ButtonColor::Blue, {130, 80}, {70, 0});
+    const B::ButtonParts ad =
+        B::MakeButton(*ing, "AdBtn", B::ButtonColor::Blue, {130, 80}, {70, 0});
     timer.adBtn = ad.button;
     B::ImageChild(*ad.button->gameObject(), "Icon", Art::Video, B::Palette::White, {40, 40},
                   {-36, 4});
@@ -152,8 +153,8 @@ void BuildOpenItem(GameObject& content, FactoryPanel& panel) {
     GameObject* start = B::StretchedChild(*object, "Start");
     item->startRoot = start;
     B::ImageChild(*start, "Icon", Art::Lock, B::Palette::Gray, {64, 64}, kSquareCentre);
-    item->tipText = B::TextChild(*start, "Tip", {kTextColumnWidth, 100}, {kTextColumnX, 0},
-                                 Style(24));
+    item->tipText =
+        B::TextChild(*start, "Tip", {kTextColumnWidth, 100}, {kTextColumnX, 0}, Style(24));
     const PriceButton price = MakePriceButton(*start, "OpenBtn", B::ButtonColor::Gray, true);
     item->openBtn = price.button;
     item->openText = price.text;
@@ -170,8 +171,8 @@ void BuildUpgradeItem(GameObject& content, FactoryPanel& panel) {
     GameObject* start = B::StretchedChild(*object, "Start");
     item->startRoot = start;
     B::ImageChild(*start, "Icon", Art::ArrowUp, B::Palette::Green, {64, 64}, kSquareCentre);
-    item->nameText = B::TextChild(*start, "Name", {kTextColumnWidth, 60}, {kTextColumnX, 0},
-                                  Style(32));
+    item->nameText =
+        B::TextChild(*start, "Name", {kTextColumnWidth, 60}, {kTextColumnX, 0}, Style(32));
     const PriceButton price = MakePriceButton(*start, "UpgradeBtn", B::ButtonColor::Gray, true);
     item->upgradeBtn = price.button;
     item->useText = price.text;
@@ -198,7 +199,8 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
 
     GameObject* open = B::StretchedChild(*object, "Open");
     row->openRoot = open;
-    row->nameText = B::TextChild(*open, "Name", {kTextColumnWidth, 44}, {kTextColumnX, 22}, Style(30));
+    row->nameText =
+        B::TextChild(*open, "Name", {kTextColumnWidth, 44}, {kTextColumnX, 22}, Style(30));
     row->outPutSpeedText = B::TextChild(*open, "Speed", {kTextColumnWidth, 44}, {kTextColumnX, -22},
                                         Style(28, kSpeedGreen));
     const PriceButton upgrade = MakePriceButton(*open, "UpgradeBtn", B::ButtonColor::Green, false);
@@ -318,9 +320,9 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     GameObject* get = TopChild(*root, "GetBtn", {200, 90}, kColumn / 2 - 15 - 100, kInfoCentre);
     B::AddImage(*get, B::ButtonPicture(B::ButtonColor::Green), B::Palette::Green, true);
     panel->getBtn = get->AddComponent<engine::Button>();
-    panel->collectText = B::TextChild(*get, "Text", {180, 60}, {0, 3},
-                                      Style(34, B::Palette::White, TextAnchor::MiddleCenter),
-                                      "Btn_Collect");
+    panel->collectText =
+        B::TextChild(*get, "Text", {180, 60}, {0, 3},
+                     Style(34, B::Palette::White, TextAnchor::MiddleCenter), "Btn_Collect");
 
     // ----- the list
     GameObject* list = root->CreateUIChild("List");

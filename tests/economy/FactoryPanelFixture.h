@@ -36,7 +36,9 @@ using FT = FactoryType;
 class FakeFlyCoin : public engine::Component, public FlyCoinPanelLink {
 public:
     std::vector<std::pair<MoneyType, engine::Vector3>> bursts;
-    void ShowFlyMoney(MoneyType type, engine::Vector3 at) override { bursts.emplace_back(type, at); }
+    void ShowFlyMoney(MoneyType type, engine::Vector3 at) override {
+        bursts.emplace_back(type, at);
+    }
 };
 
 // Keeps the reward callback until the test delivers it (or never does).
@@ -173,7 +175,8 @@ protected:
             ->GetComponent<engine::Image>();
     }
     void BuyLines(int farm, int count) {
-        for (int i = 0; i < count; ++i) store.SetInt(UConst::Key(UConst::Key_UnitLevel, farm, i), 1);
+        for (int i = 0; i < count; ++i)
+            store.SetInt(UConst::Key(UConst::Key_UnitLevel, farm, i), 1);
     }
 
     static std::string Row(int i) { return "Root/List/Viewport/Content/Unit" + std::to_string(i); }

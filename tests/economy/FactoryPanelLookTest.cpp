@@ -66,8 +66,8 @@ protected:
             const TextImage& drawn = texts->Get(scene->FitBlock(*text, ppu, box.x));
             EXPECT_TRUE(drawn.width <= box.x + 1 && drawn.height <= box.y + 1)
                 << name << ": " << text->gameObject()->Path() << " \"" << text->PlainText()
-                << "\" needs " << drawn.width << " x " << drawn.height << ", has " << box.x
-                << " x " << box.y;
+                << "\" needs " << drawn.width << " x " << drawn.height << ", has " << box.x << " x "
+                << box.y;
         }
     }
 

@@ -52,6 +52,25 @@ TEST_F(FactoryPanelTest, FirstStartOffersOnlyTheFreeFirstChickenLine) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(FactoryPanelTest, AFarmTypeWithoutAFarmShowsNothingAndSaysSoOnce) {
+    BuyLines(0, 1);
+    Boot();
+    panel->OnTab(FT::None);
+    panel->UpdateItemList();
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Active(Row(i))) << i;
+    EXPECT_FALSE(Active(kUpgradeItem));
+    EXPECT_FALSE(Active(kOpenItem));
+    Click("Root/GetBtn");
+    EXPECT_EQ(store.GetString("f0um", "0.00"), "0.00");
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.find("no farm of type 3") != std::string::npos;
+                            }),
+              1);
+    panel->OnTab(FT::Chicken);
+    EXPECT_TRUE(Active(Row(0) + "/Open"));
+}
+
 // ----- the main path: buy, earn, collect, upgrade ------------------------------------------
 
 TEST_F(FactoryPanelTest, BuyEarnCollectAndUpgradeLineZero) {
@@ -211,7 +230,8 @@ TEST_F(FactoryPanelTest, TheTenthChickenLineUnlocksTheDuckFarmAndOffersTheLevelU
     ASSERT_TRUE(Active(kUpgradeItem));
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Start/Name"), "Level Up");
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Start/UpgradeBtn/Text"), "6.21g");
-    EXPECT_TRUE(SameColor(TintOf(std::string(kUpgradeItem) + "/Start/UpgradeBtn"), game->colorGray));
+    EXPECT_TRUE(
+        SameColor(TintOf(std::string(kUpgradeItem) + "/Start/UpgradeBtn"), game->colorGray));
 
     // The new farm: its build offer, nothing else.
     ClearSounds();
@@ -225,7 +245,8 @@ TEST_F(FactoryPanelTest, TheTenthChickenLineUnlocksTheDuckFarmAndOffersTheLevelU
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(Active(Row(i))) << i;
     EXPECT_FALSE(Active(kUpgradeItem));
     ASSERT_TRUE(Active(kOpenItem));
-    EXPECT_EQ(TextOf(std::string(kOpenItem) + "/Start/Tip"), "Build a duck farm to earn more coins!");
+    EXPECT_EQ(TextOf(std::string(kOpenItem) + "/Start/Tip"),
+              "Build a duck farm to earn more coins!");
     EXPECT_EQ(TextOf(std::string(kOpenItem) + "/Start/OpenBtn/Text"), "62.10T");
     EXPECT_TRUE(SameColor(TintOf(std::string(kOpenItem) + "/Start/OpenBtn"), game->colorGreen));
     EXPECT_EQ(TextOf("Root/Info/Speed"), "Duck Farm(0/5)\n0.00/s");
@@ -297,9 +318,9 @@ protected:
 TEST_F(BuildTimerTest, CountdownTextsByRemainingTime) {
     BootBuilding(0);
     EXPECT_EQ(CD(), "30:00");
-    const std::pair<int64_t, const char*> cases[] = {
-        {59, "00:59"}, {600, "10:00"}, {3599, "59:59"}, {3600, "01:00:00"}, {3661, "01:01:01"},
-        {360000, "100:00:00"}};
+    const std::pair<int64_t, const char*> cases[] = {{59, "00:59"},      {600, "10:00"},
+                                                     {3599, "59:59"},    {3600, "01:00:00"},
+                                                     {3661, "01:01:01"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases) {
         Farm(FT::Duck).cdEndTime = clock.Seconds() + seconds;
         panel->factoryOpenItem->UpdateItem();
