@@ -36,9 +36,11 @@ void FactoryPanel::Init() {
 
 void FactoryPanel::BtnEvent() {
     BasePanelUI::BtnEvent();
-    if (factoryChickenBtn) factoryChickenBtn->onClick.AddListener([this] { OnTab(FactoryType::Chicken); });
+    if (factoryChickenBtn)
+        factoryChickenBtn->onClick.AddListener([this] { OnTab(FactoryType::Chicken); });
     if (factoryDuckBtn) factoryDuckBtn->onClick.AddListener([this] { OnTab(FactoryType::Duck); });
-    if (factoryGooseBtn) factoryGooseBtn->onClick.AddListener([this] { OnTab(FactoryType::Goose); });
+    if (factoryGooseBtn)
+        factoryGooseBtn->onClick.AddListener([this] { OnTab(FactoryType::Goose); });
     if (getBtn) getBtn->onClick.AddListener([this] { OnGetBtnClick(); });
     if (factoryOpenItem) factoryOpenItem->BtnEvent();
     if (factoryUpgradeItem) factoryUpgradeItem->BtnEvent();
@@ -94,7 +96,8 @@ void FactoryPanel::ShowFactory() {
         engine::Text* levelText;
     };
     const Tab tabs[] = {
-        {FactoryType::Chicken, factoryChickenBtn.Get(), chickenLevelRoot.Get(), chickenLevelText.Get()},
+        {FactoryType::Chicken, factoryChickenBtn.Get(), chickenLevelRoot.Get(),
+         chickenLevelText.Get()},
         {FactoryType::Duck, factoryDuckBtn.Get(), duckLevelRoot.Get(), duckLevelText.Get()},
         {FactoryType::Goose, factoryGooseBtn.Get(), gooseLevelRoot.Get(), gooseLevelText.Get()},
     };

@@ -49,7 +49,11 @@ void FactoryUpgradeItem::CDText() {
         if (panel) panel->ShowFactory();
     } else {
         factoryData->FactoryGrowFinish();
-        if (panel) panel->UpdateItemList();
+        if (panel) {
+            panel->UpdateItemList();
+            // The slot count in the farm's info changed too.
+            panel->UpdateFactoryOPSpeed();
+        }
     }
 }
 

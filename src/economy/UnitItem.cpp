@@ -63,8 +63,7 @@ void UnitItem::UpdateUnitItem() {
     if (gameObject()) gameObject()->SetActive(i <= next && i < factoryData->unitMaxCount);
 
     GameManager* game = Game();
-    const BigAmount money =
-        game && game->playerData ? game->playerData->money : BigAmount::Zero();
+    const BigAmount money = game && game->playerData ? game->playerData->money : BigAmount::Zero();
 
     if (canUpgradeTip) canUpgradeTip->SetActive(false);
     if (openRoot) openRoot->SetActive(unit->level > 0);
@@ -87,9 +86,9 @@ void UnitItem::UpdateUnitItem() {
 
     if (unit->level <= 0) return;
     if (nameText) {
-        nameText->SetText(FormatComposite(
-            "{0}.{1} <size=25>L{2}</size>",
-            {std::to_string(i + 1), unit->unitName, std::to_string(unit->level)}));
+        nameText->SetText(
+            FormatComposite("{0}.{1} <size=25>L{2}</size>",
+                            {std::to_string(i + 1), unit->unitName, std::to_string(unit->level)}));
     }
     if (outPutSpeedText) {
         outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));

@@ -58,6 +58,9 @@ constexpr Vector2 kPriceButton{180, 84};
 constexpr float kPriceButtonX = kColumn / 2 - 15 - kPriceButton.x / 2;
 constexpr float kTextColumnX = -45;
 constexpr float kTextColumnWidth = 250;
+// The egg in the upper part of the square, its count below it.
+constexpr Vector2 kEgg{60, 60};
+constexpr Vector2 kEggCentre{kSquareCentre.x, 15};
 
 const Color kSpeedGreen = Color::FromHex(0x3C7A24);
 const Color kEggShadow = Color::FromHex(0x000000, 0.45f);
@@ -96,10 +99,11 @@ PriceButton MakePriceButton(GameObject& parent, std::string name, B::ButtonColor
     parts.button = made.button;
     parts.image = made.image;
     GameObject& object = *made.button->gameObject();
-    parts.coin = B::ImageChild(object, "Coin", Art::Coin, B::Palette::Yellow, {34, 34}, {-62, 4})
+    parts.coin = B::ImageChild(object, "Coin", Art::Coin, B::Palette::Yellow, {32, 32}, {-64, 4})
                      ->gameObject();
-    parts.text = B::TextChild(object, "Text", {128, 40}, {20, 4},
-                              Style(28, B::Palette::White, TextAnchor::MiddleCenter));
+    // Right of the coin: "999.99aa" and "Max Level" both fit.
+    parts.text = B::TextChild(object, "Text", {124, 44}, {23, 4},
+                              Style(26, B::Palette::White, TextAnchor::MiddleCenter));
     if (withRedPoint) {
         parts.redPoint =
             B::ImageChild(object, "RedPoint", Art::RedPoint, B::Palette::Red, {34, 34}, {82, 34})
@@ -113,14 +117,15 @@ void BuildTimerPart(GameObject& item, FactoryTimerItem& timer) {
     GameObject* ing = B::StretchedChild(item, "Ing");
     timer.ingRoot = ing;
     B::ImageChild(*ing, "Icon", Art::Clock, B::Palette::Red, {64, 64}, kSquareCentre);
-    timer.nameIngText = B::TextChild(*ing, "Name", {184, 40}, {-92, 22}, Style(24));
-    timer.cdText = B::TextChild(*ing, "CD", {184, 40}, {-92, -22}, Style(30));
+    timer.nameIngText = B::TextChild(*ing, "Name", {184, 38}, {-92, 24}, Style(24));
+    timer.cdText = B::TextChild(*ing, "CD", {184, 46}, {-92, -20}, Style(30));
 
-    const B::ButtonParts ad = B::MakeButton(*ing, "AdBtn", B::ButtonColor::Blue, {130, 80}, {70, 0});
+    const B::ButtonParts ad =
+        B::MakeButton(*ing, "AdBtn", B::ButtonColor::Blue, {130, 80}, {70, 0});
     timer.adBtn = ad.button;
     B::ImageChild(*ad.button->gameObject(), "Icon", Art::Video, B::Palette::White, {40, 40},
                   {-36, 4});
-    timer.adText = B::TextChild(*ad.button->gameObject(), "Text", {76, 40}, {18, 4},
+    timer.adText = B::TextChild(*ad.button->gameObject(), "Text", {76, 44}, {18, 4},
                                 Style(28, B::Palette::White, TextAnchor::MiddleCenter));
 
     const B::ButtonParts diamond =
@@ -128,7 +133,7 @@ void BuildTimerPart(GameObject& item, FactoryTimerItem& timer) {
     timer.diamondBtn = diamond.button;
     B::ImageChild(*diamond.button->gameObject(), "Icon", Art::Diamond, B::Palette::Blue, {40, 40},
                   {-30, 4});
-    timer.diamondText = B::TextChild(*diamond.button->gameObject(), "Text", {60, 40}, {22, 4},
+    timer.diamondText = B::TextChild(*diamond.button->gameObject(), "Text", {60, 46}, {22, 4},
                                      Style(30, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
     ing->SetActive(false);
 }
@@ -148,8 +153,8 @@ void BuildOpenItem(GameObject& content, FactoryPanel& panel) {
     GameObject* start = B::StretchedChild(*object, "Start");
     item->startRoot = start;
     B::ImageChild(*start, "Icon", Art::Lock, B::Palette::Gray, {64, 64}, kSquareCentre);
-    item->tipText = B::TextChild(*start, "Tip", {kTextColumnWidth, 100}, {kTextColumnX, 0},
-                                 Style(24));
+    item->tipText =
+        B::TextChild(*start, "Tip", {kTextColumnWidth, 100}, {kTextColumnX, 0}, Style(24));
     const PriceButton price = MakePriceButton(*start, "OpenBtn", B::ButtonColor::Gray, true);
     item->openBtn = price.button;
     item->openText = price.text;
@@ -166,8 +171,8 @@ void BuildUpgradeItem(GameObject& content, FactoryPanel& panel) {
     GameObject* start = B::StretchedChild(*object, "Start");
     item->startRoot = start;
     B::ImageChild(*start, "Icon", Art::ArrowUp, B::Palette::Green, {64, 64}, kSquareCentre);
-    item->nameText = B::TextChild(*start, "Name", {kTextColumnWidth, 60}, {kTextColumnX, 0},
-                                  Style(32));
+    item->nameText =
+        B::TextChild(*start, "Name", {kTextColumnWidth, 60}, {kTextColumnX, 0}, Style(32));
     const PriceButton price = MakePriceButton(*start, "UpgradeBtn", B::ButtonColor::Gray, true);
     item->upgradeBtn = price.button;
     item->useText = price.text;
@@ -182,21 +187,22 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
     auto* row = object->AddComponent<UnitItem>();
     row->panel = &panel;
 
-    row->eggIcon = B::ImageChild(*object, "EggIcon", {}, B::Palette::Cream, {80, 80}, kSquareCentre);
-    engine::Image* cd =
-        B::ImageChild(*object, "EggCD", {}, kEggShadow, {80, 80}, kSquareCentre);
+    row->eggIcon = B::ImageChild(*object, "EggIcon", {}, B::Palette::Cream, kEgg, kEggCentre);
+    engine::Image* cd = B::ImageChild(*object, "EggCD", {}, kEggShadow, kEgg, kEggCentre);
     cd->type = engine::ImageType::Filled;
     cd->fillMethod = engine::FillMethod::Radial360;
     cd->fillOrigin = 2;  // from the top, clockwise
     row->eggCDImage = cd;
-    row->eggCount = B::TextChild(*object, "EggCount", {88, 24}, {kSquareCentre.x, -46},
-                                 Style(20, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
+    // The eggs laid, under the egg inside the square.
+    row->eggCount = B::TextChild(*object, "EggCount", {80, 28}, {kSquareCentre.x, -25},
+                                 Style(18, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
 
     GameObject* open = B::StretchedChild(*object, "Open");
     row->openRoot = open;
-    row->nameText = B::TextChild(*open, "Name", {kTextColumnWidth, 44}, {kTextColumnX, 22}, Style(30));
-    row->outPutSpeedText =
-        B::TextChild(*open, "Speed", {kTextColumnWidth, 40}, {kTextColumnX, -22}, Style(28, kSpeedGreen));
+    row->nameText =
+        B::TextChild(*open, "Name", {kTextColumnWidth, 44}, {kTextColumnX, 22}, Style(30));
+    row->outPutSpeedText = B::TextChild(*open, "Speed", {kTextColumnWidth, 44}, {kTextColumnX, -22},
+                                        Style(28, kSpeedGreen));
     const PriceButton upgrade = MakePriceButton(*open, "UpgradeBtn", B::ButtonColor::Green, false);
     row->upgradeBtn = upgrade.button;
     row->upgradeBtnImage = upgrade.image;
@@ -210,7 +216,7 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
     GameObject* lock = B::StretchedChild(*object, "Lock");
     row->lockRoot = lock;
     B::ImageChild(*lock, "LockIcon", Art::Lock, B::Palette::Gray, {44, 44}, {-150, 0});
-    row->lockTipText = B::TextChild(*lock, "Tip", {170, 90}, {-38, 0}, Style(26));
+    row->lockTipText = B::TextChild(*lock, "Tip", {190, 100}, {-28, 0}, Style(24));
     const PriceButton buy = MakePriceButton(*lock, "OpenBtn", B::ButtonColor::Gray, true);
     row->openBtn = buy.button;
     row->openUseText = buy.text;
@@ -241,8 +247,8 @@ TabParts MakeTab(GameObject& tabs, std::string name, std::string_view animal, fl
         B::ImageChild(*object, "LevelBadge", Art::Badge, B::Palette::Yellow, {42, 42}, {80, 36})
             ->gameObject();
     parts.levelRoot = badge;
-    parts.levelText = B::TextChild(*badge, "Text", {40, 30}, {0, 1},
-                                   Style(22, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
+    parts.levelText = B::TextChild(*badge, "Text", {42, 32}, {0, 1},
+                                   Style(20, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
     badge->SetActive(false);
     return parts;
 }
@@ -307,15 +313,16 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     B::AddImage(*info, Art::Row, B::Palette::Cream, true);
     const Vector2 square{kSquareCentre.x, 6};
     B::ImageChild(*info, "Coin", Art::Coin, B::Palette::Yellow, {64, 64}, square);
-    panel->getMoneyText = B::TextChild(*info, "Money", {250, 56}, {-58, 34}, Style(40));
-    panel->factorySpeedText = B::TextChild(*info, "Speed", {250, 70}, {-58, -34}, Style(24));
+    panel->getMoneyText = B::TextChild(*info, "Money", {250, 58}, {-58, 40}, Style(38));
+    // Two lines: the farm with its line count, then its output.
+    panel->factorySpeedText = B::TextChild(*info, "Speed", {250, 70}, {-58, -32}, Style(22));
 
     GameObject* get = TopChild(*root, "GetBtn", {200, 90}, kColumn / 2 - 15 - 100, kInfoCentre);
     B::AddImage(*get, B::ButtonPicture(B::ButtonColor::Green), B::Palette::Green, true);
     panel->getBtn = get->AddComponent<engine::Button>();
-    panel->collectText = B::TextChild(*get, "Text", {180, 60}, {0, 3},
-                                      Style(34, B::Palette::White, TextAnchor::MiddleCenter),
-                                      "Btn_Collect");
+    panel->collectText =
+        B::TextChild(*get, "Text", {180, 60}, {0, 3},
+                     Style(34, B::Palette::White, TextAnchor::MiddleCenter), "Btn_Collect");
 
     // ----- the list
     GameObject* list = root->CreateUIChild("List");
