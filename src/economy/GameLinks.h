@@ -24,6 +24,7 @@
 #include "economy/FlyRewardType.h"
 #include "economy/MissionType.h"
 #include "economy/MoneyType.h"
+#include "economy/ScienceType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -57,6 +58,13 @@ public:
     virtual void UpdateUnGetMoney() = 0;
     // The farm the screen shows.
     virtual FactoryType CurFactoryType() const = 0;
+};
+
+// The research screen, opened on one of its tabs by the main screen and the game tips.
+class SciencePanelLink {
+public:
+    virtual ~SciencePanelLink() = default;
+    virtual void Show(ScienceType tab) = 0;
 };
 
 // The offline-earnings screen.

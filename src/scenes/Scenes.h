@@ -12,8 +12,7 @@ namespace zorbel {
 // Registers "Main" (the game's first scene) and "Gallery" (every widget kind on one screen).
 void RegisterScenes(engine::World& world);
 
-// Builders of the scenes registered above.
-void BuildMainScene(engine::Scene& scene);
+// Builders of the scenes registered above (the main scene's is in MainScene.h).
 void BuildGalleryScene(engine::Scene& scene);
 
 // A root UI layer fitted to the screen: a canvas whose scaler has the portrait reference

@@ -1,0 +1,130 @@
+// CPU time of one frame of the running main scene: the chicken farm with all ten lines
+// laying eggs on the farm screen, a speed boost counting down on the main screen, at 30
+// frames a second. An output tick and a countdown run fall on every thirtieth frame, so
+// the mean over many iterations is the mean frame of play. Measured twice: the world's
+// step alone (headless), and the step with the whole scene drawn by the software renderer
+// at the window's size (450 x 800).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "economy/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/FontProvider.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
+#include "scenes/MainScene.h"
+#include "support/FakeClock.h"
+#include "support/FakeRandom.h"
+#include "support/MemoryStore.h"
+
+namespace zorbel {
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+struct RunningMainScene {
+    testing::MemoryStore store;
+    testing::FakeClock clock;
+    testing::FakeRandom random;
+    std::unique_ptr<engine::World> world;
+    GameManager* game = nullptr;
+    int frame = 0;
+
+    explicit RunningMainScene(int screenWidth = 750, int screenHeight = 1334) {
+        Platform::SetStore(&store);
+        Platform::SetClock(&clock);
+        Platform::SetRandom(&random);
+        SetLogToStderr(false);
+        store.SetString("systemLanguage", "English");
+        store.SetString("money", "1.00T");
+        // Ten lines bought on the chicken farm, at mixed levels.
+        store.SetInt("f0umax", 10);
+        for (int n = 0; n < 10; ++n) store.SetInt("f0u" + std::to_string(n), 1 + 2 * n);
+        world = std::make_unique<engine::World>();
+        world->SetScreenSize(screenWidth, screenHeight);
+        world->RegisterScene("Main", BuildMainScene);
+        world->LoadScene("Main");
+        world->Step(0.0f);
+        game = world->FindObjectOfType<GameManager>();
+        // Long enough never to end during a run.
+        game->AddSpeedx2Time(100000000);
+    }
+    ~RunningMainScene() {
+        world.reset();
+        Platform::SetStore(nullptr);
+        Platform::SetClock(nullptr);
+        Platform::SetRandom(nullptr);
+        SetLogToStderr(true);
+    }
+
+    // The scene is as described: lines producing and a boost running.
+    bool Ready(benchmark::State& state) const {
+        if (game && !game->GetTotalFactorySpeed().IsZero() && game->speedx2) return true;
+        state.SkipWithError("the farm is not producing or the boost is not running");
+        return false;
+    }
+
+    void Frame() {
+        // The device clock moves on with frame time, one second every 30 frames.
+        if (++frame == 30) {
+            frame = 0;
+            clock.AdvanceSeconds(1);
+        }
+        world->Step(kFrame);
+    }
+};
+
+void MainSceneFrameHeadless(benchmark::State& state) {
+    RunningMainScene scene;
+    if (!scene.Ready(state)) return;
+    for (auto _ : state) scene.Frame();
+    benchmark::DoNotOptimize(scene.game->playerData->money);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(MainSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void MainSceneFrameDrawn(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlVideo video;
+    VideoOptions options;
+    options.headless = true;
+    if (!video.Open(options)) {
+        state.SkipWithError("no headless video");
+        return;
+    }
+    {
+        FontProvider fonts;
+        TextRenderer text(video.Renderer(), fonts);
+        TextureCache textures(video.Renderer());
+        SceneRenderer renderer(video.Renderer(), text, textures);
+        const SDL_Point size = video.Size();
+        RunningMainScene scene(size.x, size.y);
+        if (scene.Ready(state)) {
+            auto frame = [&] {
+                scene.Frame();
+                video.Clear({0, 0, 0, 255});
+                renderer.Draw(*scene.world);
+                SDL_RenderFlush(video.Renderer());
+                text.EndFrame();
+            };
+            frame();  // pictures and texts into their caches
+            for (auto _ : state) frame();
+            state.counters["texts"] = renderer.LastFrame().texts;
+            state.counters["images"] = renderer.LastFrame().images;
+        }
+    }
+    video.Close();
+}
+BENCHMARK(MainSceneFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zorbel
+
+BENCHMARK_MAIN();

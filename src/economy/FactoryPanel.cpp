@@ -1,0 +1,276 @@
+#include "economy/FactoryPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/FactoryData.h"
+#include "economy/FactoryOpenItem.h"
+#include "economy/FactoryUpgradeItem.h"
+#include "economy/GameManager.h"
+#include "economy/UnitData.h"
+#include "economy/UnitItem.h"
+#include "platform/Log.h"
+#include "platform/engine/World.h"
+#include "ui/LanguageFile.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+#include "ui/UConst.h"
+
+namespace zorbel {
+
+namespace {
+constexpr float kGuideDelay = 0.2f;
+constexpr float kCellSizeDelay = 0.02f;
+}  // namespace
+
+GameManager* FactoryPanel::Game() {
+    return GameManager::Instance();
+}
+
+// ----- set-up ---------------------------------------------------------------------------
+
+void FactoryPanel::Init() {
+    BasePanelUI::Init();
+    if (itemTemplate && itemTemplate->gameObject()) itemTemplate->gameObject()->SetActive(false);
+}
+
+void FactoryPanel::BtnEvent() {
+    BasePanelUI::BtnEvent();
+    if (factoryChickenBtn)
+        factoryChickenBtn->onClick.AddListener([this] { OnTab(FactoryType::Chicken); });
+    if (factoryDuckBtn) factoryDuckBtn->onClick.AddListener([this] { OnTab(FactoryType::Duck); });
+    if (factoryGooseBtn)
+        factoryGooseBtn->onClick.AddListener([this] { OnTab(FactoryType::Goose); });
+    if (getBtn) getBtn->onClick.AddListener([this] { OnGetBtnClick(); });
+    if (factoryOpenItem) factoryOpenItem->BtnEvent();
+    if (factoryUpgradeItem) factoryUpgradeItem->BtnEvent();
+}
+
+void FactoryPanel::Show() {
+    BasePanelUI::Show();
+    GameManager* game = Game();
+    if (game && game->playerData) {
+        // The farm most recently unlocked or levelled up.
+        curFactoryType = static_cast<FactoryType>(game->playerData->maxFactoryIndex % 3);
+    }
+    ShowFactory();
+    if (chickenTabText) chickenTabText->SetText(Localization::Text("chicken"));
+    if (duckTabText) duckTabText->SetText(Localization::Text("duck"));
+    if (gooseTabText) gooseTabText->SetText(Localization::Text("goose"));
+    if (collectText) collectText->SetText(Localization::Text("Btn_Collect"));
+    Invoke("TriggerGuide", kGuideDelay, [] {
+        GameManager* g = Game();
+        if (GuideLink* guide = g ? g->Guide() : nullptr) guide->TriggerGuide();
+    });
+    // The root's rectangle has its final size once the canvas has fitted the screen.
+    Invoke("SetCellSize", kCellSizeDelay, [this] { SetCellSize(); });
+}
+
+void FactoryPanel::SetCellSize() {
+    if (!gridLayoutGroup || !rootTsf) return;
+    gridLayoutGroup->cellSize = {rootTsf->size().x - kCellWidthMargin, kCellHeight};
+}
+
+// ----- drawing --------------------------------------------------------------------------
+
+void FactoryPanel::ShowFactory() {
+    for (const auto& row : itemList) {
+        if (row && row->gameObject()) row->gameObject()->SetActive(false);
+    }
+    if (factoryOpenItem) factoryOpenItem->HideItem();
+    if (factoryUpgradeItem) factoryUpgradeItem->HideItem();
+
+    UpdateItemList();
+    UpdateFactoryOPSpeed();
+    UpdateUnGetMoney();
+
+    if (chickenIcon) chickenIcon->gameObject()->SetActive(curFactoryType == FactoryType::Chicken);
+    if (duckIcon) duckIcon->gameObject()->SetActive(curFactoryType == FactoryType::Duck);
+    if (gooseIcon) gooseIcon->gameObject()->SetActive(curFactoryType == FactoryType::Goose);
+
+    GameManager* game = Game();
+    struct Tab {
+        FactoryType type;
+        engine::Button* button;
+        engine::GameObject* levelRoot;
+        engine::Text* levelText;
+    };
+    const Tab tabs[] = {
+        {FactoryType::Chicken, factoryChickenBtn.Get(), chickenLevelRoot.Get(),
+         chickenLevelText.Get()},
+        {FactoryType::Duck, factoryDuckBtn.Get(), duckLevelRoot.Get(), duckLevelText.Get()},
+        {FactoryType::Goose, factoryGooseBtn.Get(), gooseLevelRoot.Get(), gooseLevelText.Get()},
+    };
+    for (const Tab& tab : tabs) {
+        const FactoryData* farm = game ? game->GetFactoryData(tab.type) : nullptr;
+        const bool levelled = farm && farm->factoryLevel > 0;
+        if (tab.levelRoot) tab.levelRoot->SetActive(levelled);
+        if (tab.levelText && farm) tab.levelText->SetText(std::to_string(farm->factoryLevel));
+        if (tab.button) {
+            if (auto* image = tab.button->GetComponent<engine::Image>()) {
+                image->color = tab.type == curFactoryType ? tabCurColor : tabNoCurColor;
+            }
+        }
+    }
+    if (game) {
+        if (auto* main = Link<MainPanelLink>(game->mainPnael)) main->UpdateAchievementRedPoint();
+    }
+}
+
+UnitItem* FactoryPanel::RowAt(size_t index) {
+    while (itemList.size() <= index) {
+        engine::World* w = world();
+        if (!itemTemplate || !gridTsf || !w) {
+            LogError("Farm screen: no row template or list to make rows in; lines not shown");
+            return nullptr;
+        }
+        UnitItem* row = w->Instantiate(*itemTemplate, gridTsf.Get());
+        if (!row) return nullptr;
+        row->gameObject()->SetName("Unit" + std::to_string(itemList.size()));
+        row->BtnEvent();
+        itemList.emplace_back(row);
+    }
+    return itemList[index].Get();
+}
+
+void FactoryPanel::UpdateItemList() {
+    openUnitCount = 0;
+    curOpenBtn = nullptr;
+    GameManager* game = Game();
+    if (!game || !game->playerData) {
+        if (!warnedNoGame_) {
+            LogError("Farm screen shown before the game has loaded its farms; nothing to show");
+            warnedNoGame_ = true;
+        }
+        return;
+    }
+    FactoryData* farm = game->GetFactoryData(curFactoryType);
+    if (!farm) {
+        if (!warnedNoFarm_) {
+            LogError("Farm screen: no farm of type " + std::to_string(ToInt(curFactoryType)) +
+                     "; no rows shown");
+            warnedNoFarm_ = true;
+        }
+        ShowTabs(*game);
+        return;
+    }
+
+    if (farm->isOpen > 0) {
+        bool allBought = true;
+        const size_t lines = std::min<size_t>(farm->unitList.size(), UConst::Value_UnitCount);
+        for (size_t i = 0; i < lines; ++i) {
+            UnitData* unit = farm->unitList[i].get();
+            if (unit->level >= 0) {
+                ++openUnitCount;
+            } else {
+                allBought = false;
+            }
+            if (UnitItem* row = RowAt(i)) row->Init(unit, farm);
+        }
+        if (FactoryUpgradeItem* item = factoryUpgradeItem.Get()) {
+            if (openUnitCount == 5 && farm->unitMaxCount == 5) {
+                item->Init(FactoryUpgradeType::Grow, farm);
+                item->ShowItem();
+                item->gameObject()->SetAsLastSibling();
+                item->UpdateItem();
+            } else {
+                item->HideItem();
+            }
+            if (allBought) {
+                item->Init(FactoryUpgradeType::LevelUp, farm);
+                item->ShowItem();
+                item->gameObject()->SetAsLastSibling();
+                item->UpdateItem();
+            }
+        }
+    }
+    if (farm->isOpen < 0) {
+        if (FactoryOpenItem* item = factoryOpenItem.Get()) {
+            item->Init(farm);
+            item->ShowItem();
+            item->UpdateItem();
+        }
+    }
+    ApplyUnlockingRule(*game);
+    ShowTabs(*game);
+}
+
+void FactoryPanel::ApplyUnlockingRule(GameManager& game) {
+    const int32_t highest = game.playerData->maxFactoryIndex;
+    if (highest != 0 && highest != 1) return;
+    const FactoryData* full = game.GetFactoryData(static_cast<FactoryType>(highest));
+    if (!full || full->unitList.size() < static_cast<size_t>(UConst::Value_UnitCount)) return;
+    for (const auto& unit : full->unitList) {
+        if (unit->level < 0) return;
+    }
+    if (FactoryData* next = game.GetFactoryData(static_cast<FactoryType>(highest + 1))) {
+        next->UpdateFactoryIndex(highest + 1);
+    }
+}
+
+void FactoryPanel::ShowTabs(GameManager& game) {
+    const int32_t highest = game.playerData->maxFactoryIndex;
+    if (factoryChickenBtn) factoryChickenBtn->gameObject()->SetActive(true);
+    if (factoryDuckBtn) factoryDuckBtn->gameObject()->SetActive(highest > 0);
+    if (factoryGooseBtn) factoryGooseBtn->gameObject()->SetActive(highest > 1);
+}
+
+void FactoryPanel::UpdateFactoryOPSpeed() {
+    GameManager* game = Game();
+    const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
+    if (!factorySpeedText || !farm) return;
+    factorySpeedText->SetText(FormatComposite(
+        "{1}({2}/{3})\n{0}/s",
+        {farm->factoryOutputSpeed.ToString(), GameManager::GetFactoryName(curFactoryType),
+         std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
+}
+
+void FactoryPanel::UpdateUnGetMoney() {
+    GameManager* game = Game();
+    const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
+    if (getMoneyText && farm) getMoneyText->SetText(farm->unGetMoney.ToString());
+    if (GuideLink* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
+}
+
+// ----- presses --------------------------------------------------------------------------
+
+void FactoryPanel::OnTab(FactoryType type) {
+    SoundManager::Play("Button2");
+    curFactoryType = type;
+    ShowFactory();
+}
+
+void FactoryPanel::OnGetBtnClick() {
+    GameManager* game = Game();
+    FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
+    if (!farm) {
+        LogError("Collect pressed without a farm on the screen; ignored");
+        return;
+    }
+    farm->GetFactoryMoney();
+    UpdateUnGetMoney();
+    if (auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel)) {
+        fly->ShowFlyMoney(MoneyType::Coin,
+                          getBtn ? getBtn->gameObject()->position() : engine::Vector3{});
+    }
+}
+
+// ----- queries --------------------------------------------------------------------------
+
+UnitItem* FactoryPanel::GetUnitItem(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= itemList.size()) return nullptr;
+    return itemList[static_cast<size_t>(index)].Get();
+}
+
+const FactoryPanel::Pictures& FactoryPanel::EggIconList(FactoryType type) const {
+    switch (type) {
+        case FactoryType::Duck:
+            return eggDuckIconList;
+        case FactoryType::Goose:
+            return eggGooseIconList;
+        default:
+            return eggIconList;
+    }
+}
+
+}  // namespace zorbel

@@ -1,0 +1,118 @@
+#pragma once
+// The farm screen, the game's main working surface: one farm at a time, chosen with
+// three tabs, with its uncollected coins and the collect button, its total output and
+// the list of its production lines (UnitItem rows); below the rows the build item of
+// the farm (FactoryOpenItem) or its expand / level-up item (FactoryUpgradeItem).
+//
+// Fields are set by the screen's builder (scenes/FactoryPanelBuilder).
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "economy/FactoryType.h"
+#include "economy/GameLinks.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GridLayoutGroup.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Text.h"
+#include "ui/BasePanelUI.h"
+
+namespace zorbel {
+
+class FactoryData;
+class FactoryOpenItem;
+class FactoryUpgradeItem;
+class GameManager;
+class UnitItem;
+
+class FactoryPanel : public BasePanelUI, public FactoryPanelLink {
+public:
+    using BasePanelUI::Show;
+    using Pictures = std::vector<std::optional<engine::Picture>>;
+
+    // Grid cells are as wide as the screen's root less this margin (the main screen's
+    // edge columns sit beside the list), and this high.
+    static constexpr float kCellWidthMargin = 180;
+    static constexpr float kCellHeight = 125;
+
+    FactoryType curFactoryType = FactoryType::Chicken;
+    std::vector<engine::Ref<UnitItem>> itemList;
+    engine::Ref<UnitItem> itemTemplate;
+    engine::Ref<engine::GameObject> gridTsf;
+    int32_t openUnitCount = 0;
+
+    engine::Ref<engine::Button> factoryChickenBtn;
+    engine::Ref<engine::Button> factoryDuckBtn;
+    engine::Ref<engine::Button> factoryGooseBtn;
+    engine::Ref<engine::Text> chickenTabText;
+    engine::Ref<engine::Text> duckTabText;
+    engine::Ref<engine::Text> gooseTabText;
+    engine::Ref<engine::Image> chickenIcon;
+    engine::Ref<engine::Image> duckIcon;
+    engine::Ref<engine::Image> gooseIcon;
+    engine::Ref<engine::GameObject> chickenLevelRoot;
+    engine::Ref<engine::GameObject> duckLevelRoot;
+    engine::Ref<engine::GameObject> gooseLevelRoot;
+    engine::Ref<engine::Text> chickenLevelText;
+    engine::Ref<engine::Text> duckLevelText;
+    engine::Ref<engine::Text> gooseLevelText;
+
+    engine::Ref<engine::Button> getBtn;
+    engine::Ref<engine::Text> collectText;
+    engine::Ref<engine::Text> getMoneyText;
+    engine::Ref<engine::Text> factorySpeedText;
+
+    engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
+    engine::Ref<engine::RectTransform> rootTsf;
+
+    engine::Ref<FactoryUpgradeItem> factoryUpgradeItem;
+    engine::Ref<FactoryOpenItem> factoryOpenItem;
+
+    // Egg picture of each line, per farm type (ten each).
+    Pictures eggIconList;
+    Pictures eggDuckIconList;
+    Pictures eggGooseIconList;
+
+    // The buy button of the line offered next (the tutorial points at it).
+    engine::Ref<engine::Button> curOpenBtn;
+
+    engine::Color tabCurColor = engine::Color::White();
+    engine::Color tabNoCurColor = engine::Color::FromHex(0xB5A892);
+
+    void Init() override;
+    void BtnEvent() override;
+    void Show() override;
+
+    // Redraws everything for curFactoryType.
+    void ShowFactory();
+    // Rows and build items of the shown farm, the unlocking of the next farm, the tabs.
+    void UpdateItemList() override;
+    void UpdateFactoryOPSpeed() override;
+    void UpdateUnGetMoney() override;
+    FactoryType CurFactoryType() const override { return curFactoryType; }
+
+    // The row showing line `index`, or null.
+    UnitItem* GetUnitItem(int index) const;
+    const Pictures& EggIconList(FactoryType type) const;
+
+    // Tabs and collect button, as pressed.
+    void OnTab(FactoryType type);
+    void OnGetBtnClick();
+
+private:
+    UnitItem* RowAt(size_t index);
+    void SetCellSize();
+    void ShowTabs(GameManager& game);
+    void ApplyUnlockingRule(GameManager& game);
+    static GameManager* Game();
+
+    bool warnedNoGame_ = false;
+    bool warnedNoFarm_ = false;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,80 @@
+#include "progression/MainPanelButton.h"
+
+#include "economy/GameLinks.h"
+#include "economy/GameManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "progression/MainPanel.h"
+#include "progression/MainPanelLinks.h"
+#include "progression/NewsPanel.h"
+
+namespace zorbel {
+
+void MainPanelButton::Awake() {
+    if (btn) {
+        btn->onClick.AddListener([this] { OnClick(); });
+    } else {
+        LogError("MainPanelButton '" + gameObject()->name() +
+                 "' has no button; it cannot be pressed");
+    }
+}
+
+void MainPanelButton::Show(MainPanelButtonType type) {
+    buttonType = type;
+    GameManager* game = GameManager::Instance();
+    const auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    if (icon) {
+        if (!main) {
+            LogError("MainPanelButton: no main screen to take the icon from");
+        } else if (auto picture = main->GetButtonIcon(type)) {
+            icon->sprite = *picture;
+        } else {
+            LogError("MainPanelButton: no icon for side-button kind " +
+                     std::to_string(static_cast<int>(type)));
+        }
+    }
+    gameObject()->SetAsLastSibling();
+    gameObject()->SetActive(true);
+    isShow = true;
+}
+
+void MainPanelButton::Hide() {
+    gameObject()->SetActive(false);
+    isShow = false;
+}
+
+void MainPanelButton::OnClick() {
+    GameManager* game = GameManager::Instance();
+    switch (buttonType) {
+        case MainPanelButtonType::FreeCoin:
+        case MainPanelButtonType::FreeDiamond:
+            if (auto* offer =
+                    game ? Link<FreeCoinDiamondPanelLink>(game->freeCoinDiamondPanel) : nullptr) {
+                offer->Show(buttonType);
+            } else {
+                LogInfo("MainPanelButton: there is no free-offer screen in this scene yet");
+            }
+            break;
+        case MainPanelButtonType::News:
+            if (auto* news = game ? Link<NewsPanel>(game->newsPanel) : nullptr) {
+                news->Show();
+            } else {
+                LogInfo("MainPanelButton: there is no news screen in this scene");
+            }
+            break;
+        case MainPanelButtonType::GameTip:
+            if (auto* tips = game ? Link<GameTipPanelLink>(game->gameTipPanel) : nullptr) {
+                tips->ShowNextGameTip();
+            } else {
+                LogInfo("MainPanelButton: there is no game-tip screen in this scene yet");
+            }
+            break;
+        case MainPanelButtonType::ChickenEgg:
+        case MainPanelButtonType::DuckEgg:
+        case MainPanelButtonType::GooseEgg:
+            break;
+    }
+    Hide();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,59 @@
+#include "scenes/MainScene.h"
+
+#include "economy/FactoryPanel.h"
+#include "economy/GameManager.h"
+#include "economy/ScienceManager.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "progression/MainPanel.h"
+#include "progression/NewsPanel.h"
+#include "progression/TipPanel.h"
+#include "scenes/FactoryPanelBuilder.h"
+#include "scenes/MainPanelBuilder.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiPrefabs.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
+
+namespace zorbel {
+
+using engine::GameObject;
+
+namespace {
+// Between following the width and the height, as the other scenes do.
+constexpr float kMatchWidthOrHeight = 0.5f;
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+    engine::World& world = *scene.world();
+    RegisterUiPrefabs(world.resources());
+
+    // Services first: they wake before the screens, so every label finds its language.
+    scene.CreateObject("Localization")->AddComponent<Localization>();
+    scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+
+    GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
+    auto* ui = canvasObject->AddComponent<UIManager>();
+    ui->rootScaler = canvasObject->GetComponent<engine::CanvasScaler>();
+    ui->rootLayer = canvasObject;
+
+    // Drawing order is child order: the farm, the main screen over it, then the rest.
+    GameObject* farm = BuildFactoryPanel(*canvasObject);
+    MainPanel* main = BuildMainPanel(*canvasObject);
+    NewsPanel* news = BuildNewsPanel(*canvasObject);
+    TipPanel* tips = BuildTipPanel(*canvasObject);
+
+    auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    game->colorGreen = engine::Color::FromHex(0x3FBF4A);
+    game->colorGray = engine::Color::FromHex(0x9A9A9A);
+    game->mainPnael = main;
+    game->factoryPanel = farm->GetComponent<FactoryPanel>();
+    game->newsPanel = news;
+    game->tipPanel = tips;
+}
+
+}  // namespace zorbel

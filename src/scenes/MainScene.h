@@ -1,0 +1,23 @@
+#pragma once
+// The main scene: the game itself. Its roots, in order:
+//
+//   Localization, SoundManager, ScienceManager    services found through Singleton
+//   UIRootCanvas                                  root UI layer: Canvas, CanvasScaler and
+//                                                 UIManager (rootScaler, rootLayer)
+//     FactoryPanel                                the farm screen, drawn first
+//     MainPanel                                   the main screen (see MainPanelBuilder.h)
+//     NewsPanel
+//     TipPanel                                    floating tips, above every screen
+//                                                 (UIManager puts message boxes and the
+//                                                 shared tip after these)
+//   GameManager                                   the game controller with every screen
+//                                                 reference and its two price colours
+#include "platform/engine/Scene.h"
+
+namespace zorbel {
+
+class GameManager;
+
+void BuildMainScene(engine::Scene& scene);
+
+}  // namespace zorbel
