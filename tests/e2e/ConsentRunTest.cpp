@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
-    const std::string shot = (dir / "consent.png").string();
+    const std::string shot = KeptShot("e2e_zh_consent.png");
     const ProgramRun first = Play("first.txt", "expect-active AppCanvas/PrivacyUI/Root true\n"
                                                "wait 0.5\n"
                                                "screenshot " + shot + "\n"

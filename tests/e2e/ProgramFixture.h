@@ -53,6 +53,13 @@ protected:
         quoted += '\'';
         return quoted;
     }
+    // Where screenshots are kept after the run for a look by eye:
+    // build/<preset>/screenshots/NAME.
+    static std::string KeptShot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(ZORBEL_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        return (folder / name).string();
+    }
     // Writes a script file into the test's folder and gives its quoted path.
     std::string Script(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
