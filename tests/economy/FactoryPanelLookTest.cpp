@@ -22,8 +22,9 @@ namespace {
 class FactoryPanelLookTest : public FactoryPanelTest {
 protected:
     void SetUp() override {
-        FactoryPanelTest::SetUp();
+        // Before the sound opens: its thread reads the environment while it runs.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        FactoryPanelTest::SetUp();
         target = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32,
                                                 SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(target, nullptr) << SDL_GetError();
