@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     const CommandLineOptions& o = cl.options;
 
     const auto logFile = o.dataDir / "zorbel.log";
-    if (!OpenLogFile(logFile)) LogProgramError("log file '" + logFile.string() + "' cannot be opened");
+    if (!OpenLogFile(logFile))
+        LogProgramError("log file '" + logFile.string() + "' cannot be opened");
 
     std::string error;
     const auto config =
@@ -82,13 +83,16 @@ int main(int argc, char** argv) {
         GameLoop loop(options);
         // Adverts load and count down on the loop's clock, so headless runs take no real time.
         // The network goes before the scene: adverts it leaves behind deliver nothing more.
-        LocalAdNetwork network(LocalAdSettings::FromConfig(*config), [&loop] { return loop.Now(); });
+        LocalAdNetwork network(LocalAdSettings::FromConfig(*config),
+                               [&loop] { return loop.Now(); });
         AdOverlay adOverlay(network);
         SetAdvertSdk(&network);
         if (loop.Start()) {
             Platform::SetDevice(&loop.Device());
             Platform::SetAudio(&loop.Audio());
             loop.AddOverlay(&adOverlay);
+            // Every advert event due by the frame's time reaches the game in that frame.
+            loop.SetBeforeStep([&network] { network.WaitIdle(); });
             engine::World& world = loop.World();
             RegisterScenes(world);
             // The gallery shows widgets only; the game starts with the app shell.

@@ -59,7 +59,8 @@ float TermsHeight(std::string_view text, int fontSize, float width) {
     return static_cast<float>(lines) * static_cast<float>(fontSize) * 1.5f;
 }
 
-engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color, std::string_view text) {
+engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color,
+                          std::string_view text) {
     GameObject& button = *parts.button->gameObject();
     GameObject* label = B::Child(button, "Text", {kButtonSize.x - 24, kButtonSize.y - 16}, {0, 3});
     return B::AddText(*label, B::ButtonLabelStyle(color), {}, std::string(text));
@@ -109,8 +110,8 @@ void BuildPrivacyUI(GameObject& panelObject) {
     dialog->hyperColor = engine::Color::FromHex(0x2F7FD0);
 
     const float buttonsY = -kPrivacySize.y / 2 + 90;
-    const B::ButtonParts cancel = B::MakeButton(bg, "CancelBtn", B::ButtonColor::Yellow,
-                                                kButtonSize, {-140, buttonsY});
+    const B::ButtonParts cancel =
+        B::MakeButton(bg, "CancelBtn", B::ButtonColor::Yellow, kButtonSize, {-140, buttonsY});
     const B::ButtonParts ok =
         B::MakeButton(bg, "OkBtn", B::ButtonColor::Green, kButtonSize, {140, buttonsY});
     dialog->cancelButton = cancel.button;

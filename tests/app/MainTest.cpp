@@ -15,7 +15,7 @@ protected:
     Main* Bootstrap(EChannelType channel) {
         Main* m = MakeMain(channel);
         m->links = {"https://p.cn/privacy", "https://p.com/privacy", "https://p.cn/agreement",
-                    "https://alt.cn/doc", "https://alt.cn/doc", "https://store.cn/game/{0}"};
+                    "https://alt.cn/doc",   "https://alt.cn/doc",    "https://store.cn/game/{0}"};
         return m;
     }
     // A bootstrap built by a scene, as the game does: its layout channel is set before

@@ -53,7 +53,9 @@ protected:
         world->SetScreenSize(750, 1334);
         return Start(channel);
     }
-    static bool Shown(const AppShell& shell) { return shell.privacyUI && shell.privacyUI->IsShow(); }
+    static bool Shown(const AppShell& shell) {
+        return shell.privacyUI && shell.privacyUI->IsShow();
+    }
     bool Press(engine::Button* button) {
         return world->eventSystem().ClickObject(button->gameObject());
     }
@@ -96,8 +98,7 @@ TEST_P(ConsentFlowTest, TheDialogShowsAtStartOnlyWhereTheChannelAndTheSavedAnswe
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ConsentFlowTest,
-                         ::testing::Values(FlowCase{"Sorvik", -1, true},
-                                           FlowCase{"None", -1, true},
+                         ::testing::Values(FlowCase{"Sorvik", -1, true}, FlowCase{"None", -1, true},
                                            FlowCase{"AppleStore", -1, true},
                                            FlowCase{"CoolApk", 0, true},
                                            FlowCase{"GooglePlay", -1, false},

@@ -29,7 +29,8 @@ protected:
         main->InitTarnixGameData();
         auto* canvas = world->CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
-        panel = world->InstantiatePrefab("UI/Panel/RateUsPanel", canvas)->GetComponent<RateUsPanel>();
+        panel =
+            world->InstantiatePrefab("UI/Panel/RateUsPanel", canvas)->GetComponent<RateUsPanel>();
         Step();
         panel->Show();
     }
@@ -90,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"https://store.cn/game/" + kPuzzleId},
                  ""},
         // The two international stores: the title's own link, or nothing without a record.
-        RateCase{EChannelType::GooglePlay, EGameType::PuzzlePond, true, {}, {"https://play/puzzle"},
-                 ""},
-        RateCase{EChannelType::AppleStore, EGameType::PuzzlePond, true, {}, {"https://tap/puzzle"},
-                 ""},
+        RateCase{
+            EChannelType::GooglePlay, EGameType::PuzzlePond, true, {}, {"https://play/puzzle"}, ""},
+        RateCase{
+            EChannelType::AppleStore, EGameType::PuzzlePond, true, {}, {"https://tap/puzzle"}, ""},
         RateCase{EChannelType::GooglePlay, EGameType::Zorbel, true, {}, {}, "data is null"}));
 
 TEST(SorvikStoreAppTest, OnlyOtherTitlesHaveAStoreId) {

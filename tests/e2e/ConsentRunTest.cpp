@@ -21,16 +21,16 @@ protected:
 };
 
 TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
-    const std::string shot = KeptShot("e2e_zh_consent.png");
-    const ProgramRun first = Play("first.txt", "expect-active AppCanvas/PrivacyUI/Root true\n"
-                                               "wait 0.5\n"
-                                               "screenshot " + shot + "\n"
-                                               "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
-                                               "wait 0.5\n"
-                                               "expect-active AppCanvas/PrivacyUI/Root true\n"
-                                               "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
-                                               "expect-active AppCanvas/PrivacyUI/Root false\n"
-                                               "expect-key showPrivacy 1\n");
+    const ProgramRun first = Play("first.txt",
+                                  "expect-active AppCanvas/PrivacyUI/Root true\n"
+                                  "wait 0.5\n"
+                                  "screenshot @SHOTS@/e2e_zh_consent.png\n"
+                                  "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
+                                  "wait 0.5\n"
+                                  "expect-active AppCanvas/PrivacyUI/Root true\n"
+                                  "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
+                                  "expect-active AppCanvas/PrivacyUI/Root false\n"
+                                  "expect-key showPrivacy 1\n");
     ASSERT_EQ(first.status, 0) << first.err;
 
     // The shipped build logs to stderr only its own lines about the run; the game's lines
@@ -42,7 +42,7 @@ TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
 
     // The dialog as the player sees it: the cream panel in the middle with the terms, the
     // phrases in blue.
-    Picture picture(shot);
+    Picture picture(ShotsFolder() / "e2e_zh_consent.png");
     ASSERT_TRUE(picture.ok());
     const SDL_Color middle = picture.At(picture.width() / 2, picture.height() / 2);
     EXPECT_GT(middle.r, 230);
@@ -56,16 +56,18 @@ TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
     }
     EXPECT_GT(blue, 50) << "the clickable phrases are coloured";
 
-    const ProgramRun second = Play("second.txt", "wait 1\n"
-                                                 "expect-active AppCanvas/PrivacyUI/Root false\n"
-                                                 "expect-key showPrivacy 1\n");
+    const ProgramRun second = Play("second.txt",
+                                   "wait 1\n"
+                                   "expect-active AppCanvas/PrivacyUI/Root false\n"
+                                   "expect-key showPrivacy 1\n");
     EXPECT_EQ(second.status, 0) << second.err;
 }
 
 TEST_F(ConsentRunTest, RefusingLeavesNothingSavedAndTheDialogReturns) {
-    const ProgramRun first = Play("refuse.txt", "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
-                                                "wait 0.5\n"
-                                                "quit\n");
+    const ProgramRun first = Play("refuse.txt",
+                                  "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
+                                  "wait 0.5\n"
+                                  "quit\n");
     ASSERT_EQ(first.status, 0) << first.err;
     const ProgramRun second = Play("again.txt", "expect-active AppCanvas/PrivacyUI/Root true\n");
     EXPECT_EQ(second.status, 0) << second.err;

@@ -53,15 +53,19 @@ protected:
         quoted += '\'';
         return quoted;
     }
-    // Where screenshots are kept after the run for a look by eye:
-    // build/<preset>/screenshots/NAME.
-    static std::string KeptShot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(ZORBEL_BINARY_DIR) / "screenshots";
+    // Where screenshots are kept after the run for a look by eye: build/<preset>/screenshots.
+    static std::filesystem::path ShotsFolder() {
+        const auto folder = std::filesystem::path(ZORBEL_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        return (folder / name).string();
+        return folder;
     }
-    // Writes a script file into the test's folder and gives its quoted path.
-    std::string Script(const std::string& name, const std::string& text) {
+    // Writes a script file into the test's folder, with every "@SHOTS@" replaced by the
+    // screenshots' folder, and gives its quoted path.
+    std::string Script(const std::string& name, std::string text) {
+        const std::string shots = ShotsFolder().string();
+        for (size_t at; (at = text.find("@SHOTS@")) != std::string::npos;) {
+            text.replace(at, 7, shots);
+        }
         std::ofstream(dir / name) << text;
         return Quoted(name);
     }

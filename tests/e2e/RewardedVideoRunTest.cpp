@@ -14,18 +14,24 @@ namespace {
 using testing::Picture;
 using testing::ProgramRun;
 
-// The farm screen's expansion item, its offer and its running timer.
+// The farm screen's expansion item: its offer (Start) and its running timer (Ing).
 #define UPGRADE_ITEM "UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/UpgradeItem"
 
-// Starts the expansion (the shipped configuration loads a video within a second of the
-// preload two seconds after the start) and presses the video skip.
-constexpr const char* kStartAndSkip =
-    "wait 4\n"
-    "press " UPGRADE_ITEM "/Start/UpgradeBtn\n"
-    "expect-key f0cdIng 1\n"
-    "expect-active " UPGRADE_ITEM "/Ing true\n"
-    "press " UPGRADE_ITEM "/Ing/AdBtn\n"
-    "wait 0.5\n";
+// Starts the expansion and presses the video skip. The shipped configuration has a video
+// loaded three seconds after the start: the preload after two, then a second's load.
+#define START_AND_SKIP            \
+    "wait 4\n"                    \
+    "press " UPGRADE_ITEM         \
+    "/Start/UpgradeBtn\n"         \
+    "expect-key f0cdIng 1\n"      \
+    "expect-active " UPGRADE_ITEM \
+    "/Ing true\n"                 \
+    "press " UPGRADE_ITEM         \
+    "/Ing/AdBtn\n"                \
+    "wait 0.5\n"
+
+// The advert's close button, at the upper right of the 450 x 800 window.
+#define TAP_CLOSE "tap 408 42\n"
 
 class RewardedVideoRunTest : public testing::ProgramFixture {
 protected:
@@ -41,39 +47,34 @@ protected:
         return Start("--headless --data-dir " + Quoted("data") + " --script " +
                      Script("play.txt", script));
     }
-    // The advert's close button, at the top right of the 450 x 800 window.
-    static constexpr const char* kTapClose = "tap 408 42\n";
 };
 
 TEST_F(RewardedVideoRunTest, AVideoWatchedToTheEndCompletesTheBuildTimer) {
-    const std::string shot = KeptShot("e2e_rewarded_advert.png");
-    const ProgramRun run = Play(std::string(kStartAndSkip) +
+    const ProgramRun run = Play(START_AND_SKIP
                                 // The countdown of the shipped configuration is 5 s.
                                 "wait 6\n"
-                                "screenshot " +
-                                shot + "\n" + kTapClose +
+                                "screenshot @SHOTS@/e2e_rewarded_advert.png\n" TAP_CLOSE
                                 "wait 2\n"
                                 "expect-key f0cdIng -1\n"
                                 "expect-key f0umax 10\n"
                                 "expect-active " UPGRADE_ITEM "/Ing false\n");
     ASSERT_EQ(run.status, 0) << run.err;
-
-    // The advert as it looked when its countdown had run out (kept for a look by eye).
-    EXPECT_TRUE(Picture(shot).ok());
+    // The advert as it looked once its countdown had run out, kept for a look by eye.
+    EXPECT_TRUE(Picture(ShotsFolder() / "e2e_rewarded_advert.png").ok());
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
 TEST_F(RewardedVideoRunTest, AVideoClosedEarlyLeavesTheBuildTimerRunning) {
-    const ProgramRun run = Play(std::string(kStartAndSkip) + "wait 2\n" + kTapClose +
-                                "wait 3\n"
-                                "expect-key f0cdIng 1\n"
-                                "expect-active " UPGRADE_ITEM "/Ing true\n");
+    const ProgramRun run = Play(START_AND_SKIP "wait 2\n" TAP_CLOSE
+                                               "wait 3\n"
+                                               "expect-key f0cdIng 1\n"
+                                               "expect-active " UPGRADE_ITEM "/Ing true\n");
     ASSERT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(RewardedVideoRunTest, WhileTheAdvertShowsTheGameTakesNoPress) {
-    const ProgramRun run = Play(std::string(kStartAndSkip) + "press " UPGRADE_ITEM "/Ing/AdBtn\n");
+    const ProgramRun run = Play(START_AND_SKIP "press " UPGRADE_ITEM "/Ing/AdBtn\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("an overlay covers the screen"), std::string::npos) << run.err;
 }

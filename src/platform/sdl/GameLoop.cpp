@@ -65,6 +65,7 @@ void GameLoop::HandleEvent(const SDL_Event& event) {
 
 void GameLoop::Update(double frameSeconds) {
     SyncScreen();
+    if (beforeStep_) beforeStep_();
     world_->Step(static_cast<float>(frameSeconds));
     if (script_ && !scriptEnded_ && script_->Advance() != ScriptRunner::State::Running) {
         EndScript();

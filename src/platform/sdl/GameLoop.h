@@ -4,6 +4,7 @@
 // renderer, routes input to overlays and the scene, and draws the scene, then the overlays,
 // then the notices. An automation script, when given, runs once a frame after the step.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,10 @@ public:
     void AddOverlay(ScreenOverlay* overlay) { input_->AddOverlay(overlay); }
     void RemoveOverlay(ScreenOverlay* overlay) { input_->RemoveOverlay(overlay); }
 
+    // Runs once a frame, after the loop's clock has moved and before the world steps: outside
+    // services catch up with the clock there (the local advert network delivers what is due).
+    void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+
     // Runs `script` from the first frame on. The program ends when it ends: status 0 when it
     // ran to the end or quit, 1 when a command failed or the frame limit came first.
     void SetScript(Script script);
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<std::filesystem::path> pendingShot_;
+    std::function<void()> beforeStep_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;
     bool keepsPicture_ = false;  // a software renderer: skipping frames is safe
