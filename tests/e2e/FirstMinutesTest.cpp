@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/SqliteStore.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace zorbel {
 namespace {
@@ -81,7 +81,7 @@ protected:
         SDL_FreeSurface(shot);
     }
 
-    testing::TempDir dir;
+    testing::TempFolder dir;
     fs::path data;
     fs::path shots;
 };

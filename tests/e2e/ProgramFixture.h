@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace zorbel::testing {
 
@@ -70,7 +70,7 @@ protected:
         return Quoted(name);
     }
 
-    TempDir dir;
+    TempFolder dir;
 };
 
 // A PNG read back as RGBA pixels; empty when it cannot be read.

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "platform/CommandLine.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace zorbel {
 namespace {
 
-using testing::TempDir;
+using testing::TempFolder;
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
         return args;
     }
 
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(CommandLineTest, GoodLinesFillTheOptions) {

@@ -4,7 +4,7 @@
 
 #include "platform/Config.h"
 #include "support/PlatformFixture.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace zorbel {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(ConfigTest, AValueOfTheWrongKindGivesTheDefaultAndOneLogLine) {
 }
 
 TEST_F(ConfigTest, BadFilesAreNamedWithTheProblem) {
-    testing::TempDir dir;
+    testing::TempFolder dir;
     std::ofstream(dir / "broken.json") << "{\n  \"title\": \"Zorbel\",\n  oops\n}\n";
     std::ofstream(dir / "list.json") << "[1, 2]";
     std::ofstream(dir / "empty.json") << "";

@@ -51,7 +51,7 @@ protected:
     }
     std::string Path(const char* name) const { return (dir / name).string(); }
 
-    testing::TempDir dir;
+    testing::TempFolder dir;
 };
 
 TEST_F(AudioDeviceTest, HeadlessSoundIsOffButChannelsPlayAndEnd) {

@@ -81,7 +81,7 @@ protected:
         }
         return false;
     }
-    testing::TempDir dir;
+    testing::TempFolder dir;
 };
 
 TEST_F(GameLoopTest, TheScriptsClockCommandMovesTheClockTheGameReads) {

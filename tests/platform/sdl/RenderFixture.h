@@ -11,7 +11,7 @@
 
 #include "platform/sdl/SdlVideo.h"
 #include "support/PlatformFixture.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace zorbel::testing {
 

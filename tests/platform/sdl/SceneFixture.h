@@ -84,7 +84,7 @@ protected:
         return n;
     }
 
-    TempDir dir;
+    TempFolder dir;
     std::unique_ptr<engine::World> world;
     engine::GameObject* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;

@@ -58,7 +58,7 @@ TEST_F(SdlVideoTest, HeadlessWindowIsPortraitAndItsScreenshotHoldsTheFrame) {
     SDL_SetRenderDrawColor(video.Renderer(), 250, 0, 0, 255);
     const SDL_Rect mark{0, 0, 10, 10};
     SDL_RenderFillRect(video.Renderer(), &mark);
-    testing::TempDir dir;
+    testing::TempFolder dir;
     const auto file = dir / "shot.png";
     ASSERT_TRUE(video.SaveScreenshot(file));
     video.Present();

@@ -35,7 +35,7 @@ protected:
         return p;
     }
 
-    testing::TempDir dir;
+    testing::TempFolder dir;
     std::string png;
     std::string svg;
 };
