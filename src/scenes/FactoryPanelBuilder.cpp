@@ -30,12 +30,9 @@ namespace Art {
 constexpr std::string_view Row = "UI/Art/Panel/row";
 constexpr std::string_view Tab = "UI/Art/Panel/tab";
 constexpr std::string_view Badge = "UI/Art/Panel/badge";
-constexpr std::string_view Coin = "UI/Art/Common/coin";
-constexpr std::string_view Diamond = "UI/Art/Common/diamond";
 constexpr std::string_view Video = "UI/Art/Common/video";
 constexpr std::string_view Clock = "UI/Art/Common/clock";
 constexpr std::string_view Lock = "UI/Art/Common/lock";
-constexpr std::string_view RedPoint = "UI/Art/Common/redpoint";
 constexpr std::string_view ArrowUp = "UI/Art/Common/arrow_up";
 }  // namespace Art
 
@@ -99,14 +96,14 @@ PriceButton MakePriceButton(GameObject& parent, std::string name, B::ButtonColor
     parts.button = made.button;
     parts.image = made.image;
     GameObject& object = *made.button->gameObject();
-    parts.coin = B::ImageChild(object, "Coin", Art::Coin, B::Palette::Yellow, {32, 32}, {-64, 4})
+    parts.coin = B::ImageChild(object, "Coin", B::Art::Coin, B::Palette::Yellow, {32, 32}, {-64, 4})
                      ->gameObject();
     // Right of the coin: "999.99aa" and "Max Level" both fit.
     parts.text = B::TextChild(object, "Text", {124, 44}, {23, 4},
                               Style(26, B::Palette::White, TextAnchor::MiddleCenter));
     if (withRedPoint) {
         parts.redPoint =
-            B::ImageChild(object, "RedPoint", Art::RedPoint, B::Palette::Red, {34, 34}, {82, 34})
+            B::ImageChild(object, "RedPoint", B::Art::RedPoint, B::Palette::Red, {34, 34}, {82, 34})
                 ->gameObject();
     }
     return parts;
@@ -131,7 +128,7 @@ void BuildTimerPart(GameObject& item, FactoryTimerItem& timer) {
     const B::ButtonParts diamond =
         B::MakeButton(*ing, "DiamondBtn", B::ButtonColor::Yellow, {130, 80}, {208, 0});
     timer.diamondBtn = diamond.button;
-    B::ImageChild(*diamond.button->gameObject(), "Icon", Art::Diamond, B::Palette::Blue, {40, 40},
+    B::ImageChild(*diamond.button->gameObject(), "Icon", B::Art::Diamond, B::Palette::Blue, {40, 40},
                   {-30, 4});
     timer.diamondText = B::TextChild(*diamond.button->gameObject(), "Text", {60, 46}, {22, 4},
                                      Style(30, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
@@ -312,7 +309,7 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     GameObject* info = TopChild(*root, "Info", kInfo, 0, kInfoCentre);
     B::AddImage(*info, Art::Row, B::Palette::Cream, true);
     const Vector2 square{kSquareCentre.x, 6};
-    B::ImageChild(*info, "Coin", Art::Coin, B::Palette::Yellow, {64, 64}, square);
+    B::ImageChild(*info, "Coin", B::Art::Coin, B::Palette::Yellow, {64, 64}, square);
     panel->getMoneyText = B::TextChild(*info, "Money", {250, 58}, {-58, 40}, Style(38));
     // Two lines: the farm with its line count, then its output.
     panel->factorySpeedText = B::TextChild(*info, "Speed", {250, 70}, {-58, -32}, Style(22));

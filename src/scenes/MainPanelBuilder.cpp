@@ -27,9 +27,6 @@ using engine::Vector2;
 namespace B = UiBuilder;
 
 namespace Art {
-constexpr std::string_view Coin = "UI/Art/Common/coin";
-constexpr std::string_view Diamond = "UI/Art/Common/diamond";
-constexpr std::string_view RedPoint = "UI/Art/Common/redpoint";
 constexpr std::string_view Settings = "UI/Art/Menu/settings";
 constexpr std::string_view Shop = "UI/Art/Menu/shop";
 constexpr std::string_view Research = "UI/Art/Menu/research";
@@ -131,7 +128,7 @@ MenuButton MakeMenuButton(GameObject& menu, std::string name, std::string_view p
 GameObject* MakeBadge(GameObject& button, engine::Text*& count) {
     GameObject* badge =
         B::Child(button, "RedPoint", {kBadge, kBadge}, {kMenuIcon / 2 - 8, kMenuIcon / 2 - 8});
-    B::AddImage(*badge, Art::RedPoint, B::Palette::Red);
+    B::AddImage(*badge, B::Art::RedPoint, B::Palette::Red);
     count = B::AddText(*B::StretchedChild(*badge, "Count"),
                        {22, B::Palette::White, TextAnchor::MiddleCenter}, {}, "0");
     badge->SetActive(false);
@@ -186,11 +183,11 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     barRect->sizeDelta = {0, MainPanelLayout::TopBandHeight};
     barRect->anchoredPosition = {0, 0};
 
-    const Counter money = MakeCounter(*bar, "MoneyBtn", Art::Coin, 40, 300);
+    const Counter money = MakeCounter(*bar, "MoneyBtn", B::Art::Coin, 40, 300);
     panel->moneyBtn = money.button;
     panel->moneyTsf = money.icon;
     panel->moneyText = money.text;
-    const Counter diamond = MakeCounter(*bar, "DiamondBtn", Art::Diamond, 384, 250);
+    const Counter diamond = MakeCounter(*bar, "DiamondBtn", B::Art::Diamond, 384, 250);
     panel->diamondBtn = diamond.button;
     panel->diamondTsf = diamond.icon;
     panel->diamondText = diamond.text;

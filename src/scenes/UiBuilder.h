@@ -45,6 +45,9 @@ namespace Art {
 inline constexpr std::string_view Panel = "UI/Art/Panel/panel";
 inline constexpr std::string_view Toast = "UI/Art/Panel/toast";
 inline constexpr std::string_view Close = "UI/Art/Common/close";
+inline constexpr std::string_view Coin = "UI/Art/Common/coin";
+inline constexpr std::string_view Diamond = "UI/Art/Common/diamond";
+inline constexpr std::string_view RedPoint = "UI/Art/Common/redpoint";
 }  // namespace Art
 
 struct TextStyle {
