@@ -2,7 +2,7 @@
 // each language and in its busiest states, every text shown must fit its box with the
 // real fonts. With ZORBEL_SHOT_DIR set, the frames are also written there as PNG files
 // for a person to look at.
-#include <SDL.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,66 +10,37 @@
 #include <string>
 
 #include "FactoryPanelFixture.h"
-#include "platform/sdl/FontProvider.h"
-#include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlVideo.h"
-#include "platform/sdl/TextRenderer.h"
-#include "platform/sdl/TextureCache.h"
+#include "support/LookRenderer.h"
 
 namespace zorbel::testing {
 namespace {
+
+using ::testing::IsEmpty;
 
 class FactoryPanelLookTest : public FactoryPanelTest {
 protected:
     void SetUp() override {
         // Before the sound opens: its thread reads the environment while it runs.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        look = std::make_unique<LookRenderer>();
+        ASSERT_TRUE(look->Ok());
         FactoryPanelTest::SetUp();
-        target = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32,
-                                                SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(target, nullptr) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        fonts = std::make_unique<FontProvider>();
-        ASSERT_TRUE(fonts->Ok()) << "a CJK font must be installed (fonts-noto-cjk)";
-        texts = std::make_unique<TextRenderer>(renderer, *fonts);
-        textures = std::make_unique<TextureCache>(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer, *texts, *textures);
     }
     void TearDown() override {
-        scene.reset();
-        textures.reset();
-        texts.reset();
-        fonts.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
         FactoryPanelTest::TearDown();
+        look.reset();
     }
 
     // Draws the frame, writes it when asked, and checks that the shown texts fit.
     void Look(const std::string& name) {
         world->Step(0.0f);
         world->Step(0.0f);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        scene->Draw(*world);
+        look->Draw(*world);
         if (const char* dir = std::getenv("ZORBEL_SHOT_DIR")) {
-            SDL_Surface* pixels = ReadPixels(renderer);
-            ASSERT_NE(pixels, nullptr);
-            EXPECT_TRUE(SaveSurfacePng(pixels, std::filesystem::path(dir) / (name + ".png")));
-            SDL_FreeSurface(pixels);
+            look->SavePng(std::filesystem::path(dir) / (name + ".png"));
         }
-        for (engine::Text* text : panelObject->GetComponentsInChildren<engine::Text>()) {
-            if (text->PlainText().empty() || !text->rectTransform()) continue;
-            const float ppu = SceneRenderer::PixelsPerUnit(*text->gameObject());
-            const engine::Vector2 box = text->rectTransform()->size() * ppu;
-            const TextImage& drawn = texts->Get(scene->FitBlock(*text, ppu, box.x));
-            EXPECT_TRUE(drawn.width <= box.x + 1 && drawn.height <= box.y + 1)
-                << name << ": " << text->gameObject()->Path() << " \"" << text->PlainText()
-                << "\" needs " << drawn.width << " x " << drawn.height << ", has " << box.x << " x "
-                << box.y;
-        }
+        // A pixel of slack, as this screen has always had: its tab labels stand one pixel
+        // taller than their boxes.
+        EXPECT_THAT(look->TextsThatDoNotFit(*panelObject, 1.0f), IsEmpty()) << name;
     }
 
     // A farm deep into the game: level 5, ten slots, every line bought, one at the top
@@ -90,12 +61,7 @@ protected:
 
     static constexpr const char* kLanguages[] = {"English", "Chinese", "ChineseTraditional"};
 
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<FontProvider> fonts;
-    std::unique_ptr<TextRenderer> texts;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<LookRenderer> look;
 };
 
 TEST_F(FactoryPanelLookTest, FirstStartAndTheFirstLinesInEachLanguage) {

@@ -5,20 +5,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/sdl/SdlVideo.h"
+#include "support/HeadlessDrivers.h"
 #include "support/PlatformFixture.h"
 #include "support/TempFolder.h"
 
 namespace zorbel::testing {
-
-inline void UseHeadlessDrivers() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-}
 
 class RenderFixture : public PlatformFixture {
 protected:

@@ -7,10 +7,7 @@
 
 #include "RenderFixture.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdl/FontProvider.h"
-#include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/TextRenderer.h"
-#include "platform/sdl/TextureCache.h"
+#include "support/LookRenderer.h"
 
 namespace zorbel::testing {
 
@@ -22,18 +19,12 @@ protected:
         world->SetScreenSize(kWidth, kHeight);
         canvasObject = world->CreateUIObject("Canvas");
         canvas = canvasObject->AddComponent<engine::Canvas>();
-        fonts = std::make_unique<FontProvider>();
-        ASSERT_TRUE(fonts->Ok()) << "a CJK font must be installed (fonts-noto-cjk)";
-        text = std::make_unique<TextRenderer>(renderer, *fonts);
-        textures = std::make_unique<TextureCache>(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer, *text, *textures);
+        drawing = std::make_unique<SceneDrawing>(renderer);
+        ASSERT_TRUE(drawing->fonts.Ok());
     }
     void TearDown() override {
-        scene.reset();
+        drawing.reset();
         world.reset();
-        textures.reset();
-        text.reset();
-        fonts.reset();
         RenderFixture::TearDown();
     }
 
@@ -67,7 +58,7 @@ protected:
     }
     void DrawScene() {
         Clear();
-        scene->Draw(*world);
+        drawing->scene.Draw(*world);
         Snap();
     }
     bool Near(SDL_Color c, unsigned rgb, int tolerance = 3) const {
@@ -88,10 +79,7 @@ protected:
     std::unique_ptr<engine::World> world;
     engine::GameObject* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
-    std::unique_ptr<FontProvider> fonts;
-    std::unique_ptr<TextRenderer> text;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<SceneDrawing> drawing;
 };
 
 }  // namespace zorbel::testing

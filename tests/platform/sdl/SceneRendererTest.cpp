@@ -216,7 +216,7 @@ TEST_F(SceneRendererTest, ClickableRangesAreColouredAndHitWithRealGlyphMetrics) 
     link->color = Color::White();
     // The size tags come before the range: offsets in the text and on screen differ.
     link->SetText("<size=16>see</size> the LINK");
-    scene->InstallLayoutHook();
+    drawing->scene.InstallLayoutHook();
     DrawScene();
 
     // The red ink is the range; the white ink before it is the rest.

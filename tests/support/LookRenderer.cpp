@@ -1,0 +1,81 @@
+#include "support/LookRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/HeadlessDrivers.h"
+
+namespace zorbel::testing {
+
+SceneDrawing::SceneDrawing(SDL_Renderer* renderer)
+    : text(renderer, fonts), textures(renderer), scene(renderer, text, textures) {
+    if (!fonts.Ok()) ADD_FAILURE() << "a CJK font must be installed (fonts-noto-cjk)";
+}
+
+std::vector<std::string> SceneDrawing::TextsThatDoNotFit(const engine::GameObject& root,
+                                                         float slackPixels) {
+    std::vector<std::string> misfits;
+    for (engine::Text* t : root.GetComponentsInChildren<engine::Text>()) {
+        if (t->PlainText().empty() || !t->rectTransform()) continue;
+        const float ppu = SceneRenderer::PixelsPerUnit(*t->gameObject());
+        const engine::Rect box = t->rectTransform()->rect();
+        const float w = box.width * ppu;
+        const float h = box.height * ppu;
+        const TextImage& drawn = text.Get(scene.FitBlock(*t, ppu, w));
+        if (drawn.width <= w + slackPixels && drawn.height <= h + slackPixels) continue;
+        std::ostringstream line;
+        line << t->gameObject()->Path() << " \"" << t->PlainText() << "\" needs " << drawn.width
+             << " x " << drawn.height << ", has " << w << " x " << h;
+        misfits.push_back(line.str());
+    }
+    return misfits;
+}
+
+LookRenderer::LookRenderer(int width, int height) {
+    UseHeadlessDrivers();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        ADD_FAILURE() << SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        ADD_FAILURE() << SDL_GetError();
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawing_ = std::make_unique<SceneDrawing>(renderer_);
+}
+
+LookRenderer::~LookRenderer() {
+    drawing_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void LookRenderer::Draw(const engine::World& world) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawing_->scene.Draw(world);
+}
+
+bool LookRenderer::SavePng(const std::filesystem::path& file) {
+    SDL_Surface* pixels = ReadPixels(renderer_);
+    if (!pixels) {
+        ADD_FAILURE() << "could not read the frame back for " << file;
+        return false;
+    }
+    const bool saved = SaveSurfacePng(pixels, file);
+    SDL_FreeSurface(pixels);
+    if (!saved) ADD_FAILURE() << "could not write " << file;
+    return saved;
+}
+
+std::filesystem::path ScreenshotFolder() {
+    const auto folder = std::filesystem::path(ZORBEL_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace zorbel::testing
