@@ -238,7 +238,7 @@ TabParts MakeTab(GameObject& tabs, std::string name, std::string_view animal, fl
     parts.button = object->AddComponent<engine::Button>();
     B::ImageChild(*object, "Icon", "UI/Art/Animal/" + std::string(animal), B::Palette::Yellow,
                   {52, 52}, {-58, 2});
-    parts.label = B::TextChild(*object, "Label", {110, 40}, {25, 2},
+    parts.label = B::TextChild(*object, "Label", {110, 44}, {25, 2},
                                Style(28, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
     GameObject* badge =
         B::ImageChild(*object, "LevelBadge", Art::Badge, B::Palette::Yellow, {42, 42}, {80, 36})

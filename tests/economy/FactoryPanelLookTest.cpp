@@ -38,9 +38,7 @@ protected:
         if (const char* dir = std::getenv("ZORBEL_SHOT_DIR")) {
             look->SavePng(std::filesystem::path(dir) / (name + ".png"));
         }
-        // A pixel of slack, as this screen has always had: its tab labels stand one pixel
-        // taller than their boxes.
-        EXPECT_THAT(look->TextsThatDoNotFit(*panelObject, 1.0f), IsEmpty()) << name;
+        EXPECT_THAT(look->TextsThatDoNotFit(*panelObject, 0.5f), IsEmpty()) << name;
     }
 
     // A farm deep into the game: level 5, ten slots, every line bought, one at the top
