@@ -21,9 +21,11 @@ struct PlayedStore {
             const std::string farm = std::string("f").append(std::to_string(t));
             for (int i = 0; i < 10; ++i) {
                 store->SetInt(std::string(farm).append("u").append(std::to_string(i)), 25);
-                store->SetInt(std::string(farm).append("u").append(std::to_string(i)).append("e"), 1000 + i);
+                store->SetInt(std::string(farm).append("u").append(std::to_string(i)).append("e"),
+                              1000 + i);
             }
-            for (int n = 0; n < 5; ++n) store->SetInt(std::string(farm).append("s").append(std::to_string(n)), 20);
+            for (int n = 0; n < 5; ++n)
+                store->SetInt(std::string(farm).append("s").append(std::to_string(n)), 20);
             store->SetString(std::string(farm).append("um"), "62.10T");
         }
         store->SetString("money", "1.50K");

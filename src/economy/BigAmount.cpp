@@ -1,8 +1,7 @@
 #include "economy/BigAmount.h"
 
-#include <cstdint>
-
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 

@@ -1,13 +1,13 @@
 #include "economy/FactoryData.h"
 
-#include "ui/Localization.h"
-#include "ui/SoundManager.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "ui/UConst.h"
 #include "ui/Util.h"
 

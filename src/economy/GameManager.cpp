@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/Localization.h"
-#include "ui/SoundManager.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "ui/UConst.h"
 #include "ui/Util.h"
 

@@ -1,15 +1,14 @@
 #include "economy/ScienceData.h"
 
-#include "ui/Localization.h"
-#include "ui/SoundManager.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
-
 
 ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_)
     : scienceType(ScienceType::Normal), factoryType(factoryType_), normalType(normalType_) {
@@ -20,7 +19,8 @@ ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_
     if (normalType == NormalScienceType::Incubtor) {
         desc = Localization::Format("d_" + typeName, 2);
     } else {
-        desc = Localization::Format("d_" + typeName, GameManager::GetFactoryAnimalName(factoryType), 2);
+        desc = Localization::Format("d_" + typeName, GameManager::GetFactoryAnimalName(factoryType),
+                                    2);
     }
 }
 
