@@ -46,10 +46,18 @@ void Write(LogLevel level, std::string_view message, bool always = false) {
 
 }  // namespace
 
-void LogInfo(std::string_view message) { Write(LogLevel::Info, message); }
-void LogError(std::string_view message) { Write(LogLevel::Error, message); }
-void LogProgramInfo(std::string_view message) { Write(LogLevel::Info, message, true); }
-void LogProgramError(std::string_view message) { Write(LogLevel::Error, message, true); }
+void LogInfo(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void LogProgramInfo(std::string_view message) {
+    Write(LogLevel::Info, message, true);
+}
+void LogProgramError(std::string_view message) {
+    Write(LogLevel::Error, message, true);
+}
 
 bool OpenLogFile(const std::filesystem::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "a");

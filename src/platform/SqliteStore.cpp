@@ -104,8 +104,8 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
             if (!Exists(companion)) continue;
             fs::rename(companion, aside.string() + suffix, ec);
             if (ec) {
-                error = "moved the file to " + Quote(aside) + " but not " + Quote(companion) + ": " +
-                        ec.message();
+                error = "moved the file to " + Quote(aside) + " but not " + Quote(companion) +
+                        ": " + ec.message();
                 return std::nullopt;
             }
         }
@@ -117,18 +117,23 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) { Open(); }
+SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
+    Open();
+}
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 void SqliteStore::Open() {
-    const std::string memoryOnly = "; keeping values in memory for this run only, nothing will be saved";
+    const std::string memoryOnly =
+        "; keeping values in memory for this run only, nothing will be saved";
 
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     if (ec) {
-        LogError("cannot create the folder of saved state file " + Quote(file_) + " (" + ec.message() +
-                 ")" + memoryOnly);
+        LogError("cannot create the folder of saved state file " + Quote(file_) + " (" +
+                 ec.message() + ")" + memoryOnly);
         return;
     }
 
@@ -138,12 +143,13 @@ void SqliteStore::Open() {
     if (TryOpen(reason, inUse)) return;
 
     if (inUse) {
-        LogError("saved state file " + Quote(file_) + " is in use by another program (" + reason + ")" +
-                 memoryOnly);
+        LogError("saved state file " + Quote(file_) + " is in use by another program (" + reason +
+                 ")" + memoryOnly);
         return;
     }
     if (!existed) {
-        LogError("cannot create saved state file " + Quote(file_) + " (" + reason + ")" + memoryOnly);
+        LogError("cannot create saved state file " + Quote(file_) + " (" + reason + ")" +
+                 memoryOnly);
         return;
     }
 
@@ -157,8 +163,9 @@ void SqliteStore::Open() {
 
     std::string freshReason;
     if (!TryOpen(freshReason, inUse)) {
-        LogError("saved state file " + Quote(file_) + " cannot be used (" + reason + "), kept it as " +
-                 Quote(*aside) + ", but a new file cannot be created (" + freshReason + ")" + memoryOnly);
+        LogError("saved state file " + Quote(file_) + " cannot be used (" + reason +
+                 "), kept it as " + Quote(*aside) + ", but a new file cannot be created (" +
+                 freshReason + ")" + memoryOnly);
         return;
     }
     LogError("saved state file " + Quote(file_) + " cannot be used (" + reason + "); kept it as " +
@@ -174,7 +181,8 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
         return false;
     };
 
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, {});
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -198,15 +206,16 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
     const long long applicationId = std::strtoll(text.c_str(), nullptr, 10);
     if ((rc = Run(db_, "PRAGMA quick_check", &text)) != SQLITE_OK) return fail(rc, {});
     if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
-    if ((rc = Run(db_, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK) return fail(rc, {});
+    if ((rc = Run(db_, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK)
+        return fail(rc, {});
     const bool blank = text == "0";
 
     if (applicationId == kApplicationId) {
         // Exactly the two columns of the table this store creates.
         std::string shape;
         sqlite3_stmt* stmt = nullptr;
-        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('entries')", -1, &stmt,
-                                nullptr);
+        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('entries')", -1,
+                                &stmt, nullptr);
         if (rc != SQLITE_OK) return fail(rc, {});
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             for (int c = 0; c < 3; ++c) {
@@ -217,7 +226,8 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return fail(rc, {});
-        if (shape != "key,TEXT,1;value,,0;") return fail(SQLITE_CORRUPT, "its table has an unexpected layout");
+        if (shape != "key,TEXT,1;value,,0;")
+            return fail(SQLITE_CORRUPT, "its table has an unexpected layout");
     } else if (!(applicationId == 0 && blank)) {
         return fail(SQLITE_CORRUPT, "it is a database of some other program");
     }
@@ -230,12 +240,14 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
     // cut or kernel crash may lose the last writes, and never corrupts the file.
     // FULL would add an fsync per write, milliseconds instead of microseconds.
     if ((rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK) return fail(rc, {});
-    if (text != "wal") LogInfo("saved state file " + Quote(file_) + " uses journal mode " + text + ", not WAL");
+    if (text != "wal")
+        LogInfo("saved state file " + Quote(file_) + " uses journal mode " + text + ", not WAL");
     if ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, {});
 
     if (blank) {
-        const std::string create = std::string("BEGIN; ") + kCreateSchema + "; PRAGMA application_id=" +
-                                   std::to_string(kApplicationId) + "; COMMIT;";
+        const std::string create = std::string("BEGIN; ") + kCreateSchema +
+                                   "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                   "; COMMIT;";
         rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, {});
     }
@@ -262,7 +274,8 @@ bool SqliteStore::Load(std::string& reason) {
         switch (sqlite3_column_type(stmt, 1)) {
             case SQLITE_INTEGER: {
                 const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-                if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                if (v < std::numeric_limits<int32_t>::min() ||
+                    v > std::numeric_limits<int32_t>::max()) {
                     ++ignored;
                 } else {
                     values_[std::move(key)] = static_cast<int32_t>(v);
@@ -312,11 +325,17 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
     return value ? *value : std::string(defaultValue);
 }
 
-bool SqliteStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SqliteStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
-void SqliteStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void SqliteStore::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
 
-void SqliteStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void SqliteStore::Set(std::string_view key, Value value) {
     auto it = values_.find(key);
@@ -346,7 +365,8 @@ bool SqliteStore::Write(std::string_view key, const Value& value) {
     // An empty view may carry a null pointer, which SQLite would store as NULL.
     static constexpr char kEmpty[] = "";
     sqlite3_reset(put_);
-    sqlite3_bind_text(put_, 1, key.empty() ? kEmpty : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(put_, 1, key.empty() ? kEmpty : key.data(), static_cast<int>(key.size()),
+                      SQLITE_STATIC);
     if (const int32_t* i = std::get_if<int32_t>(&value)) {
         sqlite3_bind_int(put_, 2, *i);
     } else {
@@ -366,7 +386,8 @@ void SqliteStore::FlushHeld() {
         if (it != values_.end() && !Write(it->first, it->second)) return;
         held_.erase(h);
     }
-    LogInfo("saved state file " + Quote(file_) + " accepts writes again; every held value is saved");
+    LogInfo("saved state file " + Quote(file_) +
+            " accepts writes again; every held value is saved");
 }
 
 }  // namespace zorbel

@@ -24,6 +24,7 @@
 #include "platform/sdl/AudioDevice.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
+#include "support/SoundWorldFixture.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
@@ -67,24 +68,10 @@ public:
     void TriggerGuide() override { ++triggers; }
 };
 
-class FactoryPanelTest : public PlatformFixture {
+class FactoryPanelTest : public SoundWorldFixture {
 protected:
     static constexpr float kFrame = 0.1f;
 
-    void SetUp() override {
-        PlatformFixture::SetUp();
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        audio = std::make_unique<AudioDevice>(10);
-        audio->Open(true);
-        Platform::SetAudio(audio.get());
-        world = std::make_unique<engine::World>();
-    }
-    void TearDown() override {
-        world.reset();
-        Platform::SetAudio(nullptr);
-        audio.reset();
-        PlatformFixture::TearDown();
-    }
 
     // The scene as the game builds it, then its first frame (start-up shows the screen)
     // and the frame after the screen's cell-size delay.
@@ -183,8 +170,6 @@ protected:
     static constexpr const char* kUpgradeItem = "Root/List/Viewport/Content/UpgradeItem";
     static constexpr const char* kOpenItem = "Root/List/Viewport/Content/OpenItem";
 
-    std::unique_ptr<AudioDevice> audio;
-    std::unique_ptr<engine::World> world;
     SoundManager* sound = nullptr;
     GameObject* panelObject = nullptr;
     FactoryPanel* panel = nullptr;

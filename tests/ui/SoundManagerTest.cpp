@@ -8,28 +8,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/AudioDevice.h"
-#include "support/PlatformFixture.h"
+#include "support/SoundWorldFixture.h"
 
 namespace zorbel {
 namespace {
 
 // Sound through SDL's dummy driver: channels really play (silently) and end.
-class SoundManagerTest : public testing::PlatformFixture {
+class SoundManagerTest : public testing::SoundWorldFixture {
 protected:
-    void SetUp() override {
-        PlatformFixture::SetUp();
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        audio = std::make_unique<AudioDevice>(10);
-        audio->Open(true);
-        Platform::SetAudio(audio.get());
-        world = std::make_unique<engine::World>();
-    }
-    void TearDown() override {
-        world.reset();
-        Platform::SetAudio(nullptr);
-        audio.reset();
-        PlatformFixture::TearDown();
-    }
     SoundManager* Create() {
         auto* sm = world->CreateObject("SoundManager")->AddComponent<SoundManager>();
         world->Step(0.0f);  // Start reads the settings
@@ -42,8 +28,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<AudioDevice> audio;
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_F(SoundManagerTest, EleventhEffectFindsNoChannel) {
