@@ -13,8 +13,10 @@
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
+#include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -45,6 +47,7 @@ void BuildMainScene(engine::Scene& scene) {
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
+    SettingPanel* settings = BuildSettingPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -53,6 +56,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->settingPanel = settings;
     game->tipPanel = tips;
 }
 

@@ -68,6 +68,23 @@ TEST_F(MainTest, WithoutACompanionTheLayoutChannelStands) {
     EXPECT_EQ(m->channelType, EChannelType::TapTap);
 }
 
+// The desktop's stand-in for the Android side reports the configured channel; every
+// configured value, AppleStore and None included, stays as configured.
+TEST_F(MainTest, OnTheDesktopTheConfiguredChannelStands) {
+    for (const EChannelType channel : {EChannelType::AppleStore, EChannelType::GooglePlay,
+                                       EChannelType::Sorvik, EChannelType::None}) {
+        DesktopCompanion companion(std::string(ChannelTypeName(channel)), "");
+        SetAndroidCompanion(&companion);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        Main* m = SceneMain(channel);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetChannel(), "");
+        EXPECT_EQ(m->channelType, channel) << ChannelTypeName(channel);
+        SetAndroidCompanion(nullptr);
+    }
+}
+
 TEST_F(MainTest, TheStorePageFollowsTheChannel) {
     struct Case {
         EChannelType channel;
