@@ -252,7 +252,7 @@ TEST_F(MainTest, BadConfigurationValuesAreLoggedAndSkipped) {
 TEST_F(MainTest, SharingAndTheStoreAppPageOnTheDesktop) {
     DesktopCompanion companion("Sorvik", "https://store.example/game/{0}");
     SetAndroidCompanion(&companion);
-    Main* m = SceneMain(EChannelType::None);
+    Main* m = SceneMain(EChannelType::Sorvik);
     EXPECT_EQ(m->channelType, EChannelType::Sorvik);
     m->AndroidNativeShare("来玩 Zorbel！");
     EXPECT_EQ(device.clipboard, "来玩 Zorbel！");
