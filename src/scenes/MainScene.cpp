@@ -3,6 +3,7 @@
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
+#include "economy/SciencePanel.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -15,6 +16,7 @@
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SciencePanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -47,6 +49,7 @@ void BuildMainScene(engine::Scene& scene) {
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
+    SciencePanel* science = BuildSciencePanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
@@ -58,6 +61,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
     game->flyCoinPanel = fly;
+    game->sciencePanel = science;
     game->tipPanel = tips;
 }
 
