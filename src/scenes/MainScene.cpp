@@ -7,10 +7,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
+#include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiPrefabs.h"
@@ -45,6 +47,7 @@ void BuildMainScene(engine::Scene& scene) {
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
+    LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -53,6 +56,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->luckWheelPanel = wheel;
     game->tipPanel = tips;
 }
 

@@ -7,6 +7,7 @@
 //     FactoryPanel                                the farm screen, drawn first
 //     MainPanel                                   the main screen (see MainPanelBuilder.h)
 //     NewsPanel
+//     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
 //     TipPanel                                    floating tips, above every screen
 //                                                 (UIManager puts message boxes and the
 //                                                 shared tip after these)
