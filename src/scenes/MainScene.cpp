@@ -9,11 +9,13 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
@@ -53,6 +55,7 @@ void BuildMainScene(engine::Scene& scene) {
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
+    LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
@@ -64,6 +67,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
     game->settingPanel = settings;
+    game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->tipPanel = tips;
