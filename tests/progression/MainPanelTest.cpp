@@ -230,9 +230,8 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path :
-         {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/ScienceBtn",
-          "TopBar/Menu/AchievementBtn", "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
+    for (const char* path : {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn",
+                             "TopBar/Menu/MissionBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -241,6 +240,9 @@ TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
             told |= line.find("screen in this scene yet") != std::string::npos;
         EXPECT_TRUE(told);
     }
+    // The lucky wheel is in the scene: its button opens it.
+    ASSERT_TRUE(Press(P("TopBar/Menu/LuckWheelBtn")));
+    EXPECT_TRUE(Active("LuckWheelPanel/Root"));
     EXPECT_TRUE(errors.empty());
 }
 
