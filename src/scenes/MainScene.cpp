@@ -10,11 +10,14 @@
 #include "platform/engine/World.h"
 #include "progression/FlyCoinPanel.h"
 #include "progression/MainPanel.h"
+#include "progression/MissionManager.h"
+#include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
+#include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/UiPrefabs.h"
@@ -39,6 +42,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+    scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -50,6 +54,7 @@ void BuildMainScene(engine::Scene& scene) {
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
+    MissionPanel* missions = BuildMissionPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
@@ -62,6 +67,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->newsPanel = news;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
+    game->missionPanel = missions;
     game->tipPanel = tips;
 }
 
