@@ -9,6 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionPanel.h"
@@ -16,6 +17,7 @@
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
@@ -55,6 +57,7 @@ void BuildMainScene(engine::Scene& scene) {
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
@@ -65,6 +68,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;

@@ -10,6 +10,7 @@
 //     NewsPanel
 //     SciencePanel                                the research screen (SciencePanelBuilder.h)
 //     MissionPanel                                the mission screen (MissionPanelBuilder.h)
+//     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
 //     FlyCoinPanel                                coin and diamond bursts, over the screens
 //     TipPanel                                    floating tips, above every screen
 //                                                 (UIManager puts message boxes and the

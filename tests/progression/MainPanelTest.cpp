@@ -231,8 +231,11 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn",
-                             "TopBar/Menu/LuckWheelBtn"}) {
+    for (const char* path : {
+             "TopBar/SettingBtn",
+             "TopBar/MoneyBtn",
+             "TopBar/Menu/AchievementBtn",
+         }) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -241,6 +244,9 @@ TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
             told |= line.find("screen in this scene yet") != std::string::npos;
         EXPECT_TRUE(told);
     }
+    // The lucky wheel is in the scene: its button opens it.
+    ASSERT_TRUE(Press(P("TopBar/Menu/LuckWheelBtn")));
+    EXPECT_TRUE(Active("LuckWheelPanel/Root"));
     EXPECT_TRUE(errors.empty());
 }
 
