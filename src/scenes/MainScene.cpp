@@ -11,12 +11,15 @@
 #include "progression/FlyCoinPanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
+#include "progression/MissionManager.h"
+#include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
+#include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
@@ -43,6 +46,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+    scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -55,6 +59,7 @@ void BuildMainScene(engine::Scene& scene) {
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
+    MissionPanel* missions = BuildMissionPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
@@ -70,6 +75,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
+    game->missionPanel = missions;
     game->tipPanel = tips;
 }
 
