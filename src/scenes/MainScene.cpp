@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementPanel.h"
 #include "progression/FlyCoinPanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
@@ -15,6 +17,7 @@
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
+#include "scenes/AchievementPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
@@ -45,6 +48,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
+    scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -57,6 +61,7 @@ void BuildMainScene(engine::Scene& scene) {
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
@@ -72,6 +77,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;
+    game->achievementPanel = trophies;
     game->tipPanel = tips;
 }
 

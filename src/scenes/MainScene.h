@@ -2,7 +2,7 @@
 // The main scene: the game itself. Its roots, in order:
 //
 //   Localization, SoundManager, ScienceManager,   services found through Singleton
-//   MissionManager
+//   MissionManager, AchievementManager
 //   UIRootCanvas                                  root UI layer: Canvas, CanvasScaler and
 //                                                 UIManager (rootScaler, rootLayer)
 //     FactoryPanel                                the farm screen, drawn first
@@ -10,9 +10,11 @@
 //     NewsPanel
 //     SciencePanel                                the research screen (SciencePanelBuilder.h)
 //     MissionPanel                                the mission screen (MissionPanelBuilder.h)
-//     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
-//     FlyCoinPanel                                coin and diamond bursts, over the screens
-//     TipPanel                                    floating tips, above every screen
+//     AchievementPanel                            the achievement screen
+//     (AchievementPanelBuilder.h) LuckWheelPanel                              the lucky wheel
+//     (LuckWheelPanelBuilder.h) FlyCoinPanel                                coin and diamond
+//     bursts, over the screens TipPanel                                    floating tips, above
+//     every screen
 //                                                 (UIManager puts message boxes and the
 //                                                 shared tip after these)
 //   GameManager                                   the game controller with every screen
