@@ -25,8 +25,10 @@
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
+#include "scenes/SettingPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
+#include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -60,6 +62,7 @@ void BuildMainScene(engine::Scene& scene) {
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
+    SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
@@ -73,6 +76,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->settingPanel = settings;
     game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
