@@ -25,7 +25,12 @@ enum class GuideHandType : int32_t {
     DuckTab = 11,
 };
 
-enum class GuideCondition : int32_t { CurGuideId = 0, CoinCount = 1, LineLevel = 2, ChickenCount = 3 };
+enum class GuideCondition : int32_t {
+    CurGuideId = 0,
+    CoinCount = 1,
+    LineLevel = 2,
+    ChickenCount = 3
+};
 
 struct GuideData {
     int32_t id = 0;

@@ -95,16 +95,18 @@ void GuideManager::InitGuideManager() {
 void GuideManager::TriggerGuide() {
     GuidePanel* panel = guidePanel.Get();
     if (panel && panel->inGuide) return;
-    const GuideData* gd = curGuideIndex >= 0 && curGuideIndex < static_cast<int32_t>(guideList.size())
-                              ? &guideList[static_cast<size_t>(curGuideIndex)]
-                              : nullptr;
+    const GuideData* gd =
+        curGuideIndex >= 0 && curGuideIndex < static_cast<int32_t>(guideList.size())
+            ? &guideList[static_cast<size_t>(curGuideIndex)]
+            : nullptr;
     if (gd && curGuideIndex <= kLastStep && RuleHolds(curGuideIndex)) {
         if (gd->handType == GH::FreeSpin) OpenWheel();
         engine::Button* target = nullptr;
         if (gd->guideType == GT::Hand) target = HandTarget(gd->handType);
         if (!panel) {
-            if (!warnedNoPanel_) LogError("GuideManager: there is no tutorial overlay to show step " +
-                                          std::to_string(gd->id) + " on");
+            if (!warnedNoPanel_)
+                LogError("GuideManager: there is no tutorial overlay to show step " +
+                         std::to_string(gd->id) + " on");
             warnedNoPanel_ = true;
         } else if (gd->guideType == GT::Hand && !target) {
             // A hand with nothing to press would lock the game behind its dim: wait instead.
@@ -156,7 +158,8 @@ bool GuideManager::RuleHolds(int32_t index) const {
     switch (index) {
         case 3: {
             GameManager* game = GameManager::Instance();
-            const FactoryData* chicken = game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
+            const FactoryData* chicken =
+                game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
             return chicken && chicken->unGetMoney > BigAmount::Zero();
         }
         case 5: {

@@ -15,6 +15,8 @@ namespace {
 constexpr float kTapDistance = 10;
 constexpr float kTapsPerSecond = 1.4f;
 constexpr float kTwoPi = 6.28318530718f;
+// Buttons this far above the middle of the screen are pointed at from above.
+constexpr float kFromAboveOver = 380;
 }  // namespace
 
 void GuidePanel::Start() {
@@ -28,12 +30,10 @@ void GuidePanel::Start() {
 void GuidePanel::Update(float dt) {
     if (!inGuide || !handPicture || !pictureRestKnown_) return;
     tapTime_ += dt;
-    // Away from the fingertip and back: down-right of it, mirrored with the hand.
+    // Away from the fingertip and back (the hand's mirroring turns it with the picture).
     const float phase = 0.5f - 0.5f * std::cos(tapTime_ * kTapsPerSecond * kTwoPi);
-    const float side = handGuideRoot && handGuideRoot->localScale().x < 0 ? -1.0f : 1.0f;
     const float d = kTapDistance * phase;
-    handPicture->SetLocalPosition(
-        {pictureRest_.x + side * d * 0.6f, pictureRest_.y - d, pictureRest_.z});
+    handPicture->SetLocalPosition({pictureRest_.x + d * 0.6f, pictureRest_.y - d, pictureRest_.z});
 }
 
 void GuidePanel::Show(const GuideData& gd, engine::Button* btn) {
@@ -91,12 +91,13 @@ void GuidePanel::ShowHand(engine::Button& target) {
     }
 
     if (handGuideRoot) {
-        // The hand comes from the side with more room: mirrored on the right half.
-        const engine::Vector3 local = handGuideRoot->parent()
-                                          ? handGuideRoot->parent()->InverseTransformPoint(where)
-                                          : where;
+        // The hand comes from where there is room: from the left on the right half of the
+        // screen, from above for buttons high up (the menu's labels stay readable).
+        const engine::Vector3 local =
+            handGuideRoot->parent() ? handGuideRoot->parent()->InverseTransformPoint(where) : where;
         const float side = local.x > 0 ? -1.0f : 1.0f;
-        handGuideRoot->SetLocalScale({side, 1, 1});
+        const float up = local.y > kFromAboveOver ? -1.0f : 1.0f;
+        handGuideRoot->SetLocalScale({side, up, 1});
         tapTime_ = 0;
         if (handGuideRoot->activeInHierarchy()) {
             w->tweens().Kill(handGuideRoot.Get());

@@ -45,10 +45,9 @@ GuidePanel* BuildGuidePanel(GameObject& parent) {
     panel->handGuideBtnRoot = B::StretchedChild(*hand, "BtnRoot");
     GameObject* fingertip = B::Child(*hand, "Hand", {8, 8});
     panel->handGuideRoot = fingertip;
-    panel->handPicture =
-        B::ImageChild(*fingertip, "Picture", Art::Hand, B::Palette::Yellow, {kHand, kHand},
-                      kFingertipToCentre)
-            ->gameObject();
+    panel->handPicture = B::ImageChild(*fingertip, "Picture", Art::Hand, B::Palette::Yellow,
+                                       {kHand, kHand}, kFingertipToCentre)
+                             ->gameObject();
     hand->SetActive(false);
 
     // ----- dialog steps
