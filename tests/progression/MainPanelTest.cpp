@@ -8,6 +8,7 @@
 #include "MainSceneFixture.h"
 #include "economy/BigAmount.h"
 #include "platform/engine/Image.h"
+#include "progression/MissionManager.h"
 #include "ui/Util.h"
 
 namespace zorbel::testing {
@@ -230,8 +231,11 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn",
-                             "TopBar/Menu/MissionBtn"}) {
+    for (const char* path : {
+             "TopBar/SettingBtn",
+             "TopBar/MoneyBtn",
+             "TopBar/Menu/AchievementBtn",
+         }) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -391,6 +395,8 @@ TEST_F(MainPanelTest, ASideButtonWithoutItsScreenStillHides) {
 TEST_F(MainPanelTest, MissionBadgeCountsFinishedSlots) {
     FakeMissionSlots* missions = nullptr;
     Boot([&] {
+        // A stand-in whose slots the test sets, in place of the scene's own manager.
+        world->FindObjectOfType<MissionManager>()->gameObject()->SetActive(false);
         missions = Add<FakeMissionSlots>("MissionManager");
         missions->finished[0] = true;
     });
