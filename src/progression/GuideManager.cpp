@@ -8,10 +8,10 @@
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "progression/GuideLinks.h"
 #include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
+#include "progression/MissionPanel.h"
 #include "ui/Localization.h"
 #include "ui/UConst.h"
 
@@ -138,6 +138,13 @@ void GuideManager::UpdateMainPanelBtn() {
     SetVisible(main->achievementBtn, curGuideIndex > kAchievementBtnAfter);
 }
 
+engine::Button* GuideManager::MissionCollectBtn() {
+    // Only while the screen is open: a closed screen keeps the button of its last fill.
+    GameManager* game = GameManager::Instance();
+    auto* missions = game ? Link<MissionPanel>(game->missionPanel) : nullptr;
+    return missions && missions->IsShow() ? missions->canGetBtn.Get() : nullptr;
+}
+
 void GuideManager::OpenWheel() {
     // After a restart in the middle of the wheel's steps the wheel is closed: the hand
     // would point at a spin button that is not on screen.
@@ -167,11 +174,8 @@ bool GuideManager::RuleHolds(int32_t index) const {
             if (!game || !game->playerData) return false;
             return game->playerData->money.AsDouble() >= guideList[5].conditionValue1;
         }
-        case 9: {
-            GameManager* game = GameManager::Instance();
-            const auto* missions = game ? Link<MissionCanGetLink>(game->missionPanel) : nullptr;
-            return missions && missions->CanGetBtn();
-        }
+        case 9:
+            return MissionCollectBtn() != nullptr;
         case 10:
             return RowLevel(0) >= 3;
         case 13:
@@ -203,10 +207,8 @@ engine::Button* GuideManager::HandTarget(GuideHandType type) const {
         }
         case GH::OpenMission:
             return main ? main->missionBtn.Get() : nullptr;
-        case GH::GetMissionReward: {
-            const auto* missions = Link<MissionCanGetLink>(game->missionPanel);
-            return missions ? missions->CanGetBtn() : nullptr;
-        }
+        case GH::GetMissionReward:
+            return MissionCollectBtn();
         case GH::LuckWheel:
             return main ? main->luckWheelBtn.Get() : nullptr;
         case GH::FreeSpin: {

@@ -56,6 +56,8 @@ private:
     static MainPanel* Main();
     static FactoryPanel* Farm();
     static void OpenWheel();
+    // The collect button of a finished mission on the open mission screen, or null.
+    static engine::Button* MissionCollectBtn();
     // The level of the line shown in row `row` of the farm screen (0 not bought); -1
     // when there is no such row.
     static int32_t RowLevel(int row);

@@ -13,7 +13,6 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
-#include "progression/GuideLinks.h"
 #include "progression/GuideManager.h"
 #include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
@@ -35,14 +34,6 @@ std::string Row(int i) {
     return kRows + "Unit" + std::to_string(i);
 }
 
-// The mission screen as the tutorial sees it: a collect button that it may point at.
-class FakeMissionScreen : public BasePanelUI, public Noting, public MissionCanGetLink {
-public:
-    engine::Ref<engine::Button> collect;
-    bool finished = false;
-    engine::Button* CanGetBtn() const override { return finished ? collect.Get() : nullptr; }
-};
-
 class GuideManagerTest : public MainSceneFixture {
 protected:
     // Starts the game at tutorial step `step` with the saved state `seed` left by play.
@@ -50,7 +41,7 @@ protected:
         store.SetString("systemLanguage", "English");
         store.SetInt("guideIndex", step);
         if (seed) seed();
-        Boot([&] { AddMissionScreen(); });
+        Boot();
         guide = world->FindObjectOfType<GuideManager>();
         ASSERT_NE(guide, nullptr);
         panel = guide->guidePanel.Get();
@@ -62,20 +53,10 @@ protected:
         world.reset();
         world = std::make_unique<engine::World>();
         world->RegisterScene("Main", BuildMainScene);
-        Boot([&] { AddMissionScreen(); });
+        Boot();
         guide = world->FindObjectOfType<GuideManager>();
         panel = guide->guidePanel.Get();
         Frames(0.3f);
-    }
-    void AddMissionScreen() {
-        engine::GameObject* canvas = world->Find("UIRootCanvas");
-        engine::GameObject* object = UiBuilder::Child(*canvas, "FakeMission", {200, 80}, {0, -200});
-        UiBuilder::AddImage(*object, {}, UiBuilder::Palette::Green, true);
-        auto* button = object->AddComponent<engine::Button>();
-        button->onClick.AddListener([this] { journal.push_back("mission.collect"); });
-        missions = object->AddComponent<FakeMissionScreen>();
-        missions->collect = button;
-        game->missionPanel = missions;
     }
     void Frames(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.1f) world->Step(0.1f);
@@ -101,13 +82,12 @@ protected:
 
     GuideManager* guide = nullptr;
     GuidePanel* panel = nullptr;
-    FakeMissionScreen* missions = nullptr;
 };
 
 TEST_F(GuideManagerTest, ANewGameGreetsThenPointsAtTheFreeFirstLine) {
     store.SetString("systemLanguage", "English");
     store.SetInt("guideIndex", 0);
-    Boot([&] { AddMissionScreen(); });
+    Boot();
     guide = world->FindObjectOfType<GuideManager>();
     panel = guide->guidePanel.Get();
     // Shown with the farm screen.
@@ -220,17 +200,26 @@ TEST_F(GuideManagerTest, WaitingStepsShowOnlyOnceTheirConditionHolds) {
 }
 
 TEST_F(GuideManagerTest, TheMissionStepWaitsForAFinishedMissionOnTheMissionScreen) {
-    Start(9);
+    // One line bought: the mission for a first line (slot 2) is finished.
+    Start(9, [&] { SeedLines({1}); });
     Seconds(2);
     EXPECT_FALSE(panel->inGuide);
-    // The screen fills its rows with a finished mission and asks the tutorial.
-    missions->finished = true;
-    guide->TriggerGuide();
+    ASSERT_TRUE(Press(kMenu + "MissionBtn"));
     ASSERT_TRUE(Active(kHand));
-    EXPECT_EQ(Target(), missions->collect.Get());
+    EXPECT_EQ(Target(),
+              Object("MissionPanel/Root/Bg/Mission2/CollectBtn")->GetComponent<engine::Button>());
     ASSERT_TRUE(Press(kCopy));
-    EXPECT_EQ(JournalCount("mission.collect"), 1);
+    EXPECT_EQ(game->playerData->diamond, 5);
     EXPECT_EQ(store.GetInt("guideIndex", -1), 10);
+    EXPECT_EQ(store.GetInt("m1f", -1), 1);
+}
+
+TEST_F(GuideManagerTest, TheMissionStepWaitsWhileNoMissionIsFinished) {
+    Start(9);
+    ASSERT_TRUE(Press(kMenu + "MissionBtn"));
+    Seconds(2);
+    EXPECT_FALSE(panel->inGuide);
+    EXPECT_FALSE(Active(kHand));
 }
 
 TEST_F(GuideManagerTest, ACopyDoesWhatTheRealButtonDoes) {
@@ -376,7 +365,7 @@ TEST_F(GuideManagerTest, ProgressNeverGoesBack) {
 TEST_F(GuideManagerTest, DialogsReadInTheLanguageOfTheStart) {
     store.SetString("systemLanguage", "Chinese");
     store.SetInt("guideIndex", 0);
-    Boot([&] { AddMissionScreen(); });
+    Boot();
     Frames(0.3f);
     EXPECT_EQ(TextAt(kDialogText).find("欢迎来到你的农场"), 0u);
     EXPECT_EQ(TextAt("GuidePanel/DialogRoot/Box/Hint"), "点击任意处继续");
