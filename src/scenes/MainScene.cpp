@@ -9,6 +9,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/GameTipManager.h"
+#include "progression/GameTipPanel.h"
+#include "progression/GuideManager.h"
+#include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
@@ -17,13 +21,17 @@
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/GameTipPanelBuilder.h"
+#include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
+#include "scenes/SettingPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
+#include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -56,11 +64,19 @@ void BuildMainScene(engine::Scene& scene) {
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
+    SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
+    GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // The tutorial's overlay comes to the front whenever it shows a step.
+    GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
+
+    auto* gameTips = scene.CreateObject("GameTipManager")->AddComponent<GameTipManager>();
+    SetGameTipIcons(*gameTips, *canvasObject);
+    scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->colorGreen = engine::Color::FromHex(0x3FBF4A);
@@ -68,7 +84,9 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->settingPanel = settings;
     game->luckWheelPanel = wheel;
+    game->gameTipPanel = gameTip;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;

@@ -231,11 +231,7 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {
-             "TopBar/SettingBtn",
-             "TopBar/MoneyBtn",
-             "TopBar/Menu/AchievementBtn",
-         }) {
+    for (const char* path : {"TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -258,7 +254,11 @@ TEST_F(MainPanelTest, SideButtonsAreHeldBackBeforeTutorialStep18) {
         TearDown();
         SetUp();
         Boot([&] {
-            if (step >= 0) AddGuide(step);
+            if (step >= 0) {
+                AddGuide(step);
+            } else {
+                RemoveGuide();
+            }
         });
         for (int i = 0; i < 200; ++i) random.Push(9);  // every draw would pass
         for (int i = 0; i < 60; ++i) game->AddMoney(BigAmount(1));
