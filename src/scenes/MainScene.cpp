@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "app/SorvikManagerTrigger.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
@@ -54,6 +55,9 @@ void BuildMainScene(engine::Scene& scene) {
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
     game->tipPanel = tips;
+
+    // Its start, after the switch from the boot scene, runs the store checks.
+    scene.CreateObject("SorvikManagerTrigger")->AddComponent<SorvikManagerTrigger>();
 }
 
 }  // namespace zorbel

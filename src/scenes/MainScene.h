@@ -12,6 +12,7 @@
 //                                                 shared tip after these)
 //   GameManager                                   the game controller with every screen
 //                                                 reference and its two price colours
+//   SorvikManagerTrigger                          runs the store checks of the boot
 #include "platform/engine/Scene.h"
 
 namespace zorbel {

@@ -13,6 +13,12 @@
 
 #include "support/TempFolder.h"
 
+// Every run of the game starts with the intro over the boot layer. A touch ends it, as a
+// player would; a frame later the boot layer is gone (no store services are configured).
+#define PAST_THE_INTRO             \
+    "press SorvikManager/UIRoot\n" \
+    "wait 0.2\n"
+
 namespace zorbel::testing {
 
 struct ProgramRun {
