@@ -4,16 +4,20 @@
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
+#include "economy/SciencePanel.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/FlyCoinPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
+#include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SciencePanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -46,6 +50,9 @@ void BuildMainScene(engine::Scene& scene) {
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
+    SciencePanel* science = BuildSciencePanel(*canvasObject);
+    // Bursts fly over every screen; only the floating tips are drawn above them.
+    FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -54,6 +61,8 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->flyCoinPanel = fly;
+    game->sciencePanel = science;
     game->tipPanel = tips;
 
     // Its start, after the switch from the boot scene, runs the store checks.
