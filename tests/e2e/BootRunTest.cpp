@@ -1,9 +1,13 @@
 // The start of the real program: the intro over the boot layer, then the game.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ProgramFixture.h"
+#include "platform/Device.h"
+#include "support/SorvikTestService.h"
 
 namespace zorbel {
 namespace {
@@ -11,11 +15,22 @@ namespace {
 using testing::Picture;
 using testing::ProgramRun;
 
+constexpr const char* kKey = "Zr7k2Qp9Lm4Tx8Vb";
+constexpr const char* kTag = "q7Z";
+
 class BootRunTest : public testing::ProgramFixture {
 protected:
-    ProgramRun Play(const std::string& script, const std::string& options = "") {
+    ProgramRun Play(const std::string& script, const std::string& options = "",
+                    const std::string& environment = "") {
         return Start("--headless --data-dir " + Quoted("data") + " " + options + " --script " +
-                     Script("play.txt", script));
+                         Script("play.txt", script),
+                     environment);
+    }
+    // The program pointed at the local stand-in for the store's services.
+    std::string ServiceEnvironment(const testing::SorvikTestService& service) const {
+        return "ZORBEL_CHECK_UPDATE_URL='" + service.CheckUpdateUrl() +
+               "' ZORBEL_CHECK_UPDATE_KEY=" + kKey + " ZORBEL_ACTIVITY_KEY_URL='" +
+               service.ActivityKeyUrl() + "' ZORBEL_ACTIVITY_KEY_TAG=" + kTag + " ";
     }
     // Pixels of the picture whose colour passes `test`.
     template <class F>
@@ -76,6 +91,68 @@ TEST_F(BootRunTest, WithoutTheIntroTheGameIsUpAfterTheFirstFrames) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_NE(log.find("-----------切场景: 0.0"), std::string::npos) << log;
+}
+
+TEST_F(BootRunTest, AnOptionalUpdateNoticeInChineseIsDismissedAndTheGamePlays) {
+    if (!HasNetworkInterface()) GTEST_SKIP() << "no network: the boot skips the update check";
+    testing::SorvikTestService service(kKey, kTag);
+    // The shipped build is version 100; the store has 1.0.101.
+    service.updateBody = testing::SorvikTestService::UpdateBody("2", "1.0.101", "");
+    const ProgramRun run = Play(PAST_THE_INTRO
+                                "wait 0.3\n"
+                                "expect-active SorvikManager/UIRoot/SorvikUpdatePanel/Root true\n"
+                                "expect-text SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/Tip "
+                                "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！\n"
+                                "screenshot @SHOTS@/e2e_boot_update_notice.png\n"
+                                "press SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/CancelBtn\n"
+                                "wait 0.3\n"
+                                "expect-active SorvikManager/UIRoot false\n"
+                                "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
+                                "press UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/"
+                                "Lock/OpenBtn\n"
+                                "expect-key f0u0 1\n",
+                                "", ServiceEnvironment(service));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto requests = service.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].orderOk);
+    EXPECT_TRUE(requests[0].tokenOk);
+    const std::string log = Read(dir / "data" / "zorbel.log");
+    EXPECT_NE(log.find("版本比较低，需要弹窗"), std::string::npos) << log;
+    EXPECT_EQ(log.find(kKey), std::string::npos) << "the signing key is never logged";
+
+    // The notice: the cream panel over the dimmed boot layer.
+    Picture notice(ShotsFolder() / "e2e_boot_update_notice.png");
+    ASSERT_TRUE(notice.ok());
+    const SDL_Color middle = notice.At(notice.width() / 2, notice.height() / 2 - 60);
+    EXPECT_GT(middle.r, 230);
+    EXPECT_GT(middle.g, 220);
+}
+
+TEST_F(BootRunTest, AHungServiceLetsTheGameOpenAfterTheTimeout) {
+    if (!HasNetworkInterface()) GTEST_SKIP() << "no network: the boot skips the update check";
+    testing::SorvikTestService service(kKey, kTag);
+    service.updateAnswer = testing::ServiceAnswer::Slow;
+    service.slowSeconds = 30;
+    // The shipped configuration with a shorter total timeout.
+    std::ifstream shipped(std::string(ZORBEL_SOURCE_DIR) + "/config/zorbel.json");
+    nlohmann::json config = nlohmann::json::parse(shipped);
+    config["services"]["timeoutSeconds"] = 1.5;
+    std::ofstream(dir / "config.json") << config.dump();
+    // At the real pace: 1.5 s of timeout plus a second.
+    const ProgramRun run =
+        Play(PAST_THE_INTRO
+             "wait 2.5\n"
+             "expect-active SorvikManager/UIRoot false\n"
+             "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
+             "press UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/"
+             "Lock/OpenBtn\n"
+             "expect-key f0u0 1\n",
+             "--realtime --config " + Quoted("config.json"), ServiceEnvironment(service));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string log = Read(dir / "data" / "zorbel.log");
+    EXPECT_NE(log.find("timed out"), std::string::npos) << log;
+    EXPECT_NE(log.find("解析失败"), std::string::npos) << log;
 }
 
 }  // namespace
