@@ -48,6 +48,8 @@ SorvikTestService::SorvikTestService(std::string checkUpdateKey, std::string act
     port_ = server_.bind_to_any_port("127.0.0.1");
     // Bound already: connections wait in the backlog until the thread accepts them.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing to a server that is not listening yet.
+    while (!server_.is_running()) std::this_thread::yield();
 }
 
 SorvikTestService::~SorvikTestService() {
