@@ -7,6 +7,7 @@
 
 #include "ProgramFixture.h"
 #include "platform/Device.h"
+#include "platform/SqliteStore.h"
 #include "support/SorvikTestService.h"
 
 namespace zorbel {
@@ -25,6 +26,12 @@ protected:
         return Start("--headless --data-dir " + Quoted("data") + " " + options + " --script " +
                          Script("play.txt", script),
                      environment);
+    }
+    // A player past the consent and the tutorial.
+    void SeedPlayedBefore() {
+        SqliteStore store(dir / "data" / "zorbel.db");
+        store.SetInt("showPrivacy", 1);
+        store.SetInt("guideIndex", 21);
     }
     // The program pointed at the local stand-in for the store's services.
     std::string ServiceEnvironment(const testing::SorvikTestService& service) const {
@@ -95,6 +102,7 @@ TEST_F(BootRunTest, WithoutTheIntroTheGameIsUpAfterTheFirstFrames) {
 
 TEST_F(BootRunTest, AnOptionalUpdateNoticeInChineseIsDismissedAndTheGamePlays) {
     if (!HasNetworkInterface()) GTEST_SKIP() << "no network: the boot skips the update check";
+    SeedPlayedBefore();
     testing::SorvikTestService service(kKey, kTag);
     // The shipped build is version 100; the store has 1.0.101.
     service.updateBody = testing::SorvikTestService::UpdateBody("2", "1.0.101", "");
@@ -107,7 +115,6 @@ TEST_F(BootRunTest, AnOptionalUpdateNoticeInChineseIsDismissedAndTheGamePlays) {
                                 "press SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/CancelBtn\n"
                                 "wait 0.3\n"
                                 "expect-active SorvikManager/UIRoot false\n"
-                                "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
                                 "press UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/"
                                 "Lock/OpenBtn\n"
                                 "expect-key f0u0 1\n",
@@ -131,6 +138,7 @@ TEST_F(BootRunTest, AnOptionalUpdateNoticeInChineseIsDismissedAndTheGamePlays) {
 
 TEST_F(BootRunTest, AHungServiceLetsTheGameOpenAfterTheTimeout) {
     if (!HasNetworkInterface()) GTEST_SKIP() << "no network: the boot skips the update check";
+    SeedPlayedBefore();
     testing::SorvikTestService service(kKey, kTag);
     service.updateAnswer = testing::ServiceAnswer::Slow;
     service.slowSeconds = 30;
@@ -144,7 +152,6 @@ TEST_F(BootRunTest, AHungServiceLetsTheGameOpenAfterTheTimeout) {
         Play(PAST_THE_INTRO
              "wait 2.5\n"
              "expect-active SorvikManager/UIRoot false\n"
-             "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
              "press UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/"
              "Lock/OpenBtn\n"
              "expect-key f0u0 1\n",
