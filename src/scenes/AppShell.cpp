@@ -38,6 +38,7 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
 
     engine::GameObject* canvas = CreateRootCanvas(world.activeScene(), "AppCanvas", 0.5f);
     canvas->GetComponent<engine::Canvas>()->sortingOrder = kAppCanvasSortingOrder;
+    FitToAnyScreen(*canvas);
     world.DontDestroyOnLoad(canvas);
     const std::string path = std::string(UIManager::PanelPath) + "PrivacyUI";
     if (engine::GameObject* dialog = world.InstantiatePrefab(path, canvas)) {
