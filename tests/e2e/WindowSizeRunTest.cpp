@@ -7,17 +7,24 @@
 #include <string>
 
 #include "ProgramFixture.h"
+#include "platform/SqliteStore.h"
 
 namespace zorbel::testing {
 namespace {
 
 class WindowSizeRunTest : public ProgramFixture {
 protected:
-    // The run: the consent answered, a shot at the first size, the window turned wide
-    // and then tall, with a shot of the farm and of the settings screen at each.
+    void SetUp() override {
+        // Consent given and the tutorial done: the farm is in view from the start.
+        SqliteStore store(dir / "data" / "zorbel.db");
+        store.SetInt("showPrivacy", 1);
+        store.SetInt("guideIndex", 21);
+        store.SetString("systemLanguage", "English");
+    }
+    // The run: a shot at the first size, the window turned wide and then tall, with a
+    // shot of the farm and of the settings screen at each.
     std::string PlayScript(const std::string& tag) {
         return Script("play.txt",
-                      "press AppCanvas/PrivacyUI/Root/Bg/OkBtn\n"
                       "wait 0.5\n"
                       "screenshot @SHOTS@/window_" +
                           tag +

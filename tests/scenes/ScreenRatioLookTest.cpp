@@ -40,6 +40,7 @@ protected:
         PlatformFixture::SetUp();
         store.SetString("systemLanguage", "English");
         store.SetInt("showPrivacy", 1);
+        store.SetInt("guideIndex", 21);  // past the tutorial, whose dialogs would cover all
         look = std::make_unique<LookRenderer>(GetParam().width, GetParam().height);
         ASSERT_TRUE(look->Ok());
         world = std::make_unique<engine::World>();
