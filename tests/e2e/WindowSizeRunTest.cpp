@@ -25,6 +25,7 @@ protected:
     // shot of the farm and of the settings screen at each.
     std::string PlayScript(const std::string& tag) {
         return Script("play.txt",
+                      "press SorvikManager/UIRoot\n"  // a touch ends the intro
                       "wait 0.5\n"
                       "screenshot @SHOTS@/window_" +
                           tag +
