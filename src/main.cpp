@@ -11,6 +11,7 @@
 #include "platform/Config.h"
 #include "platform/DesktopCompanion.h"
 #include "platform/DeviceClock.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
@@ -20,9 +21,38 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
 #include "platform/fcm/DesktopFcmSdk.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
+#include "scenes/BootScene.h"
 #include "scenes/Scenes.h"
+#include "ui/Localization.h"
+
+namespace {
+
+// The player's words for a change of the store's state; English when the language
+// files are not loaded.
+std::string StoreNoticeText(zorbel::StoreNotice notice) {
+    using zorbel::StoreNotice;
+    const char* key = "store_readOnly";
+    const char* fallback = "Progress cannot be saved on this device";
+    switch (notice) {
+        case StoreNotice::ReadOnly:
+            break;
+        case StoreNotice::WritesFailing:
+            key = "store_writesFailing";
+            fallback = "Progress cannot be saved right now; the game keeps trying";
+            break;
+        case StoreNotice::WritesSaved:
+            key = "store_writesSaved";
+            fallback = "Progress is saved again";
+            break;
+    }
+    std::string text = zorbel::Localization::Text(key);
+    return text.empty() ? fallback : text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zorbel;
@@ -75,6 +105,9 @@ int main(int argc, char** argv) {
     options.realtime = o.realtime;
     options.frames = o.frames;
     options.screenshot = o.screenshot;
+    options.width = o.windowWidth;
+    options.height = o.windowHeight;
+    options.captureFolder = o.dataDir;
     options.title = config->GetString("title", "Zorbel");
     // The Android side of this build: the configured channel, clipboard sharing, store pages
     // in the browser.
@@ -98,31 +131,51 @@ int main(int argc, char** argv) {
                                [&loop] { return loop.Now(); });
         AdOverlay adOverlay(network);
         SetAdvertSdk(&network);
+        // The store's web services: answers come back on the main loop.
+        BootSettings boot = BootSettings::FromConfig(*config);
+        boot.skipIntro = o.noIntro;
+        boot.sharedStorageRoot = o.dataDir / "shared";
+        CurlHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
+                            [&loop](std::function<void()> fn) {
+                                loop.World().mainThreadQueue().Post(std::move(fn));
+                            });
+        SetHttpClient(&http);
+        // Headless runs step frames faster than real time; waiting for answers before each
+        // frame keeps them exact (an answer arrives in the frame after its request).
+        const bool waitForAnswers = o.headless && !o.realtime;
         if (loop.Start()) {
             Platform::SetDevice(&loop.Device());
             Platform::SetAudio(&loop.Audio());
             loop.AddOverlay(&adOverlay);
             // Every advert event and anti-addiction code due by the frame's time reaches the
             // game in that frame.
-            loop.SetBeforeStep([&network, &fcm] {
+            loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers] {
                 network.WaitIdle();
                 fcm.WaitIdle();
+                if (waitForAnswers) http.WaitIdle();
             });
             engine::World& world = loop.World();
             RegisterScenes(world);
+            RegisterBootScene(world, std::move(boot));
             // The gallery shows widgets only; the game starts with the app shell.
             if (!o.gallery) BuildAppShell(world, *config);
-            const std::string first = o.gallery ? "Gallery" : "Main";
+            // The game starts with the boot scene: the intro, then the main scene.
+            const std::string first = o.gallery ? "Gallery" : "Boot";
             if (world.HasScene(first)) {
                 world.LoadScene(first);
             } else {
                 LogError("no scene '" + first + "' is registered; the screen stays empty");
             }
+            // Told on screen once the texts of the scene are loaded; the log has the reason.
+            store.SetNoticeHandler(
+                [&loop](StoreNotice notice) { loop.Device().Toast(StoreNoticeText(notice)); });
             if (script) loop.SetScript(std::move(*script));
             status = loop.Run();
+            store.SetNoticeHandler(nullptr);
             loop.RemoveOverlay(&adOverlay);
         }
         // The loop (and with it the scene) goes before the services it used.
+        SetHttpClient(nullptr);
         SetAdvertSdk(nullptr);
         // The loop's clock goes with it.
         clockOf.store(nullptr);

@@ -1,29 +1,44 @@
 #include "scenes/MainScene.h"
 
+#include "app/SorvikManagerTrigger.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
 #include "economy/SciencePanel.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementPanel.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/GameTipManager.h"
+#include "progression/GameTipPanel.h"
+#include "progression/GuideManager.h"
+#include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
+#include "scenes/AchievementPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/GameTipPanelBuilder.h"
+#include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
+#include "scenes/UiBuilder.h"
 #include "scenes/UiPrefabs.h"
+#include "ui/BackgroundFitter.h"
+#include "ui/GameCamera.h"
 #include "ui/Localization.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
@@ -34,8 +49,12 @@ namespace zorbel {
 using engine::GameObject;
 
 namespace {
-// Between following the width and the height, as the other scenes do.
+// Until the scale matcher has looked at the screen: between width and height.
 constexpr float kMatchWidthOrHeight = 0.5f;
+// What the portrait screens leave uncovered on wide and short screens: the meadow,
+// dimmed a little so the game stands out.
+constexpr std::string_view kSideBackground = "UI/Art/Background/chicken";
+constexpr engine::Color kSideTint{0.55f, 0.6f, 0.55f, 1.0f};
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -47,11 +66,23 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
+    scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
     ui->rootScaler = canvasObject->GetComponent<engine::CanvasScaler>();
     ui->rootLayer = canvasObject;
+    FitToAnyScreen(*canvasObject);
+    engine::GameObject* background = UiBuilder::Child(*canvasObject, "Background", {750, 1334});
+    engine::Image* backgroundImage = UiBuilder::AddImage(*background, kSideBackground, kSideTint);
+    backgroundImage->color = kSideTint;
+    background->AddComponent<BackgroundFitter>()->fillLayer = true;
+
+    // The game camera: nothing is drawn through it yet, but it tells the screen's edges.
+    engine::GameObject* cameraObject = scene.CreateObject("GameCamera");
+    auto* camera = cameraObject->AddComponent<GameCamera>();
+    camera->gameOrientation = GameOrientation::Portrait;
+    camera->curCamera = cameraObject->AddComponent<engine::Camera>();
 
     // Drawing order is child order: the farm, the main screen over it, then the rest.
     GameObject* farm = BuildFactoryPanel(*canvasObject);
@@ -60,10 +91,18 @@ void BuildMainScene(engine::Scene& scene) {
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
+    GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // The tutorial's overlay comes to the front whenever it shows a step.
+    GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
+
+    auto* gameTips = scene.CreateObject("GameTipManager")->AddComponent<GameTipManager>();
+    SetGameTipIcons(*gameTips, *canvasObject);
+    scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->colorGreen = engine::Color::FromHex(0x3FBF4A);
@@ -73,10 +112,15 @@ void BuildMainScene(engine::Scene& scene) {
     game->newsPanel = news;
     game->settingPanel = settings;
     game->luckWheelPanel = wheel;
+    game->gameTipPanel = gameTip;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;
+    game->achievementPanel = trophies;
     game->tipPanel = tips;
+
+    // Its start, after the switch from the boot scene, runs the store checks.
+    scene.CreateObject("SorvikManagerTrigger")->AddComponent<SorvikManagerTrigger>();
 }
 
 }  // namespace zorbel

@@ -20,6 +20,7 @@ using testing::ProgramRun;
 // Starts the expansion and presses the video skip. The shipped configuration has a video
 // loaded three seconds after the start: the preload after two, then a second's load.
 #define START_AND_SKIP            \
+    PAST_THE_INTRO                \
     "wait 4\n"                    \
     "press " UPGRADE_ITEM         \
     "/Start/UpgradeBtn\n"         \
@@ -36,9 +37,12 @@ using testing::ProgramRun;
 class RewardedVideoRunTest : public testing::ProgramFixture {
 protected:
     void SetUp() override {
-        // Consent given, five chicken lines bought and enough coins for the expansion.
+        // Consent given, the tutorial done, five chicken lines bought and enough coins for the
+        // expansion.
         SqliteStore store(dir / "data" / "zorbel.db");
         store.SetInt("showPrivacy", 1);
+        // Past the tutorial, whose dialogs would stand over the farm.
+        store.SetInt("guideIndex", 21);
         store.SetString("systemLanguage", "English");
         store.SetString("money", "400M");
         for (int line = 0; line < 5; ++line) store.SetInt("f0u" + std::to_string(line), 1);
