@@ -1,5 +1,6 @@
 #include "ui/Util.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -179,7 +180,7 @@ bool IsFirstEnterGame() {
 }
 
 bool IsIntExistArray(int32_t val, std::span<const int32_t> arr) {
-    return std::ranges::find(arr, val) != arr.end();
+    return std::find(arr.begin(), arr.end(), val) != arr.end();
 }
 
 bool IsIntExistIntList(int32_t val, const std::vector<int32_t>* arr) {

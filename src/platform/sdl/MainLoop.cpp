@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/Log.h"
 #include "platform/sdl/Drawing.h"
 
@@ -43,6 +47,24 @@ bool MainLoop::Start() {
 
 int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames at its own rate; Run does not return (the page's runtime
+    // keeps this loop, the program's state stays as it is).
+    static double last = 0;
+    last = emscripten_get_now();
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* loop = static_cast<MainLoop*>(self);
+            const double now = emscripten_get_now();
+            const double seconds = std::min((now - last) / 1000.0, 0.25);
+            last = now;
+            loop->Frame(seconds);
+            if (loop->drawn_) loop->video_.Present();
+            loop->text_->EndFrame();
+            if (loop->quit_) emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+#endif
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps
     // the pace of a window.
     const bool paced = !options_.headless || options_.realtime;
