@@ -64,9 +64,26 @@ function(zorbel_web_targets)
     VERBATIM)
   add_custom_target(zorbel_web_font DEPENDS "${font}")
 
+  # The generated sounds as Ogg Vorbis; the intro clip stays out (no video in the browser).
+  set(generated "${CMAKE_BINARY_DIR}/generated")
+  file(GLOB native_sounds CONFIGURE_DEPENDS "${ZORBEL_WEB_NATIVE_ASSETS}/Sound/*.wav")
+  if(NOT native_sounds)
+    message(FATAL_ERROR "no sounds in ${ZORBEL_WEB_NATIVE_ASSETS}/Sound: build the native ones first "
+                        "(cmake --build --preset release --target zorbel_sounds)")
+  endif()
+  add_custom_command(
+    OUTPUT "${generated}/Sound/.encoded"
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/encode-sounds.sh"
+            "${ZORBEL_WEB_NATIVE_ASSETS}/Sound" "${generated}/Sound"
+    COMMAND ${CMAKE_COMMAND} -E touch "${generated}/Sound/.encoded"
+    DEPENDS ${native_sounds} "${CMAKE_SOURCE_DIR}/scripts/web/encode-sounds.sh"
+    COMMENT "Encoding the sounds as Ogg Vorbis"
+    VERBATIM)
+  add_custom_target(zorbel_web_sounds DEPENDS "${generated}/Sound/.encoded")
+
   add_executable(zorbel src/main.cpp)
   target_link_libraries(zorbel PRIVATE zorbel_scenes)
-  add_dependencies(zorbel zorbel_web_font)
+  add_dependencies(zorbel zorbel_web_font zorbel_web_sounds)
   set_target_properties(zorbel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${out}")
   target_link_options(zorbel PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -77,11 +94,11 @@ function(zorbel_web_targets)
     -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
     "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets@${ZORBEL_WEB_ASSETS_AT}"
-    "--preload-file=${ZORBEL_WEB_NATIVE_ASSETS}@${ZORBEL_WEB_GENERATED_AT}"
+    "--preload-file=${generated}@${ZORBEL_WEB_GENERATED_AT}"
     "--preload-file=${CMAKE_SOURCE_DIR}/config@${ZORBEL_WEB_CONFIG_AT}"
     "--preload-file=${font}@/font/zorbel-font.otf")
   set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js")
+    "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" "${font}" "${generated}/Sound/.encoded")
   add_custom_command(TARGET zorbel POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html"
             "${out}/index.html")

@@ -156,4 +156,8 @@ step sdl2_ttf build_sdl2_ttf
 step sdl2_image build_sdl2_image
 step sdl2_mixer build_sdl2_mixer
 step gtest build_gtest
+# nlohmann/json is headers only: Debian's copy serves the wasm build as it is.
+if [ ! -d "$prefix/include/nlohmann" ]; then
+  cp -r /usr/include/nlohmann "$prefix/include/"
+fi
 echo "web libraries ready in $prefix"

@@ -154,9 +154,12 @@ std::to_chars_result ToCharsShortest(char* first, char* last, double value) {
     } else {
         fixed += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
     }
-    // The shorter form; fixed when both are as long.
-    const std::string& best = scientific.size() < fixed.size() ? scientific : fixed;
-    return Copy(first, last, best.data(), best.size());
+    // The shorter form; fixed when both are as long. A whole number in fixed form shows all
+    // of its digits, exact (as the standard writes it), not the shortest digits padded.
+    if (scientific.size() < fixed.size())
+        return Copy(first, last, scientific.data(), scientific.size());
+    if (exponent >= n - 1) return ToCharsFixed(first, last, value, 0);
+    return Copy(first, last, fixed.data(), fixed.size());
 }
 
 }  // namespace zorbel::portable
