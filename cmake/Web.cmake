@@ -87,8 +87,8 @@ function(zorbel_web_targets)
   set_target_properties(zorbel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${out}")
   target_link_options(zorbel PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,callMain]
-    -sFETCH=1
+    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,ccall]
+    -sFETCH=1 -sEXPORTED_FUNCTIONS=[_main,_zorbel_saved_value]
     # SDL's sound resumes the page's audio once the player first touches it.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/page/library-functions.json"
     -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker

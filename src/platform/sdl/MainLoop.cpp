@@ -59,7 +59,11 @@ int MainLoop::Run() {
             const double seconds = std::min((now - last) / 1000.0, 0.25);
             last = now;
             loop->Frame(seconds);
-            if (loop->drawn_) loop->video_.Present();
+            if (loop->drawn_) {
+                loop->video_.Present();
+                // The page's load-to-first-frame figure (read by its end-to-end test).
+                if (loop->drawnFrames_ == 1) EM_ASM(Module.zorbelFirstFrameMs = performance.now());
+            }
             loop->text_->EndFrame();
             if (loop->quit_) emscripten_cancel_main_loop();
         },
