@@ -28,6 +28,10 @@ bool GameLoop::Start() {
     SDL_RendererInfo info{};
     keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+#ifdef __EMSCRIPTEN__
+    // A page's canvas shows its last picture until something is drawn on it again.
+    keepsPicture_ = true;
+#endif
     SyncScreen();
     return true;
 }

@@ -67,7 +67,11 @@ int MainLoop::Run() {
             loop->text_->EndFrame();
             if (loop->quit_) emscripten_cancel_main_loop();
         },
-        this, 0, true);
+        this, 0, false);
+    // Every second display refresh: the game's own 30 frames a second, in step with the
+    // screen, at half the work of every refresh.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 60 / kFramesPerSecond);
+    emscripten_exit_with_live_runtime();
 #endif
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps
     // the pace of a window.
