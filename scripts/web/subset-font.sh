@@ -13,6 +13,7 @@ trap 'rm -f "$chars"' EXIT
 cat "$@" >"$chars"
 printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~' >>"$chars"
 printf '%s' '⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻×·…—–“”‘’«»•％，。！？：；（）' >>"$chars"
-# Index 2 of the collection is the Simplified Chinese face the desktop prefers.
+# Index 2 of the collection is the Simplified Chinese face the desktop prefers. Without hints
+# and subroutines the file packs smaller (FreeType hints by itself).
 pyftsubset "$font" --font-number=2 --text-file="$chars" --output-file="$out" \
-  --layout-features='*' --name-IDs='*' --notdef-outline 2>/dev/null
+  --layout-features='*' --notdef-outline --no-hinting --desubroutinize 2>/dev/null
