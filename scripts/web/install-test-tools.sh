@@ -8,6 +8,12 @@ if [ -f "$dest/node_modules/puppeteer-core/package.json" ] &&
    grep -q "\"version\": \"$version\"" "$dest/node_modules/puppeteer-core/package.json"; then
   exit 0
 fi
+if ! command -v npm >/dev/null; then
+  # Debian's nodejs comes without npm (other builds of nodejs carry their own).
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get install -y -qq --no-install-recommends npm
+fi
 echo "installing puppeteer-core $version into $dest"
 cd "$dest"
 [ -f package.json ] || echo '{"name": "zorbel-web-tests", "private": true}' >package.json
