@@ -87,7 +87,7 @@ function(zorbel_web_targets)
   set_target_properties(zorbel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${out}")
   target_link_options(zorbel PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,ccall]
+    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV,addRunDependency,removeRunDependency,ccall]
     -sFETCH=1 -sEXPORTED_FUNCTIONS=[_main,_zorbel_saved_value]
     # SDL's sound resumes the page's audio once the player first touches it.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/page/library-functions.json"

@@ -1,6 +1,8 @@
 // Serves the web build on 127.0.0.1 with the headers its threads need (COOP/COEP make the
 // page cross-origin isolated, which SharedArrayBuffer requires), gzip when the browser takes
-// it. Usage: node serve.js SITE_DIR [PORT]   (PORT 0: any free one). Prints the address.
+// it. Usage: node serve.js SITE_DIR [PORT] [PREFIX=URL]   (PORT 0: any free one). Prints the
+// address. With PREFIX=URL, requests under /PREFIX/ go on to URL/PREFIX/ (a local service
+// seen from the page's own origin, as the tests use it).
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -13,6 +15,7 @@ const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
 };
+const [proxyPrefix, proxyTarget] = (process.argv[4] || '=').split('=');
 const gzipped = new Map();  // path -> {mtime, body}
 
 function gzipOf(file, stat) {
@@ -23,8 +26,19 @@ function gzipOf(file, stat) {
   return body;
 }
 
+function forward(req, res) {
+  const target = new URL(req.url, proxyTarget);
+  const out = http.request(target, { method: req.method, headers: { ...req.headers, host: target.host } }, (answer) => {
+    res.writeHead(answer.statusCode, { ...answer.headers, 'Cross-Origin-Resource-Policy': 'same-origin' });
+    answer.pipe(res);
+  });
+  out.on('error', () => { res.writeHead(502).end('service unreachable'); });
+  req.pipe(out);
+}
+
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, 'http://localhost');
+  if (proxyPrefix && url.pathname.startsWith('/' + proxyPrefix + '/')) { forward(req, res); return; }
   let rel = decodeURIComponent(url.pathname);
   if (rel.endsWith('/')) rel += 'index.html';
   const file = path.join(root, path.normalize(rel));

@@ -3,7 +3,9 @@
 // reloaded and the progress is still there. Screenshots go to OUT_DIR (look at them).
 // Also measured and printed: load to first frame, the delay from a write to the browser's
 // storage, the main thread's busy share while the game idles, the bytes sent (gzip).
-// Usage: node page-e2e.js SITE_DIR OUT_DIR   (puppeteer-core on NODE_PATH)
+// With SERVICE (the local stand-in of the store's services), a last run checks that the
+// game's update check goes through the browser's fetch and gets its answer.
+// Usage: node page-e2e.js SITE_DIR OUT_DIR [SERVICE]   (puppeteer-core on NODE_PATH)
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -12,6 +14,7 @@ const puppeteer = require('puppeteer-core');
 
 const site = path.resolve(process.argv[2]);
 const out = path.resolve(process.argv[3]);
+const service = process.argv[4];
 const server = path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js');
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
@@ -23,15 +26,62 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
-function startServer() {
+// Starts a program and resolves with it and the first output line matching `pattern`.
+function startPrinting(program, args, pattern, env) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [server, site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(program, args, { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+    let text = '';
     child.stdout.on('data', (d) => {
-      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(d));
-      if (m) resolve({ child, url: m[1] });
+      text += String(d);
+      const m = pattern.exec(text);
+      if (m) resolve({ child, match: m });
     });
-    child.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
+    child.on('exit', (code) => reject(new Error(`${program} ended (${code})`)));
   });
+}
+
+async function startServer(proxy) {
+  const { child, match } = await startPrinting(process.execPath, [server, site, '0', ...(proxy ? [proxy] : [])],
+                                               /(http:\/\/127\.0\.0\.1:\d+\/)/);
+  return { child, url: match[1] };
+}
+
+// The update check against the local service, seen from the page's own origin.
+async function serviceRun() {
+  const keys = { ZORBEL_CHECK_UPDATE_KEY: 'Zr7k2Qp9Lm4Tx8Vb', ZORBEL_ACTIVITY_KEY_TAG: 'q7Z' };
+  const svc = await startPrinting(service, ['--force', '2', '--latest', '1.0.101'],
+                                  /ZORBEL_CHECK_UPDATE_URL=(http:\/\/127\.0\.0\.1:\d+\/)(\S+)/, keys);
+  const web = await startServer('sorvik=' + svc.match[1]);
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+    userDataDir: path.join(out, 'profile-service'), args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 450, height: 800 });
+    await page.evaluateOnNewDocument((env) => { window.zorbelEnvironment = env; },
+                                     { ...keys, ZORBEL_CHECK_UPDATE_URL: web.url + svc.match[2] });
+    await page.goto(web.url);
+    // The game's log (its file in the data folder) tells the answer.
+    const log = () => page.evaluate(() => {
+      try { return Module.FS.readFile('/data/zorbel.log', { encoding: 'utf8' }); } catch (e) { return ''; }
+    });
+    const until = Date.now() + 15000;
+    let text = '';
+    while (Date.now() < until && !/code: \d+/.test(text)) {
+      await sleep(200);
+      text = await log();
+    }
+    const code = (/code: \d+/.exec(text) || ['no answer'])[0];
+    if (!/code: 200/.test(code)) console.log(text);
+    check(/code: 200/.test(code), `the update check is answered through fetch (${code})`);
+    await sleep(1000);
+    await page.screenshot({ path: path.join(out, '6-update-notice.png') });
+  } finally {
+    await browser.close();
+    web.child.kill();
+    svc.child.kill();
+  }
 }
 
 // Game coordinates: the canvas shows the game's 450 x 800 portrait picture.
@@ -159,6 +209,11 @@ async function mainThreadBusy(page, ms) {
     run = await open(browser, url);
     check((await saved(run.page, 'f0u0')) === '1', 'after a browser restart the first line is still bought');
     check(run.errors.length === 0, `no script errors after the restart (${run.errors.join('; ')})`);
+    if (service && fs.existsSync(service)) {
+      await serviceRun();
+    } else {
+      console.log('skipped: the update check through fetch (no local service built)');
+    }
   } catch (e) {
     console.log('FAIL ' + (e.stack || e));
     failures++;

@@ -27,6 +27,8 @@ if (typeof window !== 'undefined' && typeof document !== 'undefined') {
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    // Settings the program reads from its environment, given by the page's host (tests).
+    if (window.zorbelEnvironment) Object.assign(ENV, window.zorbelEnvironment);
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('zorbel-storage');
