@@ -3,6 +3,7 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/Util.h"
@@ -49,7 +50,7 @@ void FactoryOpenItem::OnOpenBtnClick() {
     // The offer is hidden while a timer runs; a press arriving anyway must not pay twice.
     if (!game || !factoryData || factoryData->upgradeIng > 0) return;
     if (!game->UseMoney(openUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");

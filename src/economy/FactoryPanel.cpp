@@ -219,8 +219,9 @@ void FactoryPanel::UpdateFactoryOPSpeed() {
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (!factorySpeedText || !farm) return;
+    // The output, what the farm is about, is drawn as large as the rows' labels.
     factorySpeedText->SetText(FormatComposite(
-        "{1}({2}/{3})\n{0}/s",
+        "{1}({2}/{3})\n<size=30>{0}/s</size>",
         {farm->factoryOutputSpeed.ToString(), GameManager::GetFactoryName(curFactoryType),
          std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
 }
@@ -229,7 +230,21 @@ void FactoryPanel::UpdateUnGetMoney() {
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (getMoneyText && farm) getMoneyText->SetText(farm->unGetMoney.ToString());
+    ShowCollectable(farm && !farm->unGetMoney.IsZero());
     if (GuideLink* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
+}
+
+void FactoryPanel::ShowCollectable(bool collectable) {
+    if (!getBtn) return;
+    // Greyed, and not pressable, while there is nothing to collect.
+    getBtn->interactable = collectable;
+    if (auto* image = getBtn->GetComponent<engine::Image>()) {
+        image->material = collectable ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
+    if (collectText) {
+        collectText->material =
+            collectable ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
 }
 
 // ----- presses --------------------------------------------------------------------------

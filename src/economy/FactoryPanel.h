@@ -109,6 +109,7 @@ private:
     void SetCellSize();
     void ShowTabs(GameManager& game);
     void ApplyUnlockingRule(GameManager& game);
+    void ShowCollectable(bool collectable);
     static GameManager* Game();
 
     bool warnedNoGame_ = false;

@@ -4,6 +4,7 @@
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/Localization.h"
@@ -119,7 +120,7 @@ void FactoryTimerItem::SkipByDiamond() {
         return;
     }
     if (!game->UseDiamond(diamondSkipUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughDiamonds();
         return;
     }
     EndTimerNow(*factoryData);

@@ -5,7 +5,9 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "economy/UnitData.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -38,7 +40,9 @@ void UnitItem::Init(UnitData* unit, FactoryData* farm) {
     factoryData = farm;
     lineIndex_ = unit ? unit->index : -1;
     UpdateUnitItem();
-    if (!farm || curLayingFactory == farm->factoryType) return;
+    // The same farm at the same level keeps its cycle; after a level-up the line is a
+    // new one, with no eggs and no countdown yet.
+    if (!farm || (curLayingFactory == farm->factoryType && curLayingIndex == farm->index)) return;
     if (eggIcon && panel) {
         const auto& pictures = panel->EggIconList(farm->factoryType);
         if (lineIndex_ >= 0 && static_cast<size_t>(lineIndex_) < pictures.size()) {
@@ -48,6 +52,7 @@ void UnitItem::Init(UnitData* unit, FactoryData* farm) {
         }
     }
     curLayingFactory = farm->factoryType;
+    curLayingIndex = farm->index;
     LayEgg();
 }
 
@@ -94,14 +99,28 @@ void UnitItem::UpdateUnitItem() {
         outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));
     }
     if (unit->level >= UConst::Value_LevelMax) {
+        ShowUpgradeFinished(true);
         if (upgradeText) upgradeText->SetText(Localization::Text("maxLevel"));
-        if (upgradeBtnImage) upgradeBtnImage->color = colorDis;
         return;
     }
+    ShowUpgradeFinished(false);
     if (upgradeText) upgradeText->SetText(unit->updrageUse.ToString());
     const bool affordable = money >= unit->updrageUse;
     if (canUpgradeTip) canUpgradeTip->SetActive(affordable);
     if (upgradeBtnImage) upgradeBtnImage->color = affordable ? colorNormal : colorDis;
+}
+
+void UnitItem::ShowUpgradeFinished(bool finished) {
+    if (upgradeCoin) upgradeCoin->SetActive(!finished);
+    if (upgradeBtn) upgradeBtn->interactable = !finished;
+    if (finished && upgradeBtnImage) upgradeBtnImage->color = colorMax;
+    if (!upgradeText) return;
+    upgradeText->color = finished ? maxTextColor : upgradeTextColor;
+    if (engine::RectTransform* rect = upgradeText->rectTransform();
+        rect && upgradeTextWidth > 0 && maxTextWidth > 0) {
+        rect->anchoredPosition.x = finished ? 0 : upgradeTextX;
+        rect->sizeDelta.x = finished ? maxTextWidth : upgradeTextWidth;
+    }
 }
 
 void UnitItem::StopEggCycle() {
@@ -140,7 +159,7 @@ void UnitItem::OnOpenBtnClick() {
     // Only a line that is still closed can be bought.
     if (!game || !unit || unit->level > 0) return;
     if (!game->UseMoney(unit->openUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");
@@ -160,7 +179,7 @@ void UnitItem::OnUpgradeBtnClick() {
     UnitData* unit = CurrentUnit();
     if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
     if (!game->UseMoney(unit->updrageUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");

@@ -48,8 +48,8 @@ void BuildMainScene(engine::Scene& scene) {
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    game->colorGreen = engine::Color::FromHex(0x3FBF4A);
-    game->colorGray = engine::Color::FromHex(0x9A9A9A);
+    game->colorGreen = FactoryPanelLayout::PriceAffordable;
+    game->colorGray = FactoryPanelLayout::PriceUnaffordable;
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;

@@ -72,12 +72,12 @@ class FactoryPanelTest : public SoundWorldFixture {
 protected:
     static constexpr float kFrame = 0.1f;
 
-
     // The scene as the game builds it, then its first frame (start-up shows the screen)
     // and the frame after the screen's cell-size delay.
     void Boot() {
         world->CreateObject("Localization")->AddComponent<Localization>();
         sound = world->CreateObject("SoundManager")->AddComponent<SoundManager>();
+        RegisterUiPrefabs(world->resources());
         UIManager* ui = BuildUiRoot(*world);
         panelObject = BuildFactoryPanel(*ui->gameObject());
         panel = panelObject->GetComponent<FactoryPanel>();
