@@ -157,8 +157,11 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     if (grey) block.color = Grey(block.color);
 
     const auto* hyper = dynamic_cast<const engine::HyperText*>(&text);
+    // A drawn stand-in text has no clickable ranges of its own.
     const std::vector<engine::ClickableRange>* ranges =
-        hyper && !hyper->clickableRanges().empty() ? &hyper->clickableRanges() : nullptr;
+        hyper && !hyper->clickableRanges().empty() && !text.HasDrawnText()
+            ? &hyper->clickableRanges()
+            : nullptr;
     // The clickable range holding the joined runs' byte `plain`, if any.
     auto rangeAt = [&](size_t plain) -> const engine::ClickableRange* {
         const size_t raw = text.RawOffset(plain);
@@ -169,7 +172,7 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     };
 
     size_t plain = 0;
-    for (const engine::TextRun& run : text.runs()) {
+    for (const engine::TextRun& run : text.drawnRuns()) {
         const int units = run.fontSize > 0 ? run.fontSize : text.fontSize;
         const int size = std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
         if (!ranges) {
@@ -416,7 +419,7 @@ void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canva
 void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& canvas,
                                 const Clip& clip) {
     const engine::RectTransform* rect = text.rectTransform();
-    if (!rect || text.runs().empty() || text.color.a <= 0) return;
+    if (!rect || text.drawnRuns().empty() || text.color.a <= 0) return;
     const Quad quad = ScreenQuad(*rect, canvas);
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);
