@@ -347,6 +347,8 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
 
     GameObject* viewport = B::StretchedChild(*list, "Viewport");
     viewport->AddComponent<engine::RectMask2D>();
+    // Clear, but it takes presses: a drag or the wheel in a gap between rows scrolls too.
+    B::AddImage(*viewport, {}, Color::FromHex(0xFFFFFF, 0.0f), true);
     scroll->viewport = viewport->rectTransform();
 
     GameObject* content = viewport->CreateUIChild("Content");
