@@ -38,7 +38,10 @@ void FactoryOpenItem::CDText() {
     const int64_t remaining = Remaining();
     if (remaining <= 0) {
         factoryData->OpenFactoryFinish();
-        if (panel) panel->ShowFactory();
+        if (panel) {
+            panel->ShowFactory();
+            panel->Celebrate(FarmMoment::Built);
+        }
         return;
     }
     if (cdText) cdText->SetText(Util::GetStringByTime(remaining));

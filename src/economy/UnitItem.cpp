@@ -169,6 +169,7 @@ void UnitItem::OnOpenBtnClick() {
     UpdateUnitItem();
     LayEgg();
     if (panel) panel->UpdateFactoryOPSpeed();
+    if (panel) panel->Celebrate(FarmMoment::LineBought, gameObject());
     if (MissionLink* missions = game->Missions()) {
         missions->FactoryMission(MissionType::FactoryUnitCount);
     }

@@ -322,6 +322,7 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
 
     // ----- farm info and collecting
     GameObject* info = TopChild(*root, "Info", kInfo, 0, kInfoCentre);
+    panel->infoRoot = info;
     B::AddImage(*info, Art::Row, B::Palette::Cream, true);
     const Vector2 square{kSquareCentre.x, 6};
     B::ImageChild(*info, "Coin", B::Art::Coin, B::Palette::Yellow, {64, 64}, square);
@@ -372,6 +373,9 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     BuildRowTemplate(*content, *panel);
     BuildOpenItem(*content, *panel);
     BuildUpgradeItem(*content, *panel);
+
+    // Above everything of the screen: bursts of sparkles and confetti.
+    panel->effectsLayer = B::StretchedChild(*root, "Effects");
 
     engine::World* world = parent.world() ? parent.world() : engine::World::Current();
     panel->eggIconList = LoadEggs(world, "chicken");

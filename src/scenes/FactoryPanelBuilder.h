@@ -16,12 +16,13 @@
 //           Label                     chickenTabText ...
 //           LevelBadge                chickenLevelRoot ... (farm level above 0)
 //             Text                    chickenLevelText ...
-//       Info                          the farm box
+//       Info                          infoRoot, the farm box
 //         Coin                        coin picture
 //         Money                       getMoneyText, the uncollected coins
 //         Speed                       factorySpeedText: "<farm>(<bought>/<slots>)\n<output>/s"
 //       GetBtn                        getBtn, collect
 //         Text                        collectText
+//       Effects                       effectsLayer: bursts fly here, above the rest
 //       List                          the scrolling list (ScrollRect)
 //         Viewport                    the visible part (RectMask2D)
 //           Content                   gridTsf with gridLayoutGroup

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "FactoryPanelFixture.h"
+#include "ui/Flourish.h"
+#include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
 
 namespace zorbel::testing {
@@ -16,6 +18,11 @@ float Luma(engine::Color c) {
 
 class FactoryPanelFeedbackTest : public FactoryPanelTest {
 protected:
+    // Frames of a tenth of a second until the countdown has stored `value` (at most 2 s).
+    void UntilStored(const char* key, int value) {
+        for (int i = 0; i < 20 && store.GetInt(key, -99) != value; ++i) world->Step(0.1f);
+        ASSERT_EQ(store.GetInt(key, -99), value) << key;
+    }
     // The text of the floating tip on screen, empty when none shows.
     std::string ShownTip() const {
         auto* tip = world->FindObjectOfType<MessageTipUI>();
@@ -190,6 +197,145 @@ TEST_F(FactoryPanelFeedbackTest, AfterALevelUpEveryRowShowsAFreshLineAtOnce) {
     Click(Row(0) + "/Lock/OpenBtn");
     EXPECT_EQ(TextOf(Row(0) + "/EggCount"), "0");
     EXPECT_TRUE(panel->GetUnitItem(0)->EggTween()->IsPlaying());
+}
+
+// ----- the level-up says what it does, and celebrations -------------------------------------
+
+class LevelUpTest : public FactoryPanelFeedbackTest {
+protected:
+    // Ten chicken lines bought, the level-up offered, coins for it.
+    void BootReady(const char* language, const char* money) {
+        store.Clear();
+        store.SetString("systemLanguage", language);
+        BuyLines(0, 10);
+        store.SetInt("f0umax", 10);
+        store.SetInt("maxFactoryIndex", 1);
+        store.SetInt("factory1index", 1);
+        store.SetString("money", money);
+        Restart();
+        panel->OnTab(FT::Chicken);
+        ScrollToEnd();
+    }
+    MessageBoxUI* Box() const { return world->FindObjectOfType<MessageBoxUI>(); }
+    // Presses a button of the box a frame after it opened, as a player would.
+    void Answer(bool yes) {
+        world->Step(0.0f);
+        ASSERT_TRUE(Box());
+        engine::Button* button = yes ? Box()->okButton.Get() : Box()->cancelButton.Get();
+        ASSERT_TRUE(world->eventSystem().ClickObject(button->gameObject()));
+    }
+    bool BoxShown() const { return Box() && Box()->IsShow(); }
+    int Pieces() const {
+        int n = 0;
+        std::function<void(const GameObject&)> count = [&](const GameObject& o) {
+            n += o.name() == Flourish::kPieceName && o.activeInHierarchy();
+            for (size_t i = 0; i < o.childCount(); ++i) count(*o.child(i));
+        };
+        count(*panelObject);
+        return n;
+    }
+    const std::string kOffer = std::string(kUpgradeItem) + "/Start/UpgradeBtn";
+};
+
+TEST_F(LevelUpTest, ItAsksBeforeThePlayerPaysInEachLanguage) {
+    struct Case {
+        const char* language;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"English",
+         "Level the farm up to level 1? Every line is emptied and must be bought again, but "
+         "everything earns 10^30 times more."},
+        {"Chinese", "确定把农场升到1级吗？所有生产线都会清空，需要重新购买，但收益提高10^30倍。"},
+        {"ChineseTraditional",
+         "確定把農場升到1級嗎？所有生產線都會清空，需要重新購買，但收益提高10^30倍。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        BootReady(c.language, "10.00g");
+        Click(kOffer);
+        ASSERT_TRUE(BoxShown());
+        EXPECT_EQ(Box()->contentText->text(), c.question);
+        EXPECT_TRUE(Box()->cancelButton->gameObject()->activeSelf());
+        // Nothing is paid or started while it asks.
+        EXPECT_EQ(store.GetString("money", ""), "10.00g");
+        EXPECT_EQ(store.GetInt("f0cdIng", -1), -1);
+
+        // No: nothing happens.
+        Answer(false);
+        EXPECT_FALSE(BoxShown());
+        EXPECT_EQ(store.GetString("money", ""), "10.00g");
+        EXPECT_EQ(store.GetInt("f0cdIng", -1), -1);
+
+        // Yes: paid, and the timer runs.
+        Click(kOffer);
+        ClearSounds();
+        Answer(true);
+        EXPECT_EQ(Sounds(), std::vector<std::string>{"UseMoney"});
+        EXPECT_EQ(store.GetInt("f0cdIng", -1), 1);
+        EXPECT_EQ(store.GetString("money", ""), "3.79g");  // 10.00g less 6.21g
+    }
+}
+
+TEST_F(LevelUpTest, TooFewCoinsIsRefusedWithoutAsking) {
+    BootReady("English", "1.00g");
+    ClearSounds();
+    Click(kOffer);
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"Error"});
+    EXPECT_EQ(ShownTip(), "Not enough coins");
+}
+
+TEST_F(LevelUpTest, TheNewLevelIsCelebratedAndShown) {
+    BootReady("English", "10.00g");
+    store.SetInt("diamondCount", 25);
+    game->AddDiamond(0);
+    Click(kOffer);
+    Answer(true);
+    EXPECT_EQ(Pieces(), 0);
+    ClearSounds();
+    clock.AdvanceSeconds(600);
+    UntilStored("factory0index", 3);
+    EXPECT_EQ(ShownTip(), "Farm level 1!");
+    EXPECT_EQ(TextOf("Root/Tabs/ChickenTab/LevelBadge/Text"), "1");
+    EXPECT_THAT(Sounds(), ::testing::Contains("Updrage"));
+    EXPECT_GT(Pieces(), 0);
+    // The card swells and settles back.
+    world->Step(0.05f);
+    EXPECT_GT(Find("Root/Info")->localScale().x, 1.0f);
+    Run(1.2f);
+    EXPECT_EQ(Pieces(), 0);
+    EXPECT_FLOAT_EQ(Find("Root/Info")->localScale().x, 1.0f);
+}
+
+TEST_F(FactoryPanelFeedbackTest, ABoughtLinePopsWithSparklesAndTheFarmsGrowthWithConfetti) {
+    BuyLines(0, 4);
+    store.SetString("money", "1.00B");
+    Boot();
+    Click(Row(4) + "/Lock/OpenBtn");
+    GameObject* row = Find(Row(4));
+    world->Step(0.05f);
+    EXPECT_GT(row->localScale().x, 1.0f);
+    auto pieces = [&] {
+        int n = 0;
+        GameObject* layer = Find("Root/Effects");
+        for (size_t i = 0; i < layer->childCount(); ++i) {
+            n += layer->child(i)->name() == Flourish::kPieceName;
+        }
+        return n;
+    };
+    EXPECT_EQ(pieces(), Flourish::kSparkles);
+    Run(1.0f);
+    EXPECT_EQ(pieces(), 0);
+    EXPECT_FLOAT_EQ(row->localScale().x, 1.0f);
+
+    // Expanded when its timer ends.
+    Click(std::string(kUpgradeItem) + "/Start/UpgradeBtn");
+    ClearSounds();
+    clock.AdvanceSeconds(300);
+    UntilStored("f0umax", 10);
+    EXPECT_EQ(pieces(), Flourish::kConfetti);
+    EXPECT_THAT(Sounds(), ::testing::Contains("Updrage"));
 }
 
 }  // namespace

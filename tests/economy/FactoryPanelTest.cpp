@@ -1,6 +1,7 @@
 // The farm screen: first start, the main path of play pressed through the real buttons,
 // expansion, the next farm, level-up, build timers with their skips, egg cycles.
 #include "FactoryPanelFixture.h"
+#include "ui/MessageBoxUI.h"
 
 namespace zorbel::testing {
 namespace {
@@ -270,6 +271,11 @@ TEST_F(FactoryPanelTest, LevelUpEmptiesTheFarmAndShowsItsBadge) {
     Run(2.0f);  // egg cycles of the ten lines are under way
     ScrollToEnd();
     Click(std::string(kUpgradeItem) + "/Start/UpgradeBtn");
+    // It empties the lines: the player says yes first.
+    world->Step(0.0f);
+    auto* box = world->FindObjectOfType<MessageBoxUI>();
+    ASSERT_TRUE(box && box->IsShow());
+    ASSERT_TRUE(world->eventSystem().ClickObject(box->okButton->gameObject()));
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Ing/Name"), "Levelling up...");
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Ing/CD"), "10:00");
     Click(std::string(kUpgradeItem) + "/Ing/DiamondBtn");
