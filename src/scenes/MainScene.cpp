@@ -3,18 +3,29 @@
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
+#include "economy/SciencePanel.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/FlyCoinPanel.h"
+#include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
+#include "progression/MissionManager.h"
+#include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
+#include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
+#include "scenes/MissionPanelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SciencePanelBuilder.h"
+#include "scenes/SettingPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
+#include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -35,6 +46,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+    scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -45,6 +57,12 @@ void BuildMainScene(engine::Scene& scene) {
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
+    SciencePanel* science = BuildSciencePanel(*canvasObject);
+    SettingPanel* settings = BuildSettingPanel(*canvasObject);
+    MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
+    // Bursts fly over every screen; only the floating tips are drawn above them.
+    FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -53,6 +71,11 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->settingPanel = settings;
+    game->luckWheelPanel = wheel;
+    game->flyCoinPanel = fly;
+    game->sciencePanel = science;
+    game->missionPanel = missions;
     game->tipPanel = tips;
 }
 
