@@ -4,6 +4,7 @@
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/PaymentRefusal.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
 #include "ui/MessageBoxUI.h"
@@ -100,6 +101,8 @@ void FactoryUpgradeItem::OnUpgradeBtnClick() {
 void FactoryUpgradeItem::PayAndStart() {
     GameManager* game = Game();
     if (!game || !factoryData || factoryData->upgradeIng > 0) return;
+    // The price and the started timer are saved together.
+    StoreTransaction action;
     if (!game->UseMoney(upgradeUse)) {
         PaymentRefusal::NotEnoughCoins();
         return;

@@ -7,6 +7,7 @@
 #include "economy/GameManager.h"
 #include "economy/PaymentRefusal.h"
 #include "economy/UnitData.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
@@ -158,6 +159,8 @@ void UnitItem::OnOpenBtnClick() {
     UnitData* unit = CurrentUnit();
     // Only a line that is still closed can be bought.
     if (!game || !unit || unit->level > 0) return;
+    // The price and the line are saved together.
+    StoreTransaction action;
     if (!game->UseMoney(unit->openUse)) {
         PaymentRefusal::NotEnoughCoins();
         return;
@@ -179,6 +182,7 @@ void UnitItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
     if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
+    StoreTransaction action;
     if (!game->UseMoney(unit->updrageUse)) {
         PaymentRefusal::NotEnoughCoins();
         return;

@@ -9,6 +9,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/GameTipManager.h"
+#include "progression/GameTipPanel.h"
+#include "progression/GuideManager.h"
+#include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
@@ -17,6 +21,8 @@
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/GameTipPanelBuilder.h"
+#include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
@@ -61,9 +67,16 @@ void BuildMainScene(engine::Scene& scene) {
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
+    GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // The tutorial's overlay comes to the front whenever it shows a step.
+    GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
+
+    auto* gameTips = scene.CreateObject("GameTipManager")->AddComponent<GameTipManager>();
+    SetGameTipIcons(*gameTips, *canvasObject);
+    scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->colorGreen = FactoryPanelLayout::PriceAffordable;
@@ -73,6 +86,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->newsPanel = news;
     game->settingPanel = settings;
     game->luckWheelPanel = wheel;
+    game->gameTipPanel = gameTip;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;

@@ -17,9 +17,11 @@ class ScrollRunTest : public testing::ProgramFixture {};
 
 TEST_F(ScrollRunTest, DragAndWheelReachTheLastOfTenLines) {
     {
-        // Consent given; ten chicken lines bought on ten slots, coins for a few upgrades.
+        // Consent given, the tutorial over; ten chicken lines bought on ten slots, coins for
+        // a few upgrades.
         SqliteStore store(dir / "data" / "zorbel.db");
         store.SetInt("showPrivacy", 1);
+        store.SetInt("guideIndex", 21);
         store.SetString("systemLanguage", "English");
         store.SetInt("f0umax", 10);
         store.SetInt("maxFactoryIndex", 1);

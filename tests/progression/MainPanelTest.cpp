@@ -292,7 +292,11 @@ TEST_F(MainPanelTest, SideButtonsAreHeldBackBeforeTutorialStep18) {
         TearDown();
         SetUp();
         Boot([&] {
-            if (step >= 0) AddGuide(step);
+            if (step >= 0) {
+                AddGuide(step);
+            } else {
+                RemoveGuide();
+            }
         });
         for (int i = 0; i < 200; ++i) random.Push(9);  // every draw would pass
         for (int i = 0; i < 60; ++i) game->AddMoney(BigAmount(1));
