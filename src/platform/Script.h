@@ -16,6 +16,7 @@
 //   screenshot FILE         write a PNG of the frame as shown
 //   clock +SECONDS          move the device clock (whole seconds, + or -)
 //   fcm CODE [MESSAGE]      the desktop anti-addiction SDK reports CODE (from its own thread)
+//   window W H              resize the window to W x H pixels (the next frame has that size)
 //   quit                    end the program
 //
 // A command that fails ends the run with "script:LINE: reason".
@@ -46,6 +47,7 @@ enum class ScriptOp {
     Screenshot,
     Clock,
     Fcm,
+    Window,
     Quit
 };
 
@@ -81,6 +83,7 @@ inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr int64_t kScriptMaxFrames = 108000;  // an hour at 30 frames a second
 inline constexpr int64_t kScriptMaxClockSeconds = 100LL * 366 * 86400;
 inline constexpr double kScriptMaxWheelSteps = 1000;
+inline constexpr int kScriptMaxWindowSide = 8192;
 
 Script ParseScript(std::string_view text);
 // Reads and parses the file; a file that cannot be read is one error at line 0.
@@ -106,6 +109,11 @@ public:
     virtual void Drag(float fromX, float fromY, float toX, float toY) = 0;
     // The pointer moved over the point, then the wheel turned by `steps`.
     virtual void Wheel(float x, float y, float steps) = 0;
+    // Resizes the window; false with the reason when it cannot be resized.
+    virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
+        why = "this program has no window to resize";
+        return false;
+    }
 };
 
 class ScriptRunner {

@@ -74,6 +74,7 @@ private:
         input_->PointerMove(x, y);
         input_->Wheel(0, steps);
     }
+    bool ResizeWindow(int width, int height, std::string& why) override;
 
     void SyncScreen();
     void EndScript();
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<std::filesystem::path> pendingShot_;
+    // A screenshot the game asked for (ScreenShot), written like the script's.
+    std::optional<std::filesystem::path> pendingCapture_;
     std::function<void()> beforeStep_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;
