@@ -5,8 +5,7 @@
 namespace zorbel::web {
 
 bool BrowserIsOnline() {
-    return EM_ASM_INT(
-               { return (typeof navigator == = 'undefined' || navigator.onLine) ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 }
 
 }  // namespace zorbel::web
