@@ -20,11 +20,12 @@ int64_t LocalOffsetAt(std::time_t t) {
 int64_t SystemClock::LocalTicks() const {
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const int64_t unixTicks = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(
-                                  now.time_since_epoch())
-                                  .count();
+    const int64_t unixTicks =
+        duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(now.time_since_epoch())
+            .count();
     const std::time_t seconds = system_clock::to_time_t(now);
-    return kUnixEpochTicks + unixTicks + (LocalOffsetAt(seconds) + offsetSeconds_) * kTicksPerSecond;
+    return kUnixEpochTicks + unixTicks +
+           (LocalOffsetAt(seconds) + offsetSeconds_) * kTicksPerSecond;
 }
 
 int64_t SystemClock::UtcOffsetSeconds() const {

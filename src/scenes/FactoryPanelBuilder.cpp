@@ -128,8 +128,8 @@ void BuildTimerPart(GameObject& item, FactoryTimerItem& timer) {
     const B::ButtonParts diamond =
         B::MakeButton(*ing, "DiamondBtn", B::ButtonColor::Yellow, {130, 80}, {208, 0});
     timer.diamondBtn = diamond.button;
-    B::ImageChild(*diamond.button->gameObject(), "Icon", B::Art::Diamond, B::Palette::Blue, {40, 40},
-                  {-30, 4});
+    B::ImageChild(*diamond.button->gameObject(), "Icon", B::Art::Diamond, B::Palette::Blue,
+                  {40, 40}, {-30, 4});
     timer.diamondText = B::TextChild(*diamond.button->gameObject(), "Text", {60, 46}, {22, 4},
                                      Style(30, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
     ing->SetActive(false);

@@ -9,10 +9,12 @@
 #include "platform/engine/World.h"
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
+#include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShopPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -44,6 +46,7 @@ void BuildMainScene(engine::Scene& scene) {
     // Drawing order is child order: the farm, the main screen over it, then the rest.
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
+    ShopPanel* shop = BuildShopPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
@@ -52,6 +55,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->colorGray = engine::Color::FromHex(0x9A9A9A);
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
+    game->shopPanel = shop;
     game->newsPanel = news;
     game->tipPanel = tips;
 }

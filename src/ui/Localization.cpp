@@ -85,7 +85,8 @@ void Localization::Awake() {
         SetLanguage(chosen);
         return;
     }
-    for (Language candidate : {Language::Chinese, Language::English, Language::ChineseTraditional}) {
+    for (Language candidate :
+         {Language::Chinese, Language::English, Language::ChineseTraditional}) {
         if (saved == LanguageName(candidate)) {
             SetLanguage(candidate);
             return;

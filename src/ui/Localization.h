@@ -12,7 +12,15 @@
 namespace zorbel {
 
 // The device-language enumeration as the game uses it; saved as the member name.
-enum class Language { Unknown, Chinese, ChineseSimplified, ChineseTraditional, English, Japanese, Korean };
+enum class Language {
+    Unknown,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    English,
+    Japanese,
+    Korean
+};
 
 // Member name ("Chinese", "ChineseTraditional", ...) and back; Unknown for other text.
 std::string_view LanguageName(Language language);

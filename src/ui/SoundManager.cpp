@@ -18,14 +18,22 @@ constexpr std::string_view kMusicKey = "MusicKey";
 
 std::string_view SoundTypeName(SoundType type) {
     switch (type) {
-        case SoundType::Button: return "Button";
-        case SoundType::Button2: return "Button2";
-        case SoundType::Updrage: return "Updrage";
-        case SoundType::UseMoney: return "UseMoney";
-        case SoundType::GetMoney: return "GetMoney";
-        case SoundType::Bgm: return "Bgm";
-        case SoundType::SpeedUp: return "SpeedUp";
-        case SoundType::Error: return "Error";
+        case SoundType::Button:
+            return "Button";
+        case SoundType::Button2:
+            return "Button2";
+        case SoundType::Updrage:
+            return "Updrage";
+        case SoundType::UseMoney:
+            return "UseMoney";
+        case SoundType::GetMoney:
+            return "GetMoney";
+        case SoundType::Bgm:
+            return "Bgm";
+        case SoundType::SpeedUp:
+            return "SpeedUp";
+        case SoundType::Error:
+            return "Error";
     }
     return "";
 }

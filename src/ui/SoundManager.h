@@ -28,7 +28,6 @@ public:
     SoundManager() = default;
     SoundManager(const SoundManager& other);
 
-
     int audioChannelCount = 10;
     std::vector<AudioChannel*> audioChannels;
     MusicChannel* musicChannel = nullptr;

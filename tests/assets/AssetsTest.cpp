@@ -39,13 +39,16 @@ std::string ReadFile(const fs::path& path) {
 std::vector<fs::path> SvgFiles() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".svg") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
-std::string Relative(const fs::path& path) { return fs::relative(path, kAssets).generic_string(); }
+std::string Relative(const fs::path& path) {
+    return fs::relative(path, kAssets).generic_string();
+}
 
 // Returns a description of the first structural fault of the markup, or nothing when
 // every element is closed in order and every attribute quote is closed.
@@ -95,7 +98,8 @@ std::optional<std::string> MarkupFault(const std::string& text) {
         if (name.empty()) return "tag without a name at offset " + std::to_string(i);
         if (closing) {
             if (open.empty() || open.back() != name) {
-                return "</" + name + "> does not close " + (open.empty() ? "anything" : "<" + open.back() + ">");
+                return "</" + name + "> does not close " +
+                       (open.empty() ? "anything" : "<" + open.back() + ">");
             }
             open.pop_back();
         } else {
@@ -174,9 +178,7 @@ std::array<std::uint8_t, 4> PixelAt(const SDL_Surface& s, int x, int y) {
 
 class SdlImage : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
-    }
+    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError(); }
     static void TearDownTestSuite() { SDL_Quit(); }
 };
 
@@ -184,11 +186,11 @@ TEST(SvgMarkup, CheckerFindsBrokenStructure) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {R"(<svg a="1"><g><circle r="2"/></g></svg>)", true},
         {R"(<?xml version="1.0"?><!-- note --><svg><path d="M0 0>1"/></svg>)", true},
-        {R"(<svg><g><circle r="2"/></svg>)", false},          // <g> left open
-        {R"(<svg><circle r="2"></svg>)", false},              // element not self-closed
-        {R"(<svg><path d="M0 0/></svg>)", false},             // quote never closed
-        {R"(<svg></svg><svg></svg>)", false},                 // two roots
-        {R"(<svg><rect x="1" <circle/></svg>)", false},       // tag cut short
+        {R"(<svg><g><circle r="2"/></svg>)", false},     // <g> left open
+        {R"(<svg><circle r="2"></svg>)", false},         // element not self-closed
+        {R"(<svg><path d="M0 0/></svg>)", false},        // quote never closed
+        {R"(<svg></svg><svg></svg>)", false},            // two roots
+        {R"(<svg><rect x="1" <circle/></svg>)", false},  // tag cut short
         {"", false},
     };
     for (const auto& [text, valid] : cases) {
@@ -210,8 +212,9 @@ TEST(SvgMarkup, EveryPictureIsWellFormedAndSized) {
 // The rasteriser silently skips these, so a picture using them looks different in game.
 TEST(SvgMarkup, UsesOnlyWhatTheRasteriserDraws) {
     const std::vector<std::string> forbidden = {
-        "<text", "<tspan", "<filter", "<mask", "<clipPath", "<image", "<style", "<use",
-        "<foreignObject", "<pattern", "<symbol", "class=", "href=\"http", "href='http", "url(http",
+        "<text",   "<tspan", "<filter",     "<mask",          "<clipPath",
+        "<image",  "<style", "<use",        "<foreignObject", "<pattern",
+        "<symbol", "class=", "href=\"http", "href='http",     "url(http",
     };
     for (const auto& file : SvgFiles()) {
         const std::string text = ReadFile(file);
@@ -238,7 +241,8 @@ TEST_F(SdlImage, EveryPictureRastersAtItsDeclaredSizeAndShowsSomething) {
             for (int x = 0; x < surface->w; x += 2) visible += PixelAt(*surface, x, y)[3] > 0;
         }
         // A picture that draws (almost) nothing means the rasteriser could not read it.
-        EXPECT_GT(visible, surface->w * surface->h / 4 / 50) << Relative(file) << " is (nearly) empty";
+        EXPECT_GT(visible, surface->w * surface->h / 4 / 50)
+            << Relative(file) << " is (nearly) empty";
     }
 }
 
@@ -247,25 +251,27 @@ TEST(ArtNames, EveryPictureTheGameAsksForExists) {
         {"Background", {"chicken", "duck", "goose"}},
         {"Animal", {"chicken", "duck", "goose"}},
         {"Common",
-         {"coin", "diamond", "redpoint", "hand", "lock", "clock", "video", "close", "star", "arrow_up"}},
+         {"coin", "diamond", "redpoint", "hand", "lock", "clock", "video", "close", "star",
+          "arrow_up"}},
         {"Menu", {"settings", "shop", "research", "achievement", "mission", "wheel"}},
         {"Side", {"tip", "freecoin", "freediamond", "news", "eggs"}},
         {"Boost", {"speed2", "speed3", "autocollect"}},
         {"Reward", {"bubble", "gift"}},
         {"Wheel", {"wheel", "pointer", "center"}},
         {"Research",
-         {"EggTransport", "Stockman", "Feed", "Incubtor", "QualityCentre", "AutoCollectTime", "SpeedUpTime",
-          "FreeCoin", "NormalScienceUse"}},
+         {"EggTransport", "Stockman", "Feed", "Incubtor", "QualityCentre", "AutoCollectTime",
+          "SpeedUpTime", "FreeCoin", "NormalScienceUse"}},
         {"ICON", {"Zorbel"}},
         {"AdsImage", {"ad_0", "ad_1"}},
         {"Panel",
-         {"panel", "button_green", "button_yellow", "button_blue", "button_gray", "tab", "row", "badge", "bar_bg",
-          "bar_fill", "toast"}},
+         {"panel", "button_green", "button_yellow", "button_blue", "button_gray", "tab", "row",
+          "badge", "bar_bg", "bar_fill", "toast"}},
         {"Boot", {"splash", "logo"}},
     };
     for (const auto& [folder, names] : folders) {
         for (const auto& name : names) {
-            EXPECT_TRUE(fs::is_regular_file(kArt / folder / (name + ".svg"))) << folder << "/" << name;
+            EXPECT_TRUE(fs::is_regular_file(kArt / folder / (name + ".svg")))
+                << folder << "/" << name;
         }
     }
     for (const char* kind : {"chicken", "duck", "goose"}) {
@@ -320,7 +326,8 @@ TEST_F(SdlImage, EachFarmHasTenDistinguishableEggColours) {
     for (const char* kind : {"chicken", "duck", "goose"}) {
         std::vector<std::array<double, 3>> colours;
         for (int line = 0; line < 10; ++line) {
-            const auto surface = LoadRgba(kArt / "Egg" / (std::string(kind) + "_" + std::to_string(line) + ".svg"));
+            const auto surface =
+                LoadRgba(kArt / "Egg" / (std::string(kind) + "_" + std::to_string(line) + ".svg"));
             ASSERT_TRUE(surface) << kind << " " << line << ": " << IMG_GetError();
             colours.push_back(MeanColour(*surface));
         }
@@ -328,7 +335,8 @@ TEST_F(SdlImage, EachFarmHasTenDistinguishableEggColours) {
             for (std::size_t b = a + 1; b < colours.size(); ++b) {
                 double d = 0;
                 for (int c = 0; c < 3; ++c) d += std::pow(colours[a][c] - colours[b][c], 2);
-                EXPECT_GT(std::sqrt(d), 12.0) << kind << " eggs " << a << " and " << b << " look alike";
+                EXPECT_GT(std::sqrt(d), 12.0)
+                    << kind << " eggs " << a << " and " << b << " look alike";
             }
         }
     }
@@ -342,7 +350,8 @@ TEST_F(SdlImage, WheelSegmentZeroIsCentredOnTheTop) {
     const double cx = wheel->w / 2.0, cy = wheel->h / 2.0, r = wheel->w * 0.27;
     auto at = [&](double degrees) {
         const double a = degrees * 3.14159265358979323846 / 180.0;
-        return PixelAt(*wheel, static_cast<int>(cx + r * std::sin(a)), static_cast<int>(cy - r * std::cos(a)));
+        return PixelAt(*wheel, static_cast<int>(cx + r * std::sin(a)),
+                       static_cast<int>(cy - r * std::cos(a)));
     };
     EXPECT_EQ(at(-15), at(15));
     EXPECT_NE(at(0), at(45));

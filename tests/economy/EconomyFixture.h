@@ -170,11 +170,11 @@ protected:
     void UseKeyTexts() {
         Localization* loc = world->CreateObject("Localization")->AddComponent<Localization>();
         loc->curLanguageDic.clear();
-        for (const char* key : {"chicken", "duck", "goose", "chickenFarm", "duckFarm", "gooseFarm",
-                                "factoryChicken", "factoryDuck", "factoryGoose", "n_EggTransport",
-                                "n_Stockman", "n_Feed", "n_Incubtor", "n_QualityCentre",
-                                "n_AutoCollectTime", "n_SpeedUpTime", "n_FreeCoin",
-                                "n_NormalScienceUse"}) {
+        for (const char* key :
+             {"chicken", "duck", "goose", "chickenFarm", "duckFarm", "gooseFarm", "factoryChicken",
+              "factoryDuck", "factoryGoose", "n_EggTransport", "n_Stockman", "n_Feed", "n_Incubtor",
+              "n_QualityCentre", "n_AutoCollectTime", "n_SpeedUpTime", "n_FreeCoin",
+              "n_NormalScienceUse"}) {
             loc->curLanguageDic[key] = key;
         }
         for (const char* key : {"d_EggTransport", "d_Stockman", "d_Feed", "d_QualityCentre"}) {

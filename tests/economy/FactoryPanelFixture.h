@@ -72,7 +72,6 @@ class FactoryPanelTest : public SoundWorldFixture {
 protected:
     static constexpr float kFrame = 0.1f;
 
-
     // The scene as the game builds it, then its first frame (start-up shows the screen)
     // and the frame after the screen's cell-size delay.
     void Boot() {

@@ -16,9 +16,15 @@
 namespace zorbel {
 namespace {
 
-std::string IntKey(int32_t i) { return std::string("f").append(std::to_string(i)).append("u"); }
-std::string TextKey(int32_t i) { return std::string("t").append(std::to_string(i)); }
-std::string TextValue(int32_t i) { return std::string(std::to_string(i)).append(".25K"); }
+std::string IntKey(int32_t i) {
+    return std::string("f").append(std::to_string(i)).append("u");
+}
+std::string TextKey(int32_t i) {
+    return std::string("t").append(std::to_string(i));
+}
+std::string TextValue(int32_t i) {
+    return std::string(std::to_string(i)).append(".25K");
+}
 
 // Child side: writes from `first` on, an integer and a text in turn, and reports
 // each index through `fd` once its write has returned. Never returns.
@@ -94,7 +100,8 @@ TEST(SqliteStoreKillTest, EveryReturnedWriteSurvivesSigkill) {
         for (int32_t i = 0; i < reported; ++i) {
             const bool found = i % 2 == 0 ? store.GetInt(IntKey(i), -1) == i
                                           : store.GetString(TextKey(i), "") == TextValue(i);
-            if (!found && missing++ < 5) ADD_FAILURE() << "round " << round << ": write " << i << " lost";
+            if (!found && missing++ < 5)
+                ADD_FAILURE() << "round " << round << ": write " << i << " lost";
         }
         EXPECT_EQ(missing, 0) << "of " << reported << " reported writes";
     }

@@ -1,12 +1,9 @@
-#include "platform/SqliteStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
-#include <csignal>
-
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -15,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SqliteStore.h"
 #include "support/PlatformFixture.h"
 #include "support/TempFolder.h"
 
@@ -65,7 +63,8 @@ protected:
     void WritePopulatedFile() {
         SqliteStore store(file);
         for (int i = 0; i < 400; ++i) {
-            store.SetString(std::string("k").append(std::to_string(i)), std::string(200, 'a' + i % 26));
+            store.SetString(std::string("k").append(std::to_string(i)),
+                            std::string(200, 'a' + i % 26));
         }
     }
 
@@ -101,7 +100,8 @@ TEST_F(SqliteStoreTest, ValuesRoundTripWithTheirKindBothLiveAndAfterReopen) {
     auto check = [&](const SqliteStore& store) {
         for (const auto& c : ints) {
             EXPECT_EQ(store.GetInt(c.key, 7), c.value) << c.key;
-            EXPECT_EQ(store.GetString(c.key, "dflt"), "dflt") << c.key << " holds an integer, not a text";
+            EXPECT_EQ(store.GetString(c.key, "dflt"), "dflt")
+                << c.key << " holds an integer, not a text";
             EXPECT_TRUE(store.HasKey(c.key)) << c.key;
         }
         for (const auto& c : texts) {
@@ -154,15 +154,9 @@ TEST_F(SqliteStoreTest, LastWriteWinsAndAnotherKindReplacesTheValue) {
 
 TEST_F(SqliteStoreTest, KeysAndValuesAreDataNeverSql) {
     const std::string keys[] = {
-        "f2u7",
-        "金币",
-        "🐔 chicken",
-        "it's",
-        "\"quoted\"",
-        "'); DROP TABLE entries; --",
-        "x' OR '1'='1",
-        "",
-        std::string("nul\0inside", 10),
+        "f2u7",           "金币",       "🐔 chicken",
+        "it's",           "\"quoted\"", "'); DROP TABLE entries; --",
+        "x' OR '1'='1",   "",           std::string("nul\0inside", 10),
         "%s %d ?1 :name",
     };
     {
@@ -179,7 +173,9 @@ TEST_F(SqliteStoreTest, KeysAndValuesAreDataNeverSql) {
         int n = 0;
         for (const auto& key : keys) {
             EXPECT_EQ(store.GetInt(key, -1), n) << key;
-            EXPECT_EQ(store.GetString(key + "/text", ""), "值 '" + key + "' \"; DELETE FROM entries;") << key;
+            EXPECT_EQ(store.GetString(key + "/text", ""),
+                      "值 '" + key + "' \"; DELETE FROM entries;")
+                << key;
             ++n;
         }
         // Keys differing only in case or by a NUL byte stay apart.
@@ -319,16 +315,20 @@ struct DamageCase {
     bool withJournal;  // also leaves a "-wal" companion beside it
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class SqliteStoreDamageTest : public SqliteStoreTest, public ::testing::WithParamInterface<DamageCase> {
+class SqliteStoreDamageTest : public SqliteStoreTest,
+                              public ::testing::WithParamInterface<DamageCase> {
 public:
     using SqliteStoreTest::WritePopulatedFile;
 };
 
 TEST_P(SqliteStoreDamageTest, FileIsKeptAsideUntouchedAndAnEmptyStoreStarts) {
     GetParam().make(*this, file);
-    if (GetParam().withJournal) WriteBytes(file.string() + "-wal", "journal bytes of the damaged file");
+    if (GetParam().withJournal)
+        WriteBytes(file.string() + "-wal", "journal bytes of the damaged file");
     const std::string original = ReadBytes(file);
     ASSERT_FALSE(original.empty());
 
@@ -359,7 +359,8 @@ const DamageCase kDamageCases[] = {
     {"Garbage",
      [](SqliteStoreTest&, const fs::path& f) {
          std::string bytes;
-         for (int i = 0; i < 300; ++i) bytes += "this is no database at all " + std::to_string(i) + "\n";
+         for (int i = 0; i < 300; ++i)
+             bytes += "this is no database at all " + std::to_string(i) + "\n";
          WriteBytes(f, bytes);
      },
      true},
@@ -391,8 +392,9 @@ const DamageCase kDamageCases[] = {
      false},
     {"SameIdButOtherLayout",
      [](SqliteStoreTest&, const fs::path& f) {
-         RawExec(f, "PRAGMA application_id=" + std::to_string(SqliteStore::kApplicationId) +
-                        "; CREATE TABLE entries(key TEXT PRIMARY KEY, value INTEGER, extra NOT NULL);");
+         RawExec(
+             f, "PRAGMA application_id=" + std::to_string(SqliteStore::kApplicationId) +
+                    "; CREATE TABLE entries(key TEXT PRIMARY KEY, value INTEGER, extra NOT NULL);");
      },
      false},
 };

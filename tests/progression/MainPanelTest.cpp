@@ -231,8 +231,8 @@ TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
     for (const char* path :
-         {"TopBar/SettingBtn", "TopBar/MoneyBtn", "TopBar/Menu/ScienceBtn",
-          "TopBar/Menu/AchievementBtn", "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
+         {"TopBar/SettingBtn", "TopBar/Menu/ScienceBtn", "TopBar/Menu/AchievementBtn",
+          "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));

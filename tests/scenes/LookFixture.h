@@ -48,8 +48,7 @@ protected:
     // Draws the frame and writes it as <prefix>_<language>_<name>.png.
     void Shoot(const std::string& name) {
         look->Draw(*world);
-        look->SavePng(ScreenshotFolder() /
-                      (prefix_ + "_" + GetParam().tag + "_" + name + ".png"));
+        look->SavePng(ScreenshotFolder() / (prefix_ + "_" + GetParam().tag + "_" + name + ".png"));
     }
     // Every shown text under `root`, laid out as drawn, fits inside its rectangle.
     void ExpectTextsFit(const engine::GameObject& root) {

@@ -75,8 +75,8 @@ TEST_P(MainPanelLookTest, EverythingOfTheMainScreenAtOnceFitsItsBoxes) {
     Shoot("news");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MainPanelLookTest,
-                         ::testing::ValuesIn(testing::kLookLanguages), testing::LookLanguageTag);
+INSTANTIATE_TEST_SUITE_P(Languages, MainPanelLookTest, ::testing::ValuesIn(testing::kLookLanguages),
+                         testing::LookLanguageTag);
 
 }  // namespace
 }  // namespace zorbel

@@ -20,7 +20,8 @@ public:
     // Ticks of a local date-time (proleptic Gregorian calendar, days since 0001-01-01).
     static constexpr int64_t TicksOf(int year, int month, int day, int hour = 0, int minute = 0,
                                      int second = 0) {
-        return (DaysFromCivil(year, month, day) * 86400LL + hour * 3600LL + minute * 60LL + second) *
+        return (DaysFromCivil(year, month, day) * 86400LL + hour * 3600LL + minute * 60LL +
+                second) *
                kTicksPerSecond;
     }
     static constexpr int64_t DefaultStart() { return TicksOf(2026, 3, 14, 10, 0, 0); }

@@ -12,7 +12,8 @@ class MemoryStore final : public KeyValueStore {
 public:
     int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
         auto it = values_.find(std::string(key));
-        if (it == values_.end() || !std::holds_alternative<int32_t>(it->second)) return defaultValue;
+        if (it == values_.end() || !std::holds_alternative<int32_t>(it->second))
+            return defaultValue;
         return std::get<int32_t>(it->second);
     }
     void SetInt(std::string_view key, int32_t value) override { values_[std::string(key)] = value; }

@@ -1,9 +1,8 @@
-#include "ui/LanguageFile.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/PlatformFixture.h"
+#include "ui/LanguageFile.h"
 
 namespace zorbel {
 namespace {
@@ -21,13 +20,15 @@ struct LineCase {
 
 TEST_F(LanguageFileTest, ReadsPairsByTheLineRules) {
     const LineCase cases[] = {
-        {"escaped line break, blanks trimmed", "greeting = Hello\\nWorld ",
+        {"escaped line break, blanks trimmed",
+         "greeting = Hello\\nWorld ",
          {{"greeting", "Hello\nWorld"}}},
         {"cut at the first equals sign", "sum = a = b", {{"sum", "a = b"}}},
         {"empty key", "= value", {{"", "value"}}},
         {"empty value", "key =", {{"key", ""}}},
         {"only an equals sign", "=", {{"", ""}}},
-        {"lines without equals sign are skipped", "# Farm screen\n\n  \nheading\nok = yes\n",
+        {"lines without equals sign are skipped",
+         "# Farm screen\n\n  \nheading\nok = yes\n",
          {{"ok", "yes"}}},
         {"keys keep their case", "Key = 1\nkey = 2", {{"Key", "1"}, {"key", "2"}}},
         {"other backslashes stay", "path = C:\\temp\\x", {{"path", "C:\\temp\\x"}}},

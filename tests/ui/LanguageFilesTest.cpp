@@ -41,7 +41,8 @@ Manifest LoadManifest() {
         if (line.empty() || line[0] == '#') continue;
         const size_t tab = line.find('\t');
         const std::string count = tab == std::string::npos ? "" : line.substr(tab + 1);
-        const bool digits = !count.empty() && count.find_first_not_of("0123456789") == std::string::npos;
+        const bool digits =
+            !count.empty() && count.find_first_not_of("0123456789") == std::string::npos;
         EXPECT_TRUE(tab != std::string::npos && tab > 0 && digits)
             << "key list line " << number << " is not key<TAB>count: " << line;
         if (tab == std::string::npos || !digits) continue;
@@ -90,10 +91,10 @@ bool IsCjk(char32_t c) {
 
 // Texts shown on buttons and tabs: they have to fit the button art.
 const char* const kButtonKeys[] = {
-    "chicken",   "duck",          "goose",        "Btn_Collect",     "Btn_Skip",
-    "maxLevel",  "btnGrow",       "btnLevelUp",   "tabNormal",       "tabDiamond",
-    "btn_science", "getAchievement", "btn_wheel", "btn_wheelFree",   "frt_AutoCollect",
-    "frt_FreeCoin", "frt_Speed3", "free",         "gameTipGo",       "privacy",
+    "chicken",       "duck",           "goose",      "Btn_Collect",   "Btn_Skip",
+    "maxLevel",      "btnGrow",        "btnLevelUp", "tabNormal",     "tabDiamond",
+    "btn_science",   "getAchievement", "btn_wheel",  "btn_wheelFree", "frt_AutoCollect",
+    "frt_FreeCoin",  "frt_Speed3",     "free",       "gameTipGo",     "privacy",
     "userAgreement",
 };
 
@@ -115,7 +116,9 @@ const char* const kScriptPairs[][2] = {
     {"长", "長"}, {"双", "雙"}, {"离", "離"}, {"获", "獲"}, {"赚", "賺"}, {"积", "積"},
 };
 
-void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 class LanguageFilesTest : public testing::PlatformFixture,
                           public ::testing::WithParamInterface<LanguageCase> {
@@ -137,7 +140,8 @@ protected:
 
 TEST_P(LanguageFilesTest, IsPlainUtf8WithLineFeeds) {
     EXPECT_TRUE(DecodeUtf8(text).has_value()) << "not UTF-8";
-    EXPECT_FALSE(text.starts_with("\xEF\xBB\xBF")) << "byte order mark would become part of the first key";
+    EXPECT_FALSE(text.starts_with("\xEF\xBB\xBF"))
+        << "byte order mark would become part of the first key";
     EXPECT_EQ(text.find('\r'), std::string::npos) << "carriage return in the file";
     EXPECT_TRUE(text.ends_with("\n")) << "last line has no line feed";
 }
@@ -170,7 +174,8 @@ TEST_P(LanguageFilesTest, EachTextCarriesExactlyThePlaceholdersTheGameFills) {
         for (int i = 0; i < count; ++i) args.push_back("<arg" + std::to_string(i) + ">");
         errors.clear();
         const std::string filled = FormatComposite(value, args);
-        EXPECT_THAT(errors, ::testing::IsEmpty()) << "placeholder beyond the arguments, or a bad format";
+        EXPECT_THAT(errors, ::testing::IsEmpty())
+            << "placeholder beyond the arguments, or a bad format";
         for (const std::string& arg : args) {
             EXPECT_NE(filled.find(arg), std::string::npos) << "placeholder " << arg << " unused";
         }

@@ -1,5 +1,3 @@
-#include "ui/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "support/FakeDevice.h"
 #include "support/PlatformFixture.h"
 #include "support/TempFolder.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 namespace {

@@ -1,5 +1,3 @@
-#include "ui/SoundManager.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/sdl/AudioDevice.h"
 #include "support/SoundWorldFixture.h"
+#include "ui/SoundManager.h"
 
 namespace zorbel {
 namespace {
@@ -27,7 +26,6 @@ protected:
         }
         return false;
     }
-
 };
 
 TEST_F(SoundManagerTest, EleventhEffectFindsNoChannel) {
