@@ -7,11 +7,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/FlyRewardBtn.h"
+#include "progression/FlyRewardPanel.h"
+#include "progression/FreeCoinDiamondPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
+#include "scenes/FlyRewardBuilder.h"
+#include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShopPanelBuilder.h"
@@ -46,7 +51,10 @@ void BuildMainScene(engine::Scene& scene) {
     // Drawing order is child order: the farm, the main screen over it, then the rest.
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
+    FlyRewardBtn* bubble = BuildFlyRewardBtn(*canvasObject);
     ShopPanel* shop = BuildShopPanel(*canvasObject);
+    FlyRewardPanel* bubbleOffer = BuildFlyRewardPanel(*canvasObject);
+    FreeCoinDiamondPanel* freeOffer = BuildFreeCoinDiamondPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
@@ -56,6 +64,9 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->shopPanel = shop;
+    game->flyRewardBtn = bubble;
+    game->flyRewardPanel = bubbleOffer;
+    game->freeCoinDiamondPanel = freeOffer;
     game->newsPanel = news;
     game->tipPanel = tips;
 }

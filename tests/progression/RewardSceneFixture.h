@@ -66,6 +66,13 @@ protected:
         MainSceneFixture::TearDown();
     }
 
+    // A fresh start on an empty store, for the next case of a table.
+    void FreshStart() {
+        TearDown();
+        store.Clear();
+        SetUp();
+    }
+
     // The scene with the advert stand-in and the burst recorder; `before` runs before the
     // controller starts, after them.
     template <class F>

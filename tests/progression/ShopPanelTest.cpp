@@ -119,9 +119,7 @@ TEST_F(ShopPanelTest, DiamondRowsPayOnlyWhatIsAffordable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " with " + std::to_string(c.diamonds));
-        TearDown();
-        SetUp();
-        store.SetString("money", "");
+        FreshStart();
         Open(c.diamonds);
         const bool affordable = c.diamondsAfter != c.diamonds;
         EXPECT_EQ(Ink(Row(c.row, "DiamondBtn/Text")), affordable ? engine::Color::Black() : kRed);

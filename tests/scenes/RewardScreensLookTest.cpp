@@ -9,6 +9,9 @@
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "platform/engine/Engine.h"
+#include "progression/FlyRewardBtn.h"
+#include "progression/FlyRewardPanel.h"
+#include "progression/FreeCoinDiamondPanel.h"
 #include "progression/ShopPanel.h"
 #include "scenes/MainScene.h"
 
@@ -57,6 +60,38 @@ TEST_P(RewardScreensLookTest, TheShopWithRichAndPoorBalances) {
     game->playerData->diamond = 98;
     shop->Show();
     Look(*shop, "shop_few_diamonds");
+}
+
+TEST_P(RewardScreensLookTest, TheBubbleOnItsWayAndTheOffersItOpens) {
+    auto* bubble = Screen<FlyRewardBtn>(game->flyRewardBtn);
+    ASSERT_NE(bubble, nullptr);
+    world->Step(0.0f);
+    random.Push(0);  // the first path
+    bubble->ShowRewardBtn(FlyRewardType::Speed3);
+    world->Step(20.0f);
+    Shoot("bubble");
+
+    auto* offer = Screen<FlyRewardPanel>(game->flyRewardPanel);
+    ASSERT_NE(offer, nullptr);
+    const struct {
+        FlyRewardType type;
+        const char* name;
+    } kinds[] = {{FlyRewardType::AutoCollect, "bubble_autocollect"},
+                 {FlyRewardType::Speed3, "bubble_speed3"},
+                 {FlyRewardType::FreeCoin, "bubble_freecoin"}};
+    for (const auto& kind : kinds) {
+        offer->Show(kind.type);
+        Look(*offer, kind.name);
+    }
+}
+
+TEST_P(RewardScreensLookTest, TheFreeOffersOfTheSideButtons) {
+    auto* offer = Screen<FreeCoinDiamondPanel>(game->freeCoinDiamondPanel);
+    ASSERT_NE(offer, nullptr);
+    offer->Show(MainPanelButtonType::FreeCoin);
+    Look(*offer, "free_coin");
+    offer->Show(MainPanelButtonType::FreeDiamond);
+    Look(*offer, "free_diamond");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardScreensLookTest,
