@@ -3,10 +3,12 @@
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
+#include "economy/SciencePanel.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/FlyCoinPanel.h"
 #include "progression/FlyRewardBtn.h"
 #include "progression/FlyRewardPanel.h"
 #include "progression/FreeCoinDiamondPanel.h"
@@ -15,10 +17,12 @@
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
+#include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SciencePanelBuilder.h"
 #include "scenes/ShopPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
@@ -56,6 +60,9 @@ void BuildMainScene(engine::Scene& scene) {
     FlyRewardPanel* bubbleOffer = BuildFlyRewardPanel(*canvasObject);
     FreeCoinDiamondPanel* freeOffer = BuildFreeCoinDiamondPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
+    SciencePanel* science = BuildSciencePanel(*canvasObject);
+    // Bursts fly over every screen; only the floating tips are drawn above them.
+    FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -68,6 +75,8 @@ void BuildMainScene(engine::Scene& scene) {
     game->flyRewardPanel = bubbleOffer;
     game->freeCoinDiamondPanel = freeOffer;
     game->newsPanel = news;
+    game->flyCoinPanel = fly;
+    game->sciencePanel = science;
     game->tipPanel = tips;
 }
 

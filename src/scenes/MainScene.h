@@ -7,6 +7,8 @@
 //     FactoryPanel                                the farm screen, drawn first
 //     MainPanel                                   the main screen (see MainPanelBuilder.h)
 //     NewsPanel
+//     SciencePanel                                the research screen (SciencePanelBuilder.h)
+//     FlyCoinPanel                                coin and diamond bursts, over the screens
 //     TipPanel                                    floating tips, above every screen
 //                                                 (UIManager puts message boxes and the
 //                                                 shared tip after these)

@@ -190,9 +190,9 @@ TEST_F(FlyRewardTest, EachRewardAfterAWatchedVideo) {
                 break;
             case FlyRewardType::FreeCoin:
                 EXPECT_EQ(Money(), "39K") << "1.3 x 300 s of 100 coins a second";
-                ASSERT_EQ(bursts->bursts.size(), 1u);
-                EXPECT_EQ(bursts->bursts[0].first, MoneyType::Coin);
-                EXPECT_EQ(bursts->bursts[0].second,
+                ASSERT_EQ(Bursts().size(), 1u);
+                EXPECT_EQ(Bursts()[0].first, MoneyType::Coin);
+                EXPECT_EQ(Bursts()[0].second,
                           Object("FlyRewardPanel/Root/Bg/FreeCoin")->position());
                 break;
         }
@@ -282,10 +282,10 @@ TEST_F(FreeOfferTest, CoinsAndDiamondsFreeOrTenTimesForAVideo) {
         EXPECT_EQ(Money(), c.moneyAfter);
         EXPECT_EQ(Diamonds(), c.diamondsAfter);
         EXPECT_EQ(store.GetInt("diamondCount", 0), c.diamondsAfter);
-        ASSERT_EQ(bursts->bursts.size(), 1u);
-        EXPECT_EQ(bursts->bursts[0].first, c.burst);
+        ASSERT_EQ(Bursts().size(), 1u);
+        EXPECT_EQ(Bursts()[0].first, c.burst);
         EXPECT_EQ(
-            bursts->bursts[0].second,
+            Bursts()[0].second,
             Object(std::string(kFree) + (coins ? "/Bg/BigCoin" : "/Bg/BigDiamond"))->position());
     }
 }

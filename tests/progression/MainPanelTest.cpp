@@ -230,9 +230,8 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path :
-         {"TopBar/SettingBtn", "TopBar/Menu/ScienceBtn", "TopBar/Menu/AchievementBtn",
-          "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
+    for (const char* path : {"TopBar/SettingBtn", "TopBar/Menu/AchievementBtn",
+                             "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));

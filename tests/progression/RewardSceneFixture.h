@@ -1,8 +1,8 @@
 #pragma once
 // The real main scene for the screens that pay rewards (shop, bubble, free offers, offline
 // earnings): a dummy sound device so that played effects can be read back, an advert
-// stand-in that holds the reward callback until the test says how the video ended, and a
-// recorder of coin and diamond bursts.
+// stand-in that holds the reward callback until the test says how the video ended, and the
+// coin and diamond bursts read back from the real burst layer.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "MainSceneFixture.h"
 #include "economy/FactoryData.h"
 #include "platform/sdl/AudioDevice.h"
+#include "progression/FlyCoin.h"
 #include "ui/SoundManager.h"
 
 namespace zorbel::testing {
@@ -39,14 +40,6 @@ public:
     }
     // The player closed the video early: nothing is ever called.
     void ClosedEarly() { pending = nullptr; }
-};
-
-class BurstRecorder : public engine::Component, public FlyCoinPanelLink {
-public:
-    std::vector<std::pair<MoneyType, engine::Vector3>> bursts;
-    void ShowFlyMoney(MoneyType type, engine::Vector3 from) override {
-        bursts.emplace_back(type, from);
-    }
 };
 
 class RewardSceneFixture : public MainSceneFixture {
@@ -73,14 +66,11 @@ protected:
         SetUp();
     }
 
-    // The scene with the advert stand-in and the burst recorder; `before` runs before the
-    // controller starts, after them.
+    // The scene with the advert stand-in; `before` runs before the controller starts, after it.
     template <class F>
     void BootWithAdverts(F before) {
         Boot([&] {
             advert = Add<HeldAdvert>("SDKManager");
-            bursts = Add<BurstRecorder>("FlyCoinRecorder");
-            game->flyCoinPanel = bursts;
             before();
         });
         sound = SoundManager::Instance();
@@ -133,12 +123,24 @@ protected:
         return false;
     }
 
+    // The bursts flying now, oldest first: what they carry and where they started.
+    std::vector<std::pair<MoneyType, engine::Vector3>> Bursts() const {
+        std::vector<std::pair<MoneyType, engine::Vector3>> running;
+        engine::GameObject* layer = world->Find("UIRootCanvas")->FindChild("FlyCoinPanel");
+        for (size_t i = 0; layer && i < layer->childCount(); ++i) {
+            engine::GameObject* burst = layer->child(i);
+            auto* fly = burst->GetComponent<FlyCoin>();
+            if (!fly || !burst->activeSelf()) continue;  // the template
+            running.emplace_back(fly->moneyType, burst->position());
+        }
+        return running;
+    }
+
     int Diamonds() const { return game->playerData->diamond; }
     std::string Money() const { return game->playerData->money.ToString(); }
 
     std::unique_ptr<AudioDevice> audio;
     HeldAdvert* advert = nullptr;
-    BurstRecorder* bursts = nullptr;
     SoundManager* sound = nullptr;
 };
 

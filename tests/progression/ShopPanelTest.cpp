@@ -134,13 +134,13 @@ TEST_F(ShopPanelTest, DiamondRowsPayOnlyWhatIsAffordable) {
         if (!affordable) {
             EXPECT_EQ(Tips(), std::vector<std::string>{"Not enough diamonds"});
             EXPECT_TRUE(Played("Button"));
-            EXPECT_TRUE(bursts->bursts.empty());
+            EXPECT_TRUE(Bursts().empty());
         } else if (coins) {
             EXPECT_EQ(Tips(),
                       std::vector<std::string>{std::string("You got ") + c.moneyAfter + " coins!"});
-            ASSERT_EQ(bursts->bursts.size(), 1u);
-            EXPECT_EQ(bursts->bursts[0].first, MoneyType::Coin);
-            EXPECT_EQ(bursts->bursts[0].second, Object(Row(c.row))->position());
+            ASSERT_EQ(Bursts().size(), 1u);
+            EXPECT_EQ(Bursts()[0].first, MoneyType::Coin);
+            EXPECT_EQ(Bursts()[0].second, Object(Row(c.row))->position());
         } else {
             EXPECT_TRUE(Tips().empty()) << "speed bought with diamonds raises no tip";
             EXPECT_TRUE(Active("MainPanel/Root/Boosts/Speed2"));
@@ -191,14 +191,14 @@ TEST_F(ShopPanelTest, VideoRowsPayWhenWatchedToTheEndAndNothingOtherwise) {
     EXPECT_EQ(Money(), "0.00");
     EXPECT_FALSE(game->speedx2);
     EXPECT_TRUE(Tips().empty());
-    EXPECT_TRUE(bursts->bursts.empty());
+    EXPECT_TRUE(Bursts().empty());
 
     const int loads = advert->loads;
     Tap(Row("MoneyAd", "AdBtn"));
     advert->WatchedToTheEnd();
     EXPECT_EQ(Money(), "360K") << "one hour at 100 coins a second";
     EXPECT_EQ(store.GetString("money", ""), "360K");
-    EXPECT_EQ(bursts->bursts.size(), 1u);
+    EXPECT_EQ(Bursts().size(), 1u);
     EXPECT_EQ(advert->loads, loads + 1) << "the next video is asked for";
 
     Tap(Row("SpeedAd", "AdBtn"));

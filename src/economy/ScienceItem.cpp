@@ -1,0 +1,147 @@
+#include "economy/ScienceItem.h"
+
+#include "economy/FactoryData.h"
+#include "economy/GameManager.h"
+#include "economy/ScienceData.h"
+#include "economy/ScienceManager.h"
+#include "economy/SciencePanel.h"
+#include "platform/Log.h"
+#include "ui/LanguageFile.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+#include "ui/UConst.h"
+
+namespace zorbel {
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+float Fraction(int level, int maxLevel) {
+    return static_cast<float>(level) / static_cast<float>(maxLevel);
+}
+
+}  // namespace
+
+std::string ScienceItem::AdditionText(const ScienceData& item) {
+    // Whole-number arithmetic where it can be, so that no float noise reaches the text.
+    if (item.scienceType == ScienceType::Normal) {
+        return FormatComposite("+{0}%", {std::to_string(item.level * 2)});
+    }
+    switch (item.diamondType) {
+        case DiamondScienceType::AutoCollectTime:
+        case DiamondScienceType::SpeedUpTime:
+            return FormatComposite("+{0}min", {Localization::ToText(item.level * 0.5)});
+        case DiamondScienceType::FreeCoin:
+            return FormatComposite("+{0}%", {std::to_string(item.level * 3)});
+        case DiamondScienceType::NormalScienceUse:
+            break;
+    }
+    return FormatComposite("-{0}%", {std::to_string(item.level * 3)});
+}
+
+void ScienceItem::BtnEvent() {
+    if (running_.bound || !studyBtn) return;
+    running_.bound = true;
+    studyBtn->onClick.AddListener([this] { OnStudyBtnClick(); });
+}
+
+void ScienceItem::Init(ScienceData* item) {
+    scienceData = item;
+    gameObject()->SetActive(true);
+    if (!item) return;
+    SetText(levelText, Localization::Format("level", item->level));
+    SetText(nameText, item->name);
+    SetText(desText, item->desc);
+    SetText(addText, AdditionText(*item));
+
+    const ScienceManager* science = ScienceManager::Instance();
+    if (item->scienceType == ScienceType::Diamond) {
+        SetActive(coinImage, false);
+        SetActive(diamondImage, true);
+        SetText(diamondCount, std::to_string(item->GetLevelUpUseDiamond()));
+        if (icon && science) icon->SetSprite(science->GetScienceImage(item->diamondType));
+        if (progressBar) {
+            progressBar->SetFillAmount(Fraction(item->level, UConst::Value_DiamondScienceMaxLevel));
+        }
+    } else {
+        SetText(coinCount, item->GetLevelUpUseBig().ToString());
+        SetActive(coinImage, true);
+        SetActive(diamondImage, false);
+        if (icon && science) icon->SetSprite(science->GetScienceImage(item->normalType));
+        if (progressBar) {
+            progressBar->SetFillAmount(Fraction(item->level, UConst::Value_NormalScienceMaxLevel));
+        }
+    }
+    UpdateBtn();
+    SetText(studyText, Localization::Text("btn_science"));
+}
+
+bool ScienceItem::AtMaxLevel() const {
+    if (scienceData->scienceType == ScienceType::Normal) {
+        return scienceData->level >= UConst::Value_NormalScienceMaxLevel;
+    }
+    return scienceData->level > UConst::Value_DiamondScienceMaxLevel - 1;
+}
+
+void ScienceItem::UpdateBtn() {
+    if (!scienceData) return;
+    const bool max = AtMaxLevel();
+    if (btnBg) btnBg->gameObject()->SetActive(!max);
+    SetActive(maxLevelMask, max);
+    if (max) return;
+
+    const GameManager* game = GameManager::Instance();
+    bool affordable = false;
+    if (game && game->playerData) {
+        if (scienceData->scienceType == ScienceType::Diamond) {
+            affordable = game->playerData->diamond >= scienceData->GetLevelUpUseDiamond();
+        } else {
+            affordable = game->playerData->money >= scienceData->GetLevelUpUseBig();
+        }
+    }
+    const SciencePanel* screen = panel.Get();
+    if (btnBg && screen) btnBg->color = affordable ? screen->colorEnable : screen->colorDisable;
+}
+
+void ScienceItem::OnStudyBtnClick() {
+    GameManager* game = GameManager::Instance();
+    if (!scienceData || !game) {
+        LogError("Research row pressed without an item or a game; ignored");
+        return;
+    }
+    ScienceData& item = *scienceData;
+    if (item.scienceType == ScienceType::Diamond) {
+        // The highest level offers nothing (its button is hidden anyway).
+        if (item.level >= UConst::Value_DiamondScienceMaxLevel) return;
+        if (!game->UseDiamond(item.GetLevelUpUseDiamond())) {
+            SoundManager::Play("Error");
+            return;
+        }
+        SoundManager::Play("UseMoney");
+        item.LevelUpDiamond();
+        Init(&item);
+        if (SciencePanel* screen = panel.Get()) screen->UpdateBtn();
+        return;
+    }
+    if (item.level >= UConst::Value_NormalScienceMaxLevel ||
+        !game->UseMoney(item.GetLevelUpUseBig())) {
+        SoundManager::Play("Error");
+        return;
+    }
+    SoundManager::Play("UseMoney");
+    item.LevelUpNormal();
+    Init(&item);
+    if (SciencePanel* screen = panel.Get()) screen->UpdateBtn();
+    if (FactoryData* farm = game->GetFactoryData(item.factoryType)) {
+        farm->OnScienceAchievementChangeUpdateOptputSpeed();
+    }
+}
+
+}  // namespace zorbel

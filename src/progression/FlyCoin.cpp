@@ -1,0 +1,80 @@
+#include "progression/FlyCoin.h"
+
+#include <string>
+
+#include "economy/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/World.h"
+#include "progression/MainPanel.h"
+
+namespace zorbel {
+
+void FlyCoin::Show(MoneyType mt, engine::Vector3 pos) {
+    gameObject()->SetPosition(pos);
+    moneyType = mt;
+    InitFlyCoin();
+    Fly1();
+}
+
+void FlyCoin::InitFlyCoin() {
+    const std::optional<engine::Picture>& picture =
+        moneyType == MoneyType::Diamond ? diamond : coin;
+    startPosList.clear();
+    for (const auto& ref : iconList) {
+        engine::Image* icon = ref.Get();
+        if (!icon) {
+            startPosList.emplace_back();
+            continue;
+        }
+        if (picture) icon->sprite = picture;
+        engine::GameObject* object = icon->gameObject();
+        startPosList.push_back(object->localPosition());
+        object->SetLocalPosition({0, 0, 0});
+        object->SetActive(true);
+    }
+}
+
+void FlyCoin::Fly1() {
+    engine::World* w = world();
+    if (!w) return;
+    for (size_t i = 0; i < iconList.size(); ++i) {
+        if (engine::Image* icon = iconList[i].Get()) {
+            w->tweens().LocalMove(icon->gameObject(), startPosList[i], kScatterTime);
+        }
+    }
+    Invoke("Fly2", kScatterTime, [this] { Fly2(); });
+}
+
+void FlyCoin::Fly2() {
+    engine::World* w = world();
+    if (!w) return;
+    const engine::Vector3 target = Target();
+    // Whole thousandths of a second, so that the draw is an integer one like every other.
+    const int lowest = static_cast<int>(kFlyTimeMin * 1000 + 0.5f);
+    const int highest = static_cast<int>(kFlyTimeMax * 1000 + 0.5f);
+    for (const auto& ref : iconList) {
+        engine::Image* icon = ref.Get();
+        if (!icon) continue;
+        const float seconds =
+            static_cast<float>(Platform::Random().Range(lowest, highest + 1)) / 1000.0f;
+        w->tweens().Move(icon->gameObject(), target, seconds);
+    }
+    Invoke("End", kDestroyAfterFly, [this] { gameObject()->Destroy(); });
+}
+
+engine::Vector3 FlyCoin::Target() const {
+    const GameManager* game = GameManager::Instance();
+    const auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    const engine::Ref<engine::GameObject>* marker = nullptr;
+    if (main) marker = moneyType == MoneyType::Diamond ? &main->diamondTsf : &main->moneyTsf;
+    if (!marker || !*marker) {
+        LogError("FlyCoin: no counter on the main screen to fly to; the burst stays in place");
+        return gameObject()->position();
+    }
+    return (*marker)->position();
+}
+
+}  // namespace zorbel

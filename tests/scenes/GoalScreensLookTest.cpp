@@ -1,0 +1,58 @@
+// The goal screens (research, missions, achievements) as the player sees them: drawn by
+// the scene renderer in Chinese and English in their busiest states, every text fitting
+// its box, and PNGs written for a look by eye (build/<preset>/screenshots/goals_*.png).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LookFixture.h"
+#include "economy/GameManager.h"
+#include "economy/SciencePanel.h"
+#include "economy/ScienceType.h"
+#include "platform/engine/Engine.h"
+#include "scenes/MainScene.h"
+
+namespace zorbel {
+namespace {
+
+class GoalScreensLookTest : public testing::LookFixture {
+protected:
+    GoalScreensLookTest() : LookFixture("goals") {}
+
+    void Boot() {
+        world->RegisterScene("Main", BuildMainScene);
+        ASSERT_TRUE(world->LoadScene("Main"));
+        world->Step(0.0f);
+        game = world->FindObjectOfType<GameManager>();
+        ASSERT_NE(game, nullptr);
+    }
+    void Frame() { world->Step(1.0f / 30); }
+
+    GameManager* game = nullptr;
+};
+
+TEST_P(GoalScreensLookTest, ResearchAtItsWidestNumbersFits) {
+    // A chicken farm levelled up ten times: prices with long magnitude names.
+    store.SetInt("factory0index", 30);
+    store.SetString("money", "999.99zz");
+    store.SetInt("diamondCount", 9999999);
+    for (int n = 0; n < 5; ++n) store.SetInt("f0s" + std::to_string(n), 15 + n);
+    for (int d = 0; d < 4; ++d) store.SetInt("ds" + std::to_string(d), 22 + d);
+    Boot();
+    auto* science = Link<SciencePanel>(game->sciencePanel);
+    ASSERT_NE(science, nullptr);
+    science->Show(ScienceType::Normal);
+    Frame();
+    ExpectTextsFit(*science->gameObject());
+    Shoot("research_normal");
+    science->Show(ScienceType::Diamond);
+    Frame();
+    ExpectTextsFit(*science->gameObject());
+    Shoot("research_diamond");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GoalScreensLookTest,
+                         ::testing::ValuesIn(testing::kLookLanguages), testing::LookLanguageTag);
+
+}  // namespace
+}  // namespace zorbel
