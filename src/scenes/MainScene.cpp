@@ -14,6 +14,7 @@
 #include "progression/FreeCoinDiamondPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/NewsPanel.h"
+#include "progression/OfflinePanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/FactoryPanelBuilder.h"
@@ -21,6 +22,7 @@
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
+#include "scenes/OfflinePanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/ShopPanelBuilder.h"
@@ -59,6 +61,7 @@ void BuildMainScene(engine::Scene& scene) {
     ShopPanel* shop = BuildShopPanel(*canvasObject);
     FlyRewardPanel* bubbleOffer = BuildFlyRewardPanel(*canvasObject);
     FreeCoinDiamondPanel* freeOffer = BuildFreeCoinDiamondPanel(*canvasObject);
+    OfflinePanel* offline = BuildOfflinePanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
@@ -74,6 +77,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->flyRewardBtn = bubble;
     game->flyRewardPanel = bubbleOffer;
     game->freeCoinDiamondPanel = freeOffer;
+    game->offlinePanel = offline;
     game->newsPanel = news;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;

@@ -12,6 +12,7 @@
 #include "progression/FlyRewardBtn.h"
 #include "progression/FlyRewardPanel.h"
 #include "progression/FreeCoinDiamondPanel.h"
+#include "progression/OfflinePanel.h"
 #include "progression/ShopPanel.h"
 #include "scenes/MainScene.h"
 
@@ -92,6 +93,14 @@ TEST_P(RewardScreensLookTest, TheFreeOffersOfTheSideButtons) {
     Look(*offer, "free_coin");
     offer->Show(MainPanelButtonType::FreeDiamond);
     Look(*offer, "free_diamond");
+}
+
+TEST_P(RewardScreensLookTest, TheOfflineEarnings) {
+    auto* offline = Screen<OfflinePanel>(game->offlinePanel);
+    ASSERT_NE(offline, nullptr);
+    // Years away at the richest output.
+    offline->Show(int64_t{100} * 365 * 86400);
+    Look(*offline, "offline");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardScreensLookTest,
