@@ -1,4 +1,5 @@
 // Zorbel: command line, start-up and main loop.
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
+#include "platform/fcm/DesktopFcmSdk.h"
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
 #include "scenes/Scenes.h"
@@ -78,9 +80,18 @@ int main(int argc, char** argv) {
     // in the browser.
     DesktopCompanion companion = DesktopCompanion::FromConfig(*config);
     SetAndroidCompanion(&companion);
+    // The store's anti-addiction SDK, reporting its codes on the loop's clock. It outlives
+    // the loop: the scene's component releases it when the scene goes.
+    std::atomic<const GameLoop*> clockOf{nullptr};
+    DesktopFcmSdk fcm(DesktopFcmSettings::FromConfig(*config), [&clockOf] {
+        const GameLoop* loop = clockOf.load();
+        return loop ? loop->Now() : 0.0;
+    });
+    SetAntiAddictionSdk(&fcm);
     int status = 1;
     {
         GameLoop loop(options);
+        clockOf.store(&loop);
         // Adverts load and count down on the loop's clock, so headless runs take no real time.
         // The network goes before the scene: adverts it leaves behind deliver nothing more.
         LocalAdNetwork network(LocalAdSettings::FromConfig(*config),
@@ -91,8 +102,12 @@ int main(int argc, char** argv) {
             Platform::SetDevice(&loop.Device());
             Platform::SetAudio(&loop.Audio());
             loop.AddOverlay(&adOverlay);
-            // Every advert event due by the frame's time reaches the game in that frame.
-            loop.SetBeforeStep([&network] { network.WaitIdle(); });
+            // Every advert event and anti-addiction code due by the frame's time reaches the
+            // game in that frame.
+            loop.SetBeforeStep([&network, &fcm] {
+                network.WaitIdle();
+                fcm.WaitIdle();
+            });
             engine::World& world = loop.World();
             RegisterScenes(world);
             // The gallery shows widgets only; the game starts with the app shell.
@@ -109,7 +124,10 @@ int main(int argc, char** argv) {
         }
         // The loop (and with it the scene) goes before the services it used.
         SetAdvertSdk(nullptr);
+        // The loop's clock goes with it.
+        clockOf.store(nullptr);
     }
+    SetAntiAddictionSdk(nullptr);
     SetAndroidCompanion(nullptr);
     Platform::SetAudio(nullptr);
     Platform::SetDevice(nullptr);

@@ -6,6 +6,7 @@
 #include "app/ConsentDialog.h"
 #include "app/EngineAdsSDK.h"
 #include "app/Main.h"
+#include "app/SorvikFcm.h"
 #include "app/TalvoSDK.h"
 #include "app/UmengSDK.h"
 #include "platform/Config.h"
@@ -154,8 +155,8 @@ void SDKManager::InitSdk() {
     if (GameTalvo) child("GameTalvo");
     if (TopOn) child("TopOnSDK");
     if (sorvikFcm && title != kNoFcmTitles[0] && title != kNoFcmTitles[1]) {
-        // The store's anti-addiction component joins this object once it exists.
-        child("SorvikFcm");
+        auto* fcm = child("SorvikFcm")->AddComponent<SorvikFcm>();
+        if (sorvikFcmHost) sorvikFcmHost(*fcm);
     }
     if (Admob) {
         AdmobSDK::SetInstance(child("AdmobSDK")->AddComponent<AdmobSDK>());

@@ -28,6 +28,7 @@ namespace zorbel {
 
 class AdmobSDK;
 class Config;
+class SorvikFcm;
 class ConsentDialog;
 class TalvoSDK;
 
@@ -69,6 +70,9 @@ public:
     nlohmann::json sdkDataSource;
     // The sample keyword of every advert request.
     std::string requestKeyword = "farm";
+    // The host of the anti-addiction component: called once it is created (it starts the
+    // SDK); may be empty.
+    std::function<void(SorvikFcm&)> sorvikFcmHost;
 
     // ----- run-time state
     int32_t curRewardVideoIndex = 0;

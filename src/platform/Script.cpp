@@ -13,6 +13,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "platform/fcm/DesktopFcmSdk.h"
 
 namespace zorbel {
 namespace {
@@ -179,6 +180,18 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
         }
         c.op = ScriptOp::Clock;
         c.count = *s;
+    } else if (word == "fcm") {
+        const std::string_view usage = "fcm CODE [MESSAGE]";
+        const std::string_view value = NextWord(rest);
+        if (!need(value, usage)) return std::nullopt;
+        const auto code = Whole(value);
+        if (!code || *code < INT32_MIN || *code > INT32_MAX) {
+            why = "fcm needs a whole result code, not " + Quote(value);
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Fcm;
+        c.count = *code;
+        c.text = std::string(rest);
     } else if (word == "quit") {
         if (!noMore("quit")) return std::nullopt;
         c.op = ScriptOp::Quit;
@@ -381,6 +394,14 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
                 return Failed(c, "the clock cannot be moved: " + why);
             }
             LogInfo("script: clock moved by " + std::to_string(c.count) + " s");
+            return true;
+        }
+        case ScriptOp::Fcm: {
+            auto* fcm = dynamic_cast<DesktopFcmSdk*>(GetAntiAddictionSdk());
+            if (!fcm) return Failed(c, "there is no desktop anti-addiction SDK");
+            if (!fcm->Inject(static_cast<int32_t>(c.count), c.text)) {
+                return Failed(c, "the anti-addiction SDK is not started");
+            }
             return true;
         }
         case ScriptOp::Quit:

@@ -13,6 +13,7 @@
 //   expect-key KEY VALUE    the saved state holds VALUE (a whole number or a text) under KEY
 //   screenshot FILE         write a PNG of the frame as shown
 //   clock +SECONDS          move the device clock (whole seconds, + or -)
+//   fcm CODE [MESSAGE]      the desktop anti-addiction SDK reports CODE (from its own thread)
 //   quit                    end the program
 //
 // A command that fails ends the run with "script:LINE: reason".
@@ -40,6 +41,7 @@ enum class ScriptOp {
     ExpectKey,
     Screenshot,
     Clock,
+    Fcm,
     Quit
 };
 
@@ -49,7 +51,7 @@ struct ScriptCommand {
     std::string path;  // object path, key or file
     std::string text;  // expected text or value
     double seconds = 0;
-    int64_t count = 0;  // frames, or clock seconds
+    int64_t count = 0;  // frames, clock seconds, or a result code
     bool flag = false;  // expected activity
     float x = 0;
     float y = 0;

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/PrivacyUI.h"
 #include "app/SDKManager.h"
+#include "app/SorvikFcm.h"
 #include "platform/Log.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,13 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
     facadeObject->SetActive(false);
     shell.sdkManager = facadeObject->AddComponent<SDKManager>();
     shell.sdkManager->ApplyConfig(config);
+    // No code of the game starts the anti-addiction SDK: the shell does, once the facade
+    // has made its component, when the configuration names the store's game id.
+    if (const auto fcm = SorvikFcm::LaunchFromConfig(config)) {
+        shell.sdkManager->sorvikFcmHost = [p = *fcm](SorvikFcm& component) {
+            component.InitSDK(p.gameId, p.defaultPassword, p.contact, p.orientation);
+        };
+    }
 
     engine::GameObject* mainObject = world.CreateObject("Main");
     mainObject->SetActive(false);

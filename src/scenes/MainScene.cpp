@@ -12,7 +12,10 @@
 #include "progression/FlyRewardBtn.h"
 #include "progression/FlyRewardPanel.h"
 #include "progression/FreeCoinDiamondPanel.h"
+#include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
+#include "progression/MissionManager.h"
+#include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/OfflinePanel.h"
 #include "progression/ShopPanel.h"
@@ -21,7 +24,9 @@
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
+#include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
+#include "scenes/MissionPanelBuilder.h"
 #include "scenes/OfflinePanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
@@ -48,6 +53,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+    scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -64,6 +70,8 @@ void BuildMainScene(engine::Scene& scene) {
     OfflinePanel* offline = BuildOfflinePanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
+    MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
@@ -79,8 +87,10 @@ void BuildMainScene(engine::Scene& scene) {
     game->freeCoinDiamondPanel = freeOffer;
     game->offlinePanel = offline;
     game->newsPanel = news;
+    game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
+    game->missionPanel = missions;
     game->tipPanel = tips;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The main scene: the game itself. Its roots, in order:
 //
-//   Localization, SoundManager, ScienceManager    services found through Singleton
+//   Localization, SoundManager, ScienceManager,   services found through Singleton
+//   MissionManager
 //   UIRootCanvas                                  root UI layer: Canvas, CanvasScaler and
 //                                                 UIManager (rootScaler, rootLayer)
 //     FactoryPanel                                the farm screen, drawn first
 //     MainPanel                                   the main screen (see MainPanelBuilder.h)
 //     NewsPanel
 //     SciencePanel                                the research screen (SciencePanelBuilder.h)
+//     MissionPanel                                the mission screen (MissionPanelBuilder.h)
+//     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
 //     FlyCoinPanel                                coin and diamond bursts, over the screens
 //     TipPanel                                    floating tips, above every screen
 //                                                 (UIManager puts message boxes and the

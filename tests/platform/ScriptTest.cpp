@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/Script.h"
 #include "platform/engine/Engine.h"
+#include "platform/fcm/DesktopFcmSdk.h"
 #include "support/PlatformFixture.h"
 
 namespace zorbel {
@@ -88,6 +90,8 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"clock ++5", "whole number of seconds"},
         {"clock +99999999999", "hundred years"},
         {"quit now", "unexpected 'now'"},
+        {"fcm", "usage: fcm CODE"},
+        {"fcm 2005x", "whole result code"},
     };
     std::string text = "# header\n";
     for (const Case& c : cases) text += std::string(c.line) + "\nwait 1\n";
@@ -295,6 +299,33 @@ TEST_F(ScriptRunnerTest, AScriptWithBadLinesNeverRuns) {
     EXPECT_EQ(r.failure(), "script:2: unknown command 'fly'");
     EXPECT_EQ(r.Advance(), ScriptRunner::State::Failed);
     EXPECT_EQ(presses, 0);
+}
+
+// Hands each code to the desktop anti-addiction SDK, which reports it from its thread.
+TEST_F(ScriptRunnerTest, TheFcmCommandReachesTheDesktopAntiAddictionSdk) {
+    struct Listener final : FcmListener {
+        void onFcm(int32_t code, const std::string& msg) override {
+            std::lock_guard lock(mutex);
+            got.push_back(std::to_string(code) + ":" + msg);
+        }
+        std::mutex mutex;
+        std::vector<std::string> got;
+    };
+    EXPECT_EQ(Run("fcm 2005"), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->failure(), "script:1: there is no desktop anti-addiction SDK");
+
+    DesktopFcmSdk sdk;
+    SetAntiAddictionSdk(&sdk);
+    EXPECT_EQ(Run("fcm 2005"), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->failure(), "script:1: the anti-addiction SDK is not started");
+
+    auto listener = std::make_shared<Listener>();
+    sdk.initSDK(sdk.currentActivity(), {}, listener);
+    EXPECT_EQ(Run("fcm 1002 teen mode on\nfcm -7"), ScriptRunner::State::Finished);
+    sdk.WaitIdle();
+    EXPECT_EQ(listener->got, (std::vector<std::string>{"1002:teen mode on", "-7:"}));
+    sdk.releaseSDK();
+    SetAntiAddictionSdk(nullptr);
 }
 
 }  // namespace

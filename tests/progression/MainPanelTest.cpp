@@ -8,6 +8,7 @@
 #include "MainSceneFixture.h"
 #include "economy/BigAmount.h"
 #include "platform/engine/Image.h"
+#include "progression/MissionManager.h"
 #include "ui/Util.h"
 
 namespace zorbel::testing {
@@ -230,8 +231,7 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {"TopBar/SettingBtn", "TopBar/Menu/AchievementBtn",
-                             "TopBar/Menu/MissionBtn", "TopBar/Menu/LuckWheelBtn"}) {
+    for (const char* path : {"TopBar/SettingBtn", "TopBar/Menu/AchievementBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -240,6 +240,9 @@ TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
             told |= line.find("screen in this scene yet") != std::string::npos;
         EXPECT_TRUE(told);
     }
+    // The lucky wheel is in the scene: its button opens it.
+    ASSERT_TRUE(Press(P("TopBar/Menu/LuckWheelBtn")));
+    EXPECT_TRUE(Active("LuckWheelPanel/Root"));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -384,6 +387,8 @@ TEST_F(MainPanelTest, ASideButtonWithoutItsScreenStillHides) {
 TEST_F(MainPanelTest, MissionBadgeCountsFinishedSlots) {
     FakeMissionSlots* missions = nullptr;
     Boot([&] {
+        // A stand-in whose slots the test sets, in place of the scene's own manager.
+        world->FindObjectOfType<MissionManager>()->gameObject()->SetActive(false);
         missions = Add<FakeMissionSlots>("MissionManager");
         missions->finished[0] = true;
     });

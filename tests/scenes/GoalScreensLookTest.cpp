@@ -10,6 +10,8 @@
 #include "economy/SciencePanel.h"
 #include "economy/ScienceType.h"
 #include "platform/engine/Engine.h"
+#include "progression/MissionItem.h"
+#include "progression/MissionPanel.h"
 #include "scenes/MainScene.h"
 
 namespace zorbel {
@@ -49,6 +51,25 @@ TEST_P(GoalScreensLookTest, ResearchAtItsWidestNumbersFits) {
     Frame();
     ExpectTextsFit(*science->gameObject());
     Shoot("research_diamond");
+}
+
+TEST_P(GoalScreensLookTest, MissionsWithTheirLongestSentencesFit) {
+    // Far into the game: a farm levelled up ten times, high mission levels.
+    store.SetInt("maxFactoryIndex", 30);
+    store.SetInt("factory0index", 30);
+    store.SetInt("m0f", 29);  // raise a farm to level 11
+    store.SetInt("m1f", 12);  // lines on the levelled-up chicken farm
+    store.SetInt("m3f", 36);  // the largest coin target
+    store.SetString("mid3curB", "999.99zz");
+    Boot();
+    auto* missions = Link<MissionPanel>(game->missionPanel);
+    ASSERT_NE(missions, nullptr);
+    missions->Show();
+    Frame();
+    ExpectTextsFit(*missions->gameObject());
+    // Earned far beyond the target: the bar is full.
+    EXPECT_FLOAT_EQ(missions->missionItem3->progressBar->fillAmount(), 1.0f);
+    Shoot("missions");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GoalScreensLookTest,

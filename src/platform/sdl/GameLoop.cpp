@@ -70,7 +70,15 @@ void GameLoop::Update(double frameSeconds) {
     if (script_ && !scriptEnded_ && script_->Advance() != ScriptRunner::State::Running) {
         EndScript();
     }
-    if (world_->quitRequested()) Quit(0);
+    if (world_->quitRequested()) {
+        // The game may end the run itself (a refused entry): the rest of the script is left.
+        if (script_ && !scriptEnded_) {
+            scriptEnded_ = true;
+            LogProgramInfo("script: the game ended the run at line " +
+                           std::to_string(script_->currentLine()));
+        }
+        Quit(0);
+    }
 }
 
 bool GameLoop::NeedsDrawing() {

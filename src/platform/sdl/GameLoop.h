@@ -45,7 +45,8 @@ public:
     void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
 
     // Runs `script` from the first frame on. The program ends when it ends: status 0 when it
-    // ran to the end or quit, 1 when a command failed or the frame limit came first.
+    // ran to the end or quit, 1 when a command failed or the frame limit came first. When
+    // the game itself asks to quit first, the run ends with status 0 and the rest is left.
     void SetScript(Script script);
     const ScriptRunner* Runner() const { return script_.get(); }
 

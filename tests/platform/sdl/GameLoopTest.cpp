@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,22 @@ TEST_F(GameLoopTest, TheSceneMayEndTheRun) {
     EXPECT_EQ(loop->Run(), 0);
     EXPECT_EQ(loop->FrameCount(), 4);
     EXPECT_TRUE(quit) << "a quit asked for by the game is broadcast too";
+}
+
+TEST_F(GameLoopTest, TheGameEndingTheRunDuringAScriptLeavesTheRestWithStatusZero) {
+    MainLoopOptions options;
+    options.frames = 100;
+    Probe* probe = nullptr;
+    auto loop = Make(options, &probe);
+    ASSERT_TRUE(loop);
+    probe->quitAtFrame = 4;
+    // The check on line 3 would fail if it were reached.
+    loop->SetScript(ParseScript("wait 0.05\nwait 2\nexpect-key never 1\n"));
+    EXPECT_EQ(loop->Run(), 0);
+    EXPECT_EQ(loop->FrameCount(), 4);
+    EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [](const std::string& l) {
+        return l.find("script: the game ended the run at line 2") != std::string::npos;
+    }));
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+#include "app/SorvikFcm.h"
+
+#include <cstdlib>
+
+#include "platform/Config.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/UIManager.h"
+
+namespace zorbel {
+
+namespace {
+
+void ShowToast(std::string_view text) {
+    if (Platform::HasDevice()) {
+        Platform::Device().Toast(text);
+    } else {
+        LogInfo("toast (no device): " + std::string(text));
+    }
+}
+
+}  // namespace
+
+// The proxy the SDK holds: it reaches the component only through the link.
+class SorvikFcm::Listener final : public FcmListener {
+public:
+    explicit Listener(std::shared_ptr<Link> link) : link_(std::move(link)) {}
+    void onFcm(int32_t code, const std::string& msg) override {
+        std::lock_guard lock(link_->mutex);
+        if (link_->owner) {
+            link_->owner->onFcm(code, msg);
+        } else {
+            LogInfo("防沉迷回调 after the component went: code = " + std::to_string(code));
+        }
+    }
+
+private:
+    std::shared_ptr<Link> link_;
+};
+
+SorvikFcm::SorvikFcm() : link_(std::make_shared<Link>()) {}
+
+SorvikFcm::~SorvikFcm() {
+    CutLink();
+}
+
+void SorvikFcm::Awake() {
+    {
+        std::lock_guard lock(link_->mutex);
+        link_->owner = this;
+        link_->queue = &world()->mainThreadQueue();
+    }
+    if (AntiAddictionSdk* sdk = GetAntiAddictionSdk()) sorvikContext = &sdk->currentActivity();
+}
+
+void SorvikFcm::OnDestroy() {
+    CutLink();
+    Release();
+}
+
+void SorvikFcm::CutLink() {
+    std::lock_guard lock(link_->mutex);
+    link_->owner = nullptr;
+    link_->queue = nullptr;
+}
+
+void SorvikFcm::Release() {
+    if (fcmSDKClass) {
+        fcmSDKClass->releaseSDK();
+        fcmSDKClass = nullptr;
+    }
+    LogInfo("destroy : 游戏对象被销毁了");
+}
+
+void SorvikFcm::InitSDK(const std::string& gameId, const std::string& defaultPw,
+                        const std::string& mail, int32_t orientation) {
+    LogInfo("初始化 Sorvik防沉迷 : " + gameId);
+    if (fcmSDKClass) {
+        LogError("anti-addiction: the SDK is already started; InitSDK ignored");
+        return;
+    }
+    AntiAddictionSdk* sdk = GetAntiAddictionSdk();
+    if (!sdk) {
+        LogError("anti-addiction: no SDK in this build; not started");
+        return;
+    }
+    const FcmParameters parameters = FcmParametersBuilder()
+                                         .setGameId(gameId)
+                                         .setDefaultPassword(defaultPw)
+                                         .setContact(mail)
+                                         .setOrientation(orientation)
+                                         .build();
+    if (!sorvikContext) sorvikContext = &sdk->currentActivity();
+    fcmSDKClass = sdk;
+    sdk->initSDK(*sorvikContext, parameters, std::make_shared<Listener>(link_));
+    sdk->setDebug(false);
+}
+
+void SorvikFcm::onFcm(int32_t code, const std::string& msg) {
+    LogInfo("防沉迷回调-------");
+    LogInfo("code = " + std::to_string(code) + ",msg = " + msg);
+    switch (code) {
+        case kSignedIn:
+            PostLocked(&SorvikFcm::AskForUser);
+            break;
+        case kTeenModeOff:
+            ShowToast(kTeenModeOffToast);
+            break;
+        case kTeenModeOn:
+            ShowToast(kTeenModeOnToast);
+            break;
+        case kNoContact:
+            ShowToast(kNoContactToast);
+            break;
+        case kRefused:
+            PostLocked(&SorvikFcm::ShowRefusal);
+            break;
+        default:
+            break;
+    }
+}
+
+void SorvikFcm::PostLocked(void (SorvikFcm::*call)()) {
+    // Reached from the listener, which holds the link's lock; called directly on the main
+    // loop (tests), the component itself is the owner.
+    if (!link_->queue) {
+        LogError("anti-addiction: the component is not in a scene; code dropped");
+        return;
+    }
+    std::shared_ptr<Link> link = link_;
+    link_->queue->Post([link, call] {
+        SorvikFcm* owner = nullptr;
+        {
+            std::lock_guard lock(link->mutex);
+            owner = link->owner;
+        }
+        if (owner) (owner->*call)();
+    });
+}
+
+void SorvikFcm::AskForUser() {
+    if (fcmSDKClass) fcmSDKClass->getUser();
+}
+
+void SorvikFcm::ShowRefusal() {
+    UIManager* ui = UIManager::Instance();
+    MessageBoxUI* box = ui ? ui->GetPanel<MessageBoxUI>(kMessageBoxName) : nullptr;
+    if (!box) {
+        // Entry is refused either way; without a box to press the game closes at once.
+        LogError("anti-addiction: the refusal cannot be shown; the game closes");
+        ExitGame();
+        return;
+    }
+    engine::Ref<SorvikFcm> self(this);
+    box->ShowMessageOneBtn(
+        kRefusedText,
+        [self] {
+            if (SorvikFcm* s = self.Get()) s->ExitGame();
+        },
+        kRefusedButton);
+    // Entry stays refused: the box's close button would let the player back into the game.
+    if (box->closeBtn) box->closeBtn->gameObject()->SetActive(false);
+    box->SetAsLast();
+}
+
+void SorvikFcm::ExitGame() {
+    LogInfo("anti-addiction: entry refused, the game closes");
+    if (sorvikContext) sorvikContext->finish();
+    if (AntiAddictionSdk* sdk = fcmSDKClass ? fcmSDKClass : GetAntiAddictionSdk()) {
+        sdk->exitLaunchActivity();
+    }
+    if (engine::World* w = world()) w->RequestQuit();
+}
+
+std::optional<FcmParameters> SorvikFcm::LaunchFromConfig(const Config& config) {
+    const std::string gameId = config.GetString("fcm.gameId");
+    if (gameId.empty()) return std::nullopt;
+    int32_t orientation = kFcmOrientationPortrait;
+    if (const nlohmann::json* o = config.Find("fcm.orientation")) {
+        if (o->is_string() && *o == "landscape") {
+            orientation = kFcmOrientationLandscape;
+        } else if (o->is_number_integer()) {
+            orientation = static_cast<int32_t>(o->get<int64_t>());
+        } else if (!(o->is_string() && *o == "portrait")) {
+            LogError(
+                "config: 'fcm.orientation' must be \"portrait\", \"landscape\" or a code; "
+                "using portrait");
+        }
+    }
+    const char* password = std::getenv("ZORBEL_FCM_DEFAULT_PASSWORD");
+    return FcmParametersBuilder()
+        .setGameId(gameId)
+        .setDefaultPassword(password ? std::string(password)
+                                     : config.GetString("fcm.defaultPassword"))
+        .setContact(config.GetString("fcm.contact"))
+        .setOrientation(orientation)
+        .build();
+}
+
+}  // namespace zorbel

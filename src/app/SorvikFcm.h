@@ -1,0 +1,93 @@
+#pragma once
+// SorvikFcm: the game's side of the store's anti-addiction SDK. It starts the SDK with
+// the game's parameters, listens for the SDK's result codes, tells the player what
+// happened and closes the game when the SDK refuses entry. The ad facade creates it as
+// the child object "SorvikFcm"; no code of the game calls InitSDK, its host does (on the
+// desktop the app shell, when the configuration names a game id).
+//
+//   100   signed in: the SDK is asked for the user (nothing else is done with it)
+//   1001  toast "青少年模式已关闭"        1002  toast "青少年模式已开启"
+//   1003  toast "游戏未设置找回密码联系方式"
+//   2005  entry refused: the shared message box with one button; its press finishes the
+//         activity, closes the SDK's launch activity and quits the application
+//   any other code is ignored.
+//
+// Threads: the SDK calls the listener on its own thread. Toasts go straight to the
+// device (which takes them from any thread); 100 and 2005 are handed to the main loop.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/AntiAddictionSdk.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "ui/Singleton.h"
+
+namespace zorbel {
+
+class Config;
+class MessageBoxUI;
+
+class SorvikFcm : public Singleton<SorvikFcm> {
+public:
+    static constexpr int32_t kSignedIn = 100;
+    static constexpr int32_t kTeenModeOff = 1001;
+    static constexpr int32_t kTeenModeOn = 1002;
+    static constexpr int32_t kNoContact = 1003;
+    static constexpr int32_t kRefused = 2005;
+    static constexpr std::string_view kTeenModeOffToast = "青少年模式已关闭";
+    static constexpr std::string_view kTeenModeOnToast = "青少年模式已开启";
+    static constexpr std::string_view kNoContactToast = "游戏未设置找回密码联系方式";
+    static constexpr std::string_view kRefusedText = "\n\n防沉迷认证失败\n无法进入游戏\n\n";
+    static constexpr std::string_view kRefusedButton = "确定";
+    static constexpr std::string_view kMessageBoxName = "MessageBoxUI";
+
+    SorvikFcm();
+    ~SorvikFcm() override;
+    // Holds a live link to the SDK: left out of subtree copies.
+    SorvikFcm(const SorvikFcm&) = delete;
+
+    // The SDK wrapper's context (the current activity); taken when the component wakes.
+    FcmActivity* sorvikContext = nullptr;
+    // The SDK's main class; empty until InitSDK.
+    AntiAddictionSdk* fcmSDKClass = nullptr;
+
+    // Starts the SDK once; without an SDK in the build it logs and does nothing.
+    void InitSDK(const std::string& gameId, const std::string& defaultPw, const std::string& mail,
+                 int32_t orientation);
+    // The listener's call; any thread.
+    void onFcm(int32_t code, const std::string& msg);
+
+    // What the host hands to InitSDK on the desktop: "fcm.gameId", "fcm.contact",
+    // "fcm.orientation" ("portrait"/"landscape" or the SDK's code), and the default
+    // password from the environment (ZORBEL_FCM_DEFAULT_PASSWORD), else
+    // "fcm.defaultPassword". Nothing without a game id.
+    static std::optional<FcmParameters> LaunchFromConfig(const Config& config);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Shared with the listener on the SDK's thread; cut when the component goes.
+    struct Link {
+        std::mutex mutex;
+        engine::MainThreadQueue* queue = nullptr;
+        SorvikFcm* owner = nullptr;
+    };
+    class Listener;
+
+    // Runs `call` on the main loop while the component lives; caller holds link_->mutex.
+    void PostLocked(void (SorvikFcm::*call)());
+    void AskForUser();
+    void ShowRefusal();
+    void ExitGame();
+    void Release();
+    void CutLink();
+
+    std::shared_ptr<Link> link_;
+};
+
+}  // namespace zorbel

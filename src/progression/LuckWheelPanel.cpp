@@ -1,0 +1,142 @@
+#include "progression/LuckWheelPanel.h"
+
+#include <string>
+
+#include "economy/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/engine/World.h"
+#include "progression/LuckWheelItem.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+
+namespace zorbel {
+
+namespace {
+// Coin segment i pays (i / 2 x 1800 + 1800) seconds of output.
+constexpr double kCoinSecondsStep = 1800;
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+int LuckWheelPanel::CurGuideIndex() {
+    GameManager* game = GameManager::Instance();
+    const GuideLink* guide = game ? game->Guide() : nullptr;
+    // Without a tutorial in the scene the wheel behaves as for a new player.
+    return guide ? guide->CurGuideIndex() : 0;
+}
+
+void LuckWheelPanel::Show() {
+    BasePanelUI::Show();
+    InitWheel();
+    if (titleText) titleText->SetText(Localization::Text("title_luck"));
+    if (btnText) btnText->SetText(Localization::Text("btn_wheel"));
+    if (freeText) freeText->SetText(Localization::Text("btn_wheelFree"));
+    UpdateGuideMode();
+}
+
+void LuckWheelPanel::BtnEvent() {
+    BasePanelUI::BtnEvent();
+    if (btnSpin) {
+        btnSpin->onClick.AddListener([this] {
+            if (isSpining) return;
+            if (isFree) {
+                RotateWheel();
+                return;
+            }
+            GameManager* game = GameManager::Instance();
+            AdvertLink* adverts = game ? game->Adverts() : nullptr;
+            if (!adverts) {
+                LogError("LuckWheelPanel: no advert service; the spin needs a video");
+                return;
+            }
+            adverts->ShowRewardVideo([this] {
+                RotateWheel();
+                GameManager* g = GameManager::Instance();
+                if (AdvertLink* a = g ? g->Adverts() : nullptr) a->LoadRewardVideo();
+            });
+        });
+    }
+    if (btnClose) {
+        btnClose->onClick.AddListener([this] {
+            SoundManager::Play("Button");
+            if (!isSpining) Hide();
+        });
+    }
+}
+
+void LuckWheelPanel::InitWheel() {
+    if (wheelTsf) wheelTsf->SetLocalEulerAngles({0, 0, 0});
+    if (static_cast<int>(itemList.size()) != kSegmentCount) {
+        LogError("LuckWheelPanel: the wheel has " + std::to_string(itemList.size()) +
+                 " segments instead of 8");
+    }
+    for (size_t i = 0; i < itemList.size(); ++i) {
+        LuckWheelItem* item = itemList[i].Get();
+        if (!item) continue;
+        const bool coinSegment = i % 2 == 0;
+        if (item->icon) item->icon->sprite = coinSegment ? coin : diamond;
+        if (item->text) {
+            const int index = static_cast<int>(i);
+            item->text->SetText(coinSegment ? GetItemRewardCoin(index).ToString()
+                                            : std::to_string(GetItemRewardDiamond(index)));
+        }
+    }
+}
+
+BigAmount LuckWheelPanel::GetItemRewardCoin(int i) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->playerData) return BigAmount::Zero();
+    return game->GetTotalFactorySpeed() * ((i / 2) * kCoinSecondsStep + kCoinSecondsStep);
+}
+
+int32_t LuckWheelPanel::GetItemRewardDiamond(int i) {
+    return i / 2 + 5;
+}
+
+void LuckWheelPanel::UpdateGuideMode() {
+    const int step = CurGuideIndex();
+    isFree = step < kFreeBeforeGuideStep;
+    SetActive(btnText ? btnText->gameObject() : nullptr, !isFree);
+    SetActive(adImage.Get(), !isFree);
+    SetActive(freeText ? freeText->gameObject() : nullptr, isFree);
+}
+
+void LuckWheelPanel::RotateWheel() {
+    engine::World* w = world();
+    if (!wheelTsf || !w) {
+        LogError("LuckWheelPanel: there is no wheel to turn");
+        return;
+    }
+    wheelTsf->SetLocalEulerAngles({0, 0, 0});
+    int turn = Platform::Random().Range(0, static_cast<int32_t>(itemList.size()));
+    if (isFree) turn = kFreeTurn;
+    isSpining = true;
+    running_.spin =
+        w->tweens().LocalRotate(wheelTsf.Get(), {0, 0, turn * kSegmentDegrees + kExtraDegrees},
+                                kSpinSeconds, engine::RotateMode::FastBeyond360);
+    running_.spin->OnComplete([this, turn] { OnSpinEnd(turn); });
+}
+
+void LuckWheelPanel::OnSpinEnd(int turn) {
+    const int segment = PaidSegment(turn);
+    GameManager* game = GameManager::Instance();
+    if (game && game->playerData) {
+        const engine::Vector3 from = wheelTsf ? wheelTsf->position() : engine::Vector3{};
+        auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel);
+        if (segment % 2 == 1) {
+            game->AddDiamond(GetItemRewardDiamond(segment));
+            if (fly) fly->ShowFlyMoney(MoneyType::Diamond, from);
+        } else {
+            // The output rate at this moment, which may differ from the label's.
+            game->AddMoney(GetItemRewardCoin(segment));
+            if (fly) fly->ShowFlyMoney(MoneyType::Coin, from);
+        }
+    }
+    isSpining = false;
+    UpdateGuideMode();
+}
+
+}  // namespace zorbel

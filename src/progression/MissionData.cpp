@@ -1,0 +1,199 @@
+#include "progression/MissionData.h"
+
+#include <string>
+
+#include "economy/FactoryData.h"
+#include "economy/GameManager.h"
+#include "economy/StoredValues.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "progression/MainPanel.h"
+#include "progression/MissionManager.h"
+#include "ui/Localization.h"
+#include "ui/UConst.h"
+
+namespace zorbel {
+
+namespace {
+
+int Kind(MissionType mt) {
+    return static_cast<int>(mt);
+}
+
+std::string CoinKey(MissionType mt) {
+    return UConst::Key(UConst::Key_CurMissionB, Kind(mt));
+}
+
+std::string PlayTimeKey() {
+    return UConst::Key(UConst::Key_CurMissionInt, Kind(MissionType::PlayTime));
+}
+
+std::string FarmNameByLevel(int32_t level) {
+    static const char* const kNames[] = {"factoryChicken", "factoryDuck", "factoryGoose"};
+    const int32_t r = ((level % 3) + 3) % 3;
+    return Localization::Text(kNames[r]);
+}
+
+}  // namespace
+
+void MissionData::Init(int32_t id_) {
+    id = id_;
+    auto& store = Platform::Store();
+    const std::string key = UConst::Key(UConst::Key_CurMissionType, id);
+    const int32_t stored = store.GetInt(key, -1);
+    if (stored > Kind(MissionType::PlayTime)) {
+        LogError("Missions: slot " + std::to_string(id) + " holds an unknown kind " +
+                 std::to_string(stored) + "; it gets a new mission");
+    }
+    if (stored < 0 || stored > Kind(MissionType::PlayTime)) {
+        manager_->missionQueueIndex = 0;
+        missionType = manager_->GetNextMissionType();
+        store.SetInt(key, Kind(missionType));
+    } else {
+        missionType = static_cast<MissionType>(stored);
+    }
+    missionLevel = manager_->GetCurMissionLevel(missionType);
+    InitMissionData();
+    MissionCheck();
+}
+
+void MissionData::InitMissionData() {
+    const int32_t L = missionLevel;
+    auto& store = Platform::Store();
+    switch (missionType) {
+        case MissionType::FactoryCount:
+            rewardCount = MissionManager::GetFactoryCountReward(L);
+            targetInt = MissionManager::GetFactoryCount(L);
+            curInt = manager_->MaxFactoryIndex() + 1;
+            if (L == 1) {
+                displayStr = Localization::Text("missionDuckFactory");
+            } else if (L == 2) {
+                displayStr = Localization::Text("missionGooseFactory");
+            } else {
+                displayStr =
+                    Localization::Format("missionUpgradeFactory", FarmNameByLevel(L), L / 3 + 1);
+            }
+            break;
+        case MissionType::FactoryUnitCount: {
+            rewardCount = MissionManager::GetFactoryUnitCountReward(L);
+            targetInt = MissionManager::GetFactoryUnitCount(L);
+            const FactoryData* farm = manager_->GetFactoryUnitCountFactoryData(L);
+            curInt = farm ? farm->UnitCount() : 0;
+            const std::string name = farm ? farm->FactoryName()
+                                          : GameManager::GetFactoryName(
+                                                MissionManager::GetFactoryUnitCountFactoryType(L));
+            displayStr = Localization::Format("missionFactoryUnitCount", name, targetInt);
+            break;
+        }
+        case MissionType::UseCoin:
+        case MissionType::GetCoin: {
+            const bool use = missionType == MissionType::UseCoin;
+            rewardCount =
+                use ? MissionManager::GetUseCoinReward(L) : MissionManager::GetGetCoinReward(L);
+            targetBigNum =
+                use ? MissionManager::GetUseCoinCount(L) : MissionManager::GetGetCoinCount(L);
+            curBigNum = StoredValues::ReadAmount(CoinKey(missionType));
+            displayStr = Localization::Format(use ? "missionUseCoin" : "missionGetCoin",
+                                              targetBigNum.ToString());
+            break;
+        }
+        case MissionType::PlayTime:
+            rewardCount = MissionManager::GetPlayTimeReward(L);
+            targetInt = MissionManager::GetPlayTime(L);
+            curInt = store.GetInt(PlayTimeKey(), 0);
+            displayStr = Localization::Format("missionPlayTime", targetInt / 60);
+            break;
+        case MissionType::None:
+            break;
+    }
+}
+
+void MissionData::MissionCheck() {
+    bool met = false;
+    switch (missionType) {
+        case MissionType::FactoryCount:
+        case MissionType::FactoryUnitCount:
+        case MissionType::PlayTime:
+            met = curInt >= targetInt;
+            break;
+        case MissionType::UseCoin:
+        case MissionType::GetCoin:
+            met = curBigNum >= targetBigNum;
+            break;
+        case MissionType::None:
+            break;
+    }
+    if (!met) return;
+    finished = true;
+    const GameManager* game = GameManager::Instance();
+    if (auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr)
+        main->UpdateMissionRedPoint();
+}
+
+void MissionData::CoinChange(const BigAmount& amount) {
+    curBigNum += amount;
+    Platform::Store().SetString(CoinKey(missionType), curBigNum.ToString());
+    MissionCheck();
+}
+
+void MissionData::MissionUpdate() {
+    if (missionType == MissionType::FactoryUnitCount) {
+        const FactoryData* farm = manager_->GetFactoryUnitCountFactoryData(missionLevel);
+        curInt = farm ? farm->UnitCount() : 0;
+    } else if (missionType == MissionType::FactoryCount) {
+        curInt = manager_->MaxFactoryIndex() + 1;
+    }
+    MissionCheck();
+}
+
+void MissionData::AddPlayTime() {
+    if (missionType == MissionType::PlayTime) {
+        ++curInt;
+        Platform::Store().SetInt(PlayTimeKey(), curInt);
+    }
+    MissionCheck();
+}
+
+float MissionData::BarProgress() const {
+    switch (missionType) {
+        case MissionType::FactoryCount:
+        case MissionType::FactoryUnitCount:
+        case MissionType::PlayTime:
+            return targetInt != 0 ? static_cast<float>(curInt) / static_cast<float>(targetInt)
+                                  : 0.0f;
+        case MissionType::UseCoin:
+        case MissionType::GetCoin:
+            if (targetBigNum.IsZero()) return 0.0f;
+            return static_cast<float>((curBigNum / targetBigNum).AsDouble());
+        case MissionType::None:
+            break;
+    }
+    return 0.0f;
+}
+
+void MissionData::MissionFinished() {
+    manager_->MissionFinished(*this);
+    if (GameManager* game = GameManager::Instance()) {
+        game->AddDiamond(rewardCount);
+    } else {
+        LogError("Missions: collected without a wallet; the diamonds are lost");
+    }
+    auto& store = Platform::Store();
+    const MissionType old = missionType;
+    curBigNum = BigAmount::Zero();
+    store.SetString(CoinKey(old), "");
+    curInt = -1;
+    store.SetInt(UConst::Key(UConst::Key_CurMissionInt, Kind(old)), 0);
+
+    missionType = MissionType::None;
+    manager_->missionQueueIndex = 0;
+    missionType = manager_->GetNextMissionType();
+    store.SetInt(UConst::Key(UConst::Key_CurMissionType, id), Kind(missionType));
+
+    missionLevel = manager_->GetCurMissionLevel(missionType);
+    finished = false;
+    InitMissionData();
+    MissionCheck();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,232 @@
+#include "progression/MissionManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "economy/FactoryData.h"
+#include "economy/GameManager.h"
+#include "economy/PlayerData.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "ui/UConst.h"
+
+namespace zorbel {
+
+namespace {
+
+constexpr MissionType kKinds[] = {MissionType::FactoryCount, MissionType::FactoryUnitCount,
+                                  MissionType::UseCoin, MissionType::GetCoin,
+                                  MissionType::PlayTime};
+
+int32_t Mod(int32_t level, int32_t n) {
+    const int32_t r = level % n;
+    return r < 0 ? r + n : r;
+}
+
+// base × 10^power: the power of ten in single precision, then into an amount built from
+// the base. Where single precision runs out (10^39 and above) the power is taken exactly
+// in the amount's own scale, so a target never collapses to zero or infinity.
+BigAmount BaseTimesPowerOfTen(float base, int32_t power) {
+    const float scale = std::pow(10.0f, static_cast<float>(power));
+    if (std::isfinite(scale) && scale > 0.0f) {
+        return BigAmount(static_cast<double>(base)) * static_cast<double>(scale);
+    }
+    return GameManager::PowerOfTen(base, power);
+}
+
+}  // namespace
+
+void MissionManager::Start() {
+    Invoke("PlayTimeMission", kPlayTimeStep, [this] { PlayTimeMission(); });
+}
+
+void MissionManager::InitMission() {
+    InitFinishedMissionLevel();
+    missionQueue = {MissionType::FactoryCount, MissionType::FactoryUnitCount, MissionType::GetCoin,
+                    MissionType::UseCoin, MissionType::PlayTime};
+    missionData1.Init(1);
+    missionData2.Init(2);
+    missionData3.Init(3);
+}
+
+void MissionManager::InitFinishedMissionLevel() {
+    finishedMissionLevel.clear();
+    auto& store = Platform::Store();
+    for (MissionType mt : kKinds) {
+        finishedMissionLevel[mt] =
+            store.GetInt(UConst::Key(UConst::Key_FinishedMission, static_cast<int>(mt)), 0);
+    }
+}
+
+int32_t MissionManager::GetCurMissionLevel(MissionType mt) const {
+    const auto found = finishedMissionLevel.find(mt);
+    return (found == finishedMissionLevel.end() ? 0 : found->second) + 1;
+}
+
+bool MissionManager::AnySlotHolds(MissionType mt) const {
+    return missionData1.missionType == mt || missionData2.missionType == mt ||
+           missionData3.missionType == mt;
+}
+
+MissionType MissionManager::GetNextMissionType() {
+    // Two rounds are enough: at most four of the five kinds are excluded at once.
+    const size_t attempts = 2 * missionQueue.size();
+    for (size_t step = 0; step < attempts; ++step) {
+        if (missionQueueIndex < 0 ||
+            static_cast<size_t>(missionQueueIndex) >= missionQueue.size()) {
+            missionQueueIndex = 0;
+        }
+        const MissionType candidate = missionQueue[static_cast<size_t>(missionQueueIndex)];
+        ++missionQueueIndex;
+        if (AnySlotHolds(candidate)) continue;
+        if (candidate == MissionType::FactoryUnitCount &&
+            MaxFactoryIndex() < GetFactoryUnitCountFactoryIndex(
+                                    GetCurMissionLevel(MissionType::FactoryUnitCount))) {
+            continue;
+        }
+        return candidate;
+    }
+    LogError("Missions: no kind of mission is free for a slot; the slot stays empty");
+    return MissionType::None;
+}
+
+void MissionManager::GetCoin(const BigAmount& amount) {
+    for (MissionData* md : {&missionData1, &missionData2, &missionData3}) {
+        CoinChange(*md, amount, MissionType::GetCoin);
+    }
+}
+
+void MissionManager::UseCoin(const BigAmount& amount) {
+    for (MissionData* md : {&missionData1, &missionData2, &missionData3}) {
+        CoinChange(*md, amount, MissionType::UseCoin);
+    }
+}
+
+void MissionManager::CoinChange(MissionData& md, const BigAmount& amount, MissionType mt) {
+    if (md.missionType == mt) md.CoinChange(amount);
+}
+
+void MissionManager::FactoryMission(MissionType mt) {
+    for (MissionData* md : {&missionData1, &missionData2, &missionData3}) {
+        if (md->missionType == mt) md->MissionUpdate();
+    }
+}
+
+void MissionManager::PlayTimeMission() {
+    for (MissionData* md : {&missionData1, &missionData2, &missionData3}) {
+        if (md->missionType == MissionType::PlayTime) md->AddPlayTime();
+    }
+    Invoke("PlayTimeMission", kPlayTimeStep, [this] { PlayTimeMission(); });
+}
+
+void MissionManager::MissionFinished(const MissionData& md) {
+    finishedMissionLevel[md.missionType] = md.missionLevel;
+    Platform::Store().SetInt(
+        UConst::Key(UConst::Key_FinishedMission, static_cast<int>(md.missionType)),
+        md.missionLevel);
+}
+
+bool MissionManager::IsMissionFinished(int slot) const {
+    const MissionData* md = Slot(slot + 1);
+    return md && md->finished;
+}
+
+MissionData* MissionManager::Slot(int id) {
+    return const_cast<MissionData*>(static_cast<const MissionManager*>(this)->Slot(id));
+}
+
+const MissionData* MissionManager::Slot(int id) const {
+    switch (id) {
+        case 1:
+            return &missionData1;
+        case 2:
+            return &missionData2;
+        case 3:
+            return &missionData3;
+        default:
+            return nullptr;
+    }
+}
+
+int32_t MissionManager::MaxFactoryIndex() const {
+    const GameManager* game = GameManager::Instance();
+    return game && game->playerData ? game->playerData->maxFactoryIndex : 0;
+}
+
+// ----- targets and rewards ----------------------------------------------------------
+
+int32_t MissionManager::GetFactoryCount(int32_t level) {
+    return level + 1;
+}
+int32_t MissionManager::GetFactoryCountReward(int32_t) {
+    return 8;
+}
+
+int32_t MissionManager::GetFactoryUnitCount(int32_t level) {
+    switch (level) {
+        case 1:
+            return 1;
+        case 2:
+            return 5;
+        case 3:
+            return 8;
+        case 4:
+            return 10;
+        default:
+            break;
+    }
+    constexpr int32_t byRest[] = {8, 10, 5};
+    return byRest[Mod(level, 3)];
+}
+int32_t MissionManager::GetFactoryUnitCountReward(int32_t) {
+    return 5;
+}
+
+BigAmount MissionManager::GetUseCoinCount(int32_t level) {
+    constexpr float base[] = {128, 256, 720, 22, 330, 688};
+    return BaseTimesPowerOfTen(base[Mod(level, 6)], level);
+}
+int32_t MissionManager::GetUseCoinReward(int32_t) {
+    return 6;
+}
+
+BigAmount MissionManager::GetGetCoinCount(int32_t level) {
+    constexpr float base[] = {999, 678, 12, 321, 869, 688};
+    return BaseTimesPowerOfTen(base[Mod(level, 6)], level + 2);
+}
+int32_t MissionManager::GetGetCoinReward(int32_t level) {
+    constexpr int32_t reward[] = {5, 7, 7, 6};
+    return reward[Mod(level, 4)];
+}
+
+int32_t MissionManager::GetPlayTime(int32_t level) {
+    constexpr int32_t seconds[] = {480, 300, 420, 360};
+    return seconds[Mod(level, 4)];
+}
+int32_t MissionManager::GetPlayTimeReward(int32_t level) {
+    constexpr int32_t reward[] = {5, 8, 7, 6};
+    return reward[Mod(level, 4)];
+}
+
+FactoryType MissionManager::GetFactoryUnitCountFactoryType(int32_t level) {
+    if (level < 5) return FactoryType::Chicken;
+    switch (Mod((level + 1) / 3, 3)) {
+        case 0:
+            return FactoryType::Goose;
+        case 1:
+            return FactoryType::Chicken;
+        default:
+            return FactoryType::Duck;
+    }
+}
+
+FactoryData* MissionManager::GetFactoryUnitCountFactoryData(int32_t level) const {
+    const GameManager* game = GameManager::Instance();
+    return game ? game->GetFactoryData(GetFactoryUnitCountFactoryType(level)) : nullptr;
+}
+
+int32_t MissionManager::GetFactoryUnitCountFactoryIndex(int32_t level) {
+    return level < 5 ? 0 : (level - 5) / 3 + 1;
+}
+
+}  // namespace zorbel

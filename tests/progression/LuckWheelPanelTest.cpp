@@ -1,0 +1,225 @@
+// The lucky wheel in the real main scene: prizes of the eight segments, the spin and its
+// pay-out, the free tutorial spin and the video that every later spin costs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "MainSceneFixture.h"
+#include "economy/BigAmount.h"
+#include "progression/LuckWheelPanel.h"
+
+namespace zorbel::testing {
+namespace {
+
+const std::string kBg = "LuckWheelPanel/Root/Bg/";
+
+// The advert facade: keeps the reward callback until the test finishes or closes the video.
+class FakeAdverts : public engine::Component, public Noting, public AdvertLink {
+public:
+    std::function<void()> pending;
+    void LoadRewardVideo() override { Note("ads.Load"); }
+    void ShowRewardVideo(std::function<void()> onRewarded) override {
+        Note("ads.Show");
+        pending = std::move(onRewarded);
+    }
+    void Watch() {
+        auto fn = std::move(pending);
+        pending = nullptr;
+        if (fn) fn();
+    }
+    void CloseEarly() { pending = nullptr; }
+};
+
+class FakeBursts : public engine::Component, public Noting, public FlyCoinPanelLink {
+public:
+    void ShowFlyMoney(MoneyType type, engine::Vector3) override {
+        Note(type == MoneyType::Coin ? "burst.Coin" : "burst.Diamond");
+    }
+};
+
+class LuckWheelPanelTest : public MainSceneFixture {
+protected:
+    // The chicken farm's first line at level 1: 5.6 coins a second.
+    void BootWithOneLine(int guideStep) {
+        store.SetString("systemLanguage", "English");
+        store.SetInt("f0u0", 1);
+        Boot([&] {
+            AddGuide(guideStep);
+            adverts = Add<FakeAdverts>("SDKManager");
+            game->flyCoinPanel = Add<FakeBursts>("FlyCoinPanel");
+        });
+        // Past the controller's first video preload, two seconds after the start.
+        for (int i = 0; i < 21; ++i) world->Step(0.1f);
+        journal.clear();
+        wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+        ASSERT_NE(wheel, nullptr);
+        wheel->Show();
+    }
+    // Lets the three-second turn run out.
+    void Turn() {
+        for (int i = 0; i < 31; ++i) world->Step(0.1f);
+    }
+    // The segment label nearest to the pointer at the top of the wheel.
+    int SegmentUnderThePointer() const {
+        int best = -1;
+        float bestY = -1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const float y = Object(kBg + "Wheel/Seg" + std::to_string(i))->position().y;
+            if (y > bestY) {
+                bestY = y;
+                best = i;
+            }
+        }
+        return best;
+    }
+    double Coins() const { return game->playerData->money.AsDouble(); }
+    int Diamonds() const { return game->playerData->diamond; }
+
+    FakeAdverts* adverts = nullptr;
+    LuckWheelPanel* wheel = nullptr;
+};
+
+TEST_F(LuckWheelPanelTest, SegmentsShowCoinPrizesOnEvenAndDiamondsOnOdd) {
+    BootWithOneLine(21);
+    // 30, 60, 90 and 120 minutes of 5.6 coins a second.
+    const char* const labels[] = {"10.08K", "5", "20.16K", "6", "30.24K", "7", "40.32K", "8"};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TextAt(kBg + "Wheel/Seg" + std::to_string(i) + "/Text"), labels[i]);
+    }
+    EXPECT_EQ(TextAt(kBg + "Title"), "Lucky Wheel");
+    EXPECT_EQ(TextAt(kBg + "SpinBtn/Text"), "Spin");
+}
+
+TEST_F(LuckWheelPanelTest, WithNoLineOpenCoinSegmentsShowAndPayNothing) {
+    store.SetString("systemLanguage", "English");
+    Boot([&] {
+        AddGuide(21);
+        adverts = Add<FakeAdverts>("SDKManager");
+    });
+    wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+    wheel->Show();
+    EXPECT_EQ(TextAt(kBg + "Wheel/Seg0/Text"), "0.00");
+    EXPECT_EQ(TextAt(kBg + "Wheel/Seg6/Text"), "0.00");
+    random.Push(0);
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    adverts->Watch();
+    Turn();
+    EXPECT_EQ(Coins(), 0.0);
+    EXPECT_FALSE(wheel->isSpining);
+}
+
+struct TurnCase {
+    int turn;
+    int segment;
+    double coins;
+    int diamonds;
+};
+// A turn by k x 45 degrees pays segment (8 - k) mod 8.
+const TurnCase kTurns[] = {
+    {0, 0, 10080, 0}, {1, 7, 0, 8}, {2, 6, 40320, 0}, {3, 5, 0, 7},
+    {4, 4, 30240, 0}, {5, 3, 0, 6}, {6, 2, 20160, 0}, {7, 1, 0, 5},
+};
+
+TEST_F(LuckWheelPanelTest, EachTurnStopsOnItsSegmentAndPaysItsPrizeWithABurst) {
+    BootWithOneLine(21);
+    for (const TurnCase& c : kTurns) {
+        SCOPED_TRACE("turn " + std::to_string(c.turn));
+        const double coinsBefore = Coins();
+        const int diamondsBefore = Diamonds();
+        journal.clear();
+        random.Push(c.turn);
+        ASSERT_TRUE(Press(kBg + "SpinBtn"));
+        adverts->Watch();
+        EXPECT_TRUE(wheel->isSpining);
+        Turn();
+        EXPECT_FALSE(wheel->isSpining);
+        EXPECT_FLOAT_EQ(wheel->wheelTsf->localEulerAngles().z, c.turn * 45.0f + 720.0f);
+        EXPECT_EQ(LuckWheelPanel::PaidSegment(c.turn), c.segment);
+        EXPECT_EQ(SegmentUnderThePointer(), c.segment);
+        EXPECT_NEAR(Coins() - coinsBefore, c.coins, 0.01);
+        EXPECT_EQ(Diamonds() - diamondsBefore, c.diamonds);
+        EXPECT_EQ(JournalCount(c.diamonds > 0 ? "burst.Diamond" : "burst.Coin"), 1);
+        EXPECT_EQ(JournalCount("ads.Load"), 1);
+    }
+    EXPECT_EQ(store.GetInt("diamondCount", -1), 26);
+}
+
+TEST_F(LuckWheelPanelTest, ASpinAfterTheTutorialNeedsAVideoWatchedToItsEnd) {
+    BootWithOneLine(12);
+    EXPECT_FALSE(wheel->isFree);
+    EXPECT_TRUE(Active(kBg + "SpinBtn/Video"));
+    EXPECT_FALSE(Active(kBg + "SpinBtn/Free"));
+
+    random.Push(1);
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    EXPECT_EQ(JournalCount("ads.Show"), 1);
+    adverts->CloseEarly();
+    Turn();
+    EXPECT_FALSE(wheel->isSpining);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(JournalCount("ads.Load"), 0);
+
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    adverts->Watch();
+    Turn();
+    EXPECT_EQ(Diamonds(), 8);
+    EXPECT_EQ(JournalCount("ads.Load"), 1);
+}
+
+TEST_F(LuckWheelPanelTest, TheTutorialSpinIsFreeAndAlwaysPaysSegmentFour) {
+    BootWithOneLine(11);
+    EXPECT_TRUE(wheel->isFree);
+    EXPECT_TRUE(Active(kBg + "SpinBtn/Free"));
+    EXPECT_EQ(TextAt(kBg + "SpinBtn/Free"), "Free Spin");
+    EXPECT_FALSE(Active(kBg + "SpinBtn/Video"));
+    EXPECT_FALSE(Active(kBg + "SpinBtn/Text"));
+
+    random.Push(1);  // ignored: the free spin is fixed
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    EXPECT_EQ(JournalCount("ads.Show"), 0);
+    Turn();
+    EXPECT_NEAR(Coins(), 30240, 0.01);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(JournalCount("burst.Coin"), 1);
+    // Still before step 12: the next spin is free again.
+    EXPECT_TRUE(wheel->isFree);
+}
+
+TEST_F(LuckWheelPanelTest, SpinAndCloseAreIgnoredWhileTheWheelTurns) {
+    BootWithOneLine(21);
+    random.Push(3);
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    adverts->Watch();
+    for (int i = 0; i < 10; ++i) world->Step(0.1f);
+    ASSERT_TRUE(wheel->isSpining);
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    ASSERT_TRUE(Press(kBg + "CloseBtn"));
+    EXPECT_EQ(JournalCount("ads.Show"), 1);
+    EXPECT_TRUE(wheel->IsShow());
+    Turn();
+    EXPECT_EQ(Diamonds(), 7);
+    ASSERT_TRUE(Press(kBg + "CloseBtn"));
+    EXPECT_FALSE(wheel->IsShow());
+}
+
+TEST_F(LuckWheelPanelTest, PrizesAreComputedWhenTheWheelOpensAndPaidAtTheRateOfTheStop) {
+    BootWithOneLine(21);
+    EXPECT_EQ(TextAt(kBg + "Wheel/Seg0/Text"), "10.08K");
+    // Double speed starts while the screen stays open: the labels stay, the pay-out follows.
+    game->AddSpeedx2Time(600);
+    EXPECT_EQ(TextAt(kBg + "Wheel/Seg0/Text"), "10.08K");
+    const double rate = game->GetTotalFactorySpeed().AsDouble();
+    ASSERT_NEAR(rate, 11.2, 0.001);
+    random.Push(0);
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    adverts->Watch();
+    Turn();
+    EXPECT_NEAR(Coins(), rate * 1800, 0.01);
+    wheel->Show();
+    EXPECT_EQ(TextAt(kBg + "Wheel/Seg0/Text"), "20.16K");
+}
+
+}  // namespace
+}  // namespace zorbel::testing
