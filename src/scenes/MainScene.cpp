@@ -30,9 +30,11 @@
 #include "scenes/OfflinePanelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
+#include "scenes/SettingPanelBuilder.h"
 #include "scenes/ShopPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
+#include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -70,6 +72,7 @@ void BuildMainScene(engine::Scene& scene) {
     OfflinePanel* offline = BuildOfflinePanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
+    SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
@@ -87,6 +90,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->freeCoinDiamondPanel = freeOffer;
     game->offlinePanel = offline;
     game->newsPanel = news;
+    game->settingPanel = settings;
     game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
