@@ -12,6 +12,10 @@
 #include "progression/FlyRewardBtn.h"
 #include "progression/FlyRewardPanel.h"
 #include "progression/FreeCoinDiamondPanel.h"
+#include "progression/GameTipManager.h"
+#include "progression/GameTipPanel.h"
+#include "progression/GuideManager.h"
+#include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
@@ -24,6 +28,8 @@
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
+#include "scenes/GameTipPanelBuilder.h"
+#include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
@@ -75,9 +81,16 @@ void BuildMainScene(engine::Scene& scene) {
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
+    GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // The tutorial's overlay comes to the front whenever it shows a step.
+    GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
+
+    auto* gameTips = scene.CreateObject("GameTipManager")->AddComponent<GameTipManager>();
+    SetGameTipIcons(*gameTips, *canvasObject);
+    scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->colorGreen = engine::Color::FromHex(0x3FBF4A);
@@ -92,6 +105,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->newsPanel = news;
     game->settingPanel = settings;
     game->luckWheelPanel = wheel;
+    game->gameTipPanel = gameTip;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;

@@ -11,10 +11,14 @@
 //     SciencePanel                                the research screen (SciencePanelBuilder.h)
 //     MissionPanel                                the mission screen (MissionPanelBuilder.h)
 //     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
+//     GameTipPanel                                a game tip (GameTipPanelBuilder.h)
 //     FlyCoinPanel                                coin and diamond bursts, over the screens
 //     TipPanel                                    floating tips, above every screen
 //                                                 (UIManager puts message boxes and the
 //                                                 shared tip after these)
+//     GuidePanel                                  the tutorial's overlay (GuidePanelBuilder.h);
+//                                                 it moves to the front with each step
+//   GameTipManager, GuideManager                  the game tips and the tutorial
 //   GameManager                                   the game controller with every screen
 //                                                 reference and its two price colours
 #include "platform/engine/Scene.h"

@@ -249,12 +249,18 @@ TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
 // ----- side buttons --------------------------------------------------------------------
 
 TEST_F(MainPanelTest, SideButtonsAreHeldBackBeforeTutorialStep18) {
-    for (int step : {-1, 17}) {  // -1: no tutorial in the scene, which counts as step 0
+    // -1: no tutorial in the scene, where the saved step decides (0 here).
+    for (int step : {-1, 17}) {
         SCOPED_TRACE(step);
         TearDown();
         SetUp();
+        if (step < 0) store.SetInt("guideIndex", 0);
         Boot([&] {
-            if (step >= 0) AddGuide(step);
+            if (step >= 0) {
+                AddGuide(step);
+            } else {
+                RemoveGuide();
+            }
         });
         for (int i = 0; i < 200; ++i) random.Push(9);  // every draw would pass
         for (int i = 0; i < 60; ++i) game->AddMoney(BigAmount(1));

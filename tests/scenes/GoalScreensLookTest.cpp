@@ -22,6 +22,7 @@ protected:
     GoalScreensLookTest() : LookFixture("goals") {}
 
     void Boot() {
+        store.SetInt("guideIndex", 21);  // past the tutorial, whose overlay would cover them
         world->RegisterScene("Main", BuildMainScene);
         ASSERT_TRUE(world->LoadScene("Main"));
         world->Step(0.0f);
