@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementPanel.h"
 #include "progression/FlyCoinPanel.h"
 #include "progression/FlyRewardBtn.h"
 #include "progression/FlyRewardPanel.h"
@@ -24,6 +26,7 @@
 #include "progression/OfflinePanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
+#include "scenes/AchievementPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/FlyRewardBuilder.h"
@@ -62,6 +65,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
+    scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -80,6 +84,7 @@ void BuildMainScene(engine::Scene& scene) {
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
@@ -109,6 +114,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;
+    game->achievementPanel = trophies;
     game->tipPanel = tips;
 }
 
