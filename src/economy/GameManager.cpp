@@ -92,6 +92,8 @@ void GameManager::AddMoney(const BigAmount& amount) {
         LogError("Coins added before the wallet was loaded; ignored");
         return;
     }
+    // The wallet and the coin missions it moves are saved together.
+    StoreTransaction action;
     SoundManager::Play("GetMoney");
     playerData->money += amount;
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
@@ -106,6 +108,7 @@ bool GameManager::UseMoney(const BigAmount& amount) {
         return false;
     }
     if (!(playerData->money >= amount)) return false;
+    StoreTransaction action;
     playerData->money -= amount;
     Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
