@@ -122,7 +122,9 @@ void GameManager::AddDiamond(int32_t count) {
         return;
     }
     SoundManager::Play("GetMoney");
-    playerData->diamond += count;
+    // The count stops at the top of its integer rather than turning negative.
+    const int64_t sum = int64_t{playerData->diamond} + count;
+    playerData->diamond = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
 }
@@ -132,7 +134,7 @@ bool GameManager::UseDiamond(int32_t count) {
         LogError("Diamond payment asked before the wallet was loaded; refused");
         return false;
     }
-    if (playerData->diamond < count) return false;
+    if (count < 0 || playerData->diamond < count) return false;
     playerData->diamond -= count;
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
