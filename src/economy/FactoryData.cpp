@@ -18,7 +18,6 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
     : factoryType(factoryType_), playerData(playerData_) {
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);
-    const bool chicken = factoryType == FactoryType::Chicken;
     isOpen = ReadIsOpen();
     index = ReadIndex();
     unitMaxCount = ReadUnitMaxCount();
