@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "app/SorvikManagerTrigger.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
@@ -8,6 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementPanel.h"
 #include "progression/FlyCoinPanel.h"
 #include "progression/GameTipManager.h"
 #include "progression/GameTipPanel.h"
@@ -19,6 +22,7 @@
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
+#include "scenes/AchievementPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/GameTipPanelBuilder.h"
@@ -53,6 +57,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
+    scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -66,6 +71,7 @@ void BuildMainScene(engine::Scene& scene) {
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
@@ -90,7 +96,11 @@ void BuildMainScene(engine::Scene& scene) {
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;
+    game->achievementPanel = trophies;
     game->tipPanel = tips;
+
+    // Its start, after the switch from the boot scene, runs the store checks.
+    scene.CreateObject("SorvikManagerTrigger")->AddComponent<SorvikManagerTrigger>();
 }
 
 }  // namespace zorbel

@@ -2,7 +2,7 @@
 // The main scene: the game itself. Its roots, in order:
 //
 //   Localization, SoundManager, ScienceManager,   services found through Singleton
-//   MissionManager
+//   MissionManager, AchievementManager
 //   UIRootCanvas                                  root UI layer: Canvas, CanvasScaler and
 //                                                 UIManager (rootScaler, rootLayer)
 //     FactoryPanel                                the farm screen, drawn first
@@ -10,6 +10,7 @@
 //     NewsPanel
 //     SciencePanel                                the research screen (SciencePanelBuilder.h)
 //     MissionPanel                                the mission screen (MissionPanelBuilder.h)
+//     AchievementPanel                            achievements (AchievementPanelBuilder.h)
 //     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
 //     GameTipPanel                                a game tip (GameTipPanelBuilder.h)
 //     FlyCoinPanel                                coin and diamond bursts, over the screens
@@ -21,6 +22,7 @@
 //   GameTipManager, GuideManager                  the game tips and the tutorial
 //   GameManager                                   the game controller with every screen
 //                                                 reference and its two price colours
+//   SorvikManagerTrigger                          runs the store checks of the boot
 #include "platform/engine/Scene.h"
 
 namespace zorbel {

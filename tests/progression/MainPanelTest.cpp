@@ -8,6 +8,7 @@
 #include "MainSceneFixture.h"
 #include "economy/BigAmount.h"
 #include "platform/engine/Image.h"
+#include "progression/AchievementManager.h"
 #include "progression/MissionManager.h"
 #include "ui/Util.h"
 
@@ -231,7 +232,7 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {"TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn"}) {
+    for (const char* path : {"TopBar/MoneyBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -413,6 +414,8 @@ TEST_F(MainPanelTest, AchievementBadgeCountsTheFarmOnScreen) {
     FakeAchievementCounts* achievements = nullptr;
     Boot([&] {
         AddScreens();
+        // A stand-in whose counts the test sets, in place of the scene's own manager.
+        world->FindObjectOfType<AchievementManager>()->gameObject()->SetActive(false);
         achievements = Add<FakeAchievementCounts>("AchievementManager");
         achievements->counts = {{FactoryType::Chicken, 0}, {FactoryType::Duck, 3}};
     });
