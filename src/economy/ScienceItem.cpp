@@ -118,7 +118,7 @@ void ScienceItem::OnStudyBtnClick() {
         return;
     }
     ScienceData& item = *scienceData;
-    // The price and the new level are saved together.
+    // The payment and the new level are saved together.
     StoreTransaction action;
     if (item.scienceType == ScienceType::Diamond) {
         // The highest level offers nothing (its button is hidden anyway).

@@ -8,12 +8,15 @@
 //   frames N                let N frames pass
 //   press PATH              press the object like a player (refused when covered or inactive)
 //   tap X Y                 press and release at window pixels (overlays included)
+//   drag X1 Y1 X2 Y2        press at X1 Y1, move to X2 Y2 and release there (window pixels)
+//   wheel X Y STEPS         turn the wheel over X Y; STEPS > 0 away from you (up), < 0 down
 //   expect-text PATH TEXT   the object's Text reads TEXT (the rest of the line)
 //   expect-active PATH true|false   the object is (not) active in the hierarchy
 //   expect-key KEY VALUE    the saved state holds VALUE (a whole number or a text) under KEY
 //   screenshot FILE         write a PNG of the frame as shown
 //   clock +SECONDS          move the device clock (whole seconds, + or -)
 //   fcm CODE [MESSAGE]      the desktop anti-addiction SDK reports CODE (from its own thread)
+//   window W H              resize the window to W x H pixels (the next frame has that size)
 //   quit                    end the program
 //
 // A command that fails ends the run with "script:LINE: reason".
@@ -36,12 +39,15 @@ enum class ScriptOp {
     Frames,
     Press,
     Tap,
+    Drag,
+    Wheel,
     ExpectText,
     ExpectActive,
     ExpectKey,
     Screenshot,
     Clock,
     Fcm,
+    Window,
     Quit
 };
 
@@ -55,6 +61,9 @@ struct ScriptCommand {
     bool flag = false;  // expected activity
     float x = 0;
     float y = 0;
+    float toX = 0;  // drag: where it ends
+    float toY = 0;
+    float steps = 0;  // wheel
 };
 
 struct ScriptError {
@@ -73,6 +82,8 @@ struct Script {
 inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr int64_t kScriptMaxFrames = 108000;  // an hour at 30 frames a second
 inline constexpr int64_t kScriptMaxClockSeconds = 100LL * 366 * 86400;
+inline constexpr double kScriptMaxWheelSteps = 1000;
+inline constexpr int kScriptMaxWindowSide = 8192;
 
 Script ParseScript(std::string_view text);
 // Reads and parses the file; a file that cannot be read is one error at line 0.
@@ -94,6 +105,15 @@ public:
     // Whether something is drawn over the scene that takes the pointer first.
     virtual bool OverlayShowing() const = 0;
     virtual void Tap(float x, float y) = 0;
+    // Down at the first point, moves along the way, up at the second (window pixels).
+    virtual void Drag(float fromX, float fromY, float toX, float toY) = 0;
+    // The pointer moved over the point, then the wheel turned by `steps`.
+    virtual void Wheel(float x, float y, float steps) = 0;
+    // Resizes the window; false with the reason when it cannot be resized.
+    virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
+        why = "this program has no window to resize";
+        return false;
+    }
 };
 
 class ScriptRunner {

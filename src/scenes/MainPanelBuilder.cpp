@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/RollingAmount.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GridLayoutGroup.h"
 #include "platform/engine/Image.h"
@@ -16,6 +17,7 @@
 #include "progression/TipPanel.h"
 #include "progression/TipPanelItem.h"
 #include "scenes/UiBuilder.h"
+#include "ui/ImageShadow.h"
 
 namespace zorbel {
 
@@ -113,6 +115,10 @@ MenuButton MakeMenuButton(GameObject& menu, std::string name, std::string_view p
                           std::string_view labelKey) {
     GameObject* object = B::Child(menu, std::move(name), {kMenuIcon, kMenuIcon}, {x, 14});
     B::AddImage(*object, picture, B::Palette::Blue, true);
+    // The round icons stand on the meadow: a soft shadow below each.
+    auto* shadow = object->AddComponent<ImageShadow>();
+    shadow->offset = {0, -5, 0};
+    shadow->shadowColor = engine::Color::FromHex(0x3B2616, 0.35f);
     auto* button = object->AddComponent<engine::Button>();
     if (!labelKey.empty()) {
         engine::Image* plate =
@@ -187,6 +193,9 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     panel->moneyBtn = money.button;
     panel->moneyTsf = money.icon;
     panel->moneyText = money.text;
+    auto* roll = money.text->gameObject()->AddComponent<RollingAmount>();
+    roll->text = money.text;
+    panel->moneyRoll = roll;
     const Counter diamond = MakeCounter(*bar, "DiamondBtn", B::Art::Diamond, 384, 250);
     panel->diamondBtn = diamond.button;
     panel->diamondTsf = diamond.icon;

@@ -5,8 +5,10 @@
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
 #include "economy/SciencePanel.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "progression/AchievementManager.h"
@@ -33,8 +35,12 @@
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
+#include "scenes/UiBuilder.h"
 #include "scenes/UiPrefabs.h"
+#include "ui/BackgroundFitter.h"
+#include "ui/GameCamera.h"
 #include "ui/Localization.h"
+#include "ui/PoolManager.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -44,8 +50,12 @@ namespace zorbel {
 using engine::GameObject;
 
 namespace {
-// Between following the width and the height, as the other scenes do.
+// Until the scale matcher has looked at the screen: between width and height.
 constexpr float kMatchWidthOrHeight = 0.5f;
+// What the portrait screens leave uncovered on wide and short screens: the meadow,
+// dimmed a little so the game stands out.
+constexpr std::string_view kSideBackground = "UI/Art/Background/chicken";
+constexpr engine::Color kSideTint{0.55f, 0.6f, 0.55f, 1.0f};
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -56,6 +66,8 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+    // Reused objects (coin bursts) wait under it; they go with the scene.
+    scene.CreateObject("PoolManager")->AddComponent<PoolManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
     scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
@@ -63,6 +75,17 @@ void BuildMainScene(engine::Scene& scene) {
     auto* ui = canvasObject->AddComponent<UIManager>();
     ui->rootScaler = canvasObject->GetComponent<engine::CanvasScaler>();
     ui->rootLayer = canvasObject;
+    FitToAnyScreen(*canvasObject);
+    engine::GameObject* background = UiBuilder::Child(*canvasObject, "Background", {750, 1334});
+    engine::Image* backgroundImage = UiBuilder::AddImage(*background, kSideBackground, kSideTint);
+    backgroundImage->color = kSideTint;
+    background->AddComponent<BackgroundFitter>()->fillLayer = true;
+
+    // The game camera: nothing is drawn through it yet, but it tells the screen's edges.
+    engine::GameObject* cameraObject = scene.CreateObject("GameCamera");
+    auto* camera = cameraObject->AddComponent<GameCamera>();
+    camera->gameOrientation = GameOrientation::Portrait;
+    camera->curCamera = cameraObject->AddComponent<engine::Camera>();
 
     // Drawing order is child order: the farm, the main screen over it, then the rest.
     GameObject* farm = BuildFactoryPanel(*canvasObject);
@@ -85,8 +108,8 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    game->colorGreen = engine::Color::FromHex(0x3FBF4A);
-    game->colorGray = engine::Color::FromHex(0x9A9A9A);
+    game->colorGreen = FactoryPanelLayout::PriceAffordable;
+    game->colorGray = FactoryPanelLayout::PriceUnaffordable;
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;

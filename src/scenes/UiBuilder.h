@@ -59,7 +59,8 @@ struct TextStyle {
 TextStyle BodyStyle();
 // Panel titles: 44, dark brown, centred.
 TextStyle TitleStyle();
-enum class ButtonColor { Green, Yellow, Blue, Gray };
+// White is a neutral button meant to be tinted (price buttons).
+enum class ButtonColor { Green, Yellow, Blue, Gray, White };
 // Labels on coloured buttons: 34, centred; white, dark brown on yellow.
 TextStyle ButtonLabelStyle(ButtonColor color = ButtonColor::Green);
 // "UI/Art/Panel/button_<colour>" and the tint used when that picture is missing.
@@ -97,6 +98,9 @@ engine::Text* TextChild(engine::GameObject& parent, std::string name, engine::Ve
 
 // The panel's rootRect: a stretched child named "Root", hidden until the panel shows.
 engine::GameObject* PanelRoot(engine::GameObject& panelObject);
+// A full-screen dim that also swallows presses meant for the panels behind; it reaches
+// kBackdropOverhang / 2 beyond each edge of its parent.
+inline constexpr float kBackdropOverhang = 6000;
 // A full-screen dim that also swallows presses meant for the panels behind.
 engine::Image* Backdrop(engine::GameObject& parent, engine::Color color = Palette::Backdrop);
 // The cream rounded panel.

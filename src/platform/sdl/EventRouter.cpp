@@ -1,6 +1,7 @@
 #include "platform/sdl/EventRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
@@ -87,6 +88,17 @@ void EventRouter::Tap(float x, float y) {
     PointerUp(x, y);
 }
 
+void EventRouter::Drag(float fromX, float fromY, float toX, float toY) {
+    PointerDown(fromX, fromY);
+    const float length = std::hypot(toX - fromX, toY - fromY);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        PointerMove(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
+    }
+    PointerUp(toX, toY);
+}
+
 void EventRouter::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -162,6 +174,16 @@ bool EventRouter::Handle(const SDL_Event& e) {
                 default:
                     return false;
             }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) return true;
+            const engine::KeyCode key = e.key.keysym.sym == SDLK_F12      ? engine::KeyCode::F12
+                                        : e.key.keysym.sym == SDLK_s      ? engine::KeyCode::S
+                                        : e.key.keysym.sym == SDLK_ESCAPE ? engine::KeyCode::Escape
+                                                                          : engine::KeyCode::None;
+            if (key == engine::KeyCode::None) return false;
+            world_.PressKey(key);
+            return true;
+        }
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             SetPaused(true);

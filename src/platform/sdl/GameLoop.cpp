@@ -3,10 +3,15 @@
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ViewCapture.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/ScreenOverlay.h"
 
 namespace zorbel {
+namespace {
+// What shows where no screen draws.
+constexpr SDL_Color kBackground{189, 230, 168, 255};
+}  // namespace
 
 GameLoop::GameLoop(MainLoopOptions options)
     : MainLoop(std::move(options)),
@@ -14,6 +19,7 @@ GameLoop::GameLoop(MainLoopOptions options)
       input_(std::make_unique<EventRouter>(*world_)) {}
 
 GameLoop::~GameLoop() {
+    if (renderer_) SetViewRenderer(nullptr);
     // The scene goes first: its components may still reach the renderer's services.
     script_.reset();
     world_.reset();
@@ -25,6 +31,10 @@ bool GameLoop::Start() {
     if (!MainLoop::Start()) return false;
     renderer_ = std::make_unique<SceneRenderer>(Video().Renderer(), Text(), Textures());
     renderer_->InstallLayoutHook();
+    // Pictures of the screen on demand (Util::GetCamViewTex), over the loop's background.
+    SetViewRenderer([this](int width, int height) {
+        return renderer_->RenderView(*world_, width, height, kBackground);
+    });
     SDL_RendererInfo info{};
     keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -67,6 +77,11 @@ void GameLoop::Update(double frameSeconds) {
     SyncScreen();
     if (beforeStep_) beforeStep_();
     world_->Step(static_cast<float>(frameSeconds));
+    if (auto capture = world_->TakeScreenCaptureRequest()) {
+        pendingCapture_ = capture->is_relative() && !Options().captureFolder.empty()
+                              ? Options().captureFolder / *capture
+                              : *capture;
+    }
     if (script_ && !scriptEnded_ && script_->Advance() != ScriptRunner::State::Running) {
         EndScript();
     }
@@ -85,14 +100,14 @@ bool GameLoop::NeedsDrawing() {
     const bool changed = renderer_ && renderer_->Prepare(*world_);
     const bool overlays = input_->AnyOverlayShowing();
     const bool needed = !keepsPicture_ || changed || forceDraw_ || pendingShot_ ||
-                        !Notices().Empty() || overlays || overlaysDrawn_;
+                        pendingCapture_ || !Notices().Empty() || overlays || overlaysDrawn_;
     forceDraw_ = false;
     overlaysDrawn_ = overlays;
     return needed;
 }
 
 void GameLoop::Draw() {
-    Video().Clear({189, 230, 168, 255});
+    Video().Clear(kBackground);
     if (renderer_) renderer_->Execute();
     for (ScreenOverlay* overlay : input_->Overlays()) {
         if (overlay->IsShowing()) overlay->Draw(Video().Renderer(), Text(), Textures(), Now());
@@ -100,6 +115,11 @@ void GameLoop::Draw() {
 }
 
 void GameLoop::FrameDrawn() {
+    if (pendingCapture_) {
+        const std::filesystem::path file = *pendingCapture_;
+        pendingCapture_.reset();
+        if (Video().SaveScreenshot(file)) LogInfo("screenshot written: " + file.string());
+    }
     if (!pendingShot_) return;
     const std::filesystem::path file = *pendingShot_;
     pendingShot_.reset();
@@ -131,6 +151,27 @@ void GameLoop::Finish() {
         quitSent_ = true;
         world_->BroadcastQuit();
     }
+}
+
+bool GameLoop::ResizeWindow(int width, int height, std::string& why) {
+    SDL_Window* window = Video().Window();
+    if (!window) {
+        why = "there is no window";
+        return false;
+    }
+    SDL_SetWindowSize(window, width, height);
+    // The renderer follows the window once SDL has seen the change.
+    SDL_PumpEvents();
+    forceDraw_ = true;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != width || h != height) {
+        why = "the window is " + std::to_string(w) + "x" + std::to_string(h);
+        return false;
+    }
+    LogInfo("window resized to " + std::to_string(width) + "x" + std::to_string(height));
+    return true;
 }
 
 bool GameLoop::ShiftClock(int64_t seconds, std::string& why) {

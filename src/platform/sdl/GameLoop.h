@@ -67,6 +67,14 @@ private:
     bool ShiftClock(int64_t seconds, std::string& why) override;
     bool OverlayShowing() const override { return input_->AnyOverlayShowing(); }
     void Tap(float x, float y) override { input_->Tap(x, y); }
+    void Drag(float fromX, float fromY, float toX, float toY) override {
+        input_->Drag(fromX, fromY, toX, toY);
+    }
+    void Wheel(float x, float y, float steps) override {
+        input_->PointerMove(x, y);
+        input_->Wheel(0, steps);
+    }
+    bool ResizeWindow(int width, int height, std::string& why) override;
 
     void SyncScreen();
     void EndScript();
@@ -76,6 +84,8 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<std::filesystem::path> pendingShot_;
+    // A screenshot the game asked for (ScreenShot), written like the script's.
+    std::optional<std::filesystem::path> pendingCapture_;
     std::function<void()> beforeStep_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;

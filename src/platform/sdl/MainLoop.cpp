@@ -42,6 +42,8 @@ bool MainLoop::Start() {
     VideoOptions video;
     video.headless = options_.headless;
     video.title = options_.title;
+    video.width = options_.width;
+    video.height = options_.height;
     if (!video_.Open(video)) return false;
     gHangUp = 0;
     struct sigaction hangUp {};
