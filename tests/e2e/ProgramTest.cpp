@@ -69,8 +69,8 @@ TEST_F(ProgramTest, AHangUpEndsTheGameTheWayAQuitDoes) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, 1);
         dup2(quiet, 2);
-        execl(ZORBEL_EXECUTABLE, ZORBEL_EXECUTABLE, "--headless", "--realtime", "--data-dir",
-              data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        execl(ZORBEL_EXECUTABLE, ZORBEL_EXECUTABLE, "--headless", "--realtime", "--no-intro",
+              "--data-dir", data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     // Well into play: the store is open, then three seconds of frames.
