@@ -93,6 +93,8 @@ void GameManager::AddMoney(const BigAmount& amount) {
         LogError("Coins added before the wallet was loaded; ignored");
         return;
     }
+    // The wallet and the coin missions it moves are saved together.
+    StoreTransaction action;
     SoundManager::Play("GetMoney");
     playerData->money += amount;
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
@@ -107,6 +109,7 @@ bool GameManager::UseMoney(const BigAmount& amount) {
         return false;
     }
     if (!(playerData->money >= amount)) return false;
+    StoreTransaction action;
     playerData->money -= amount;
     Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
@@ -120,7 +123,9 @@ void GameManager::AddDiamond(int32_t count) {
         return;
     }
     SoundManager::Play("GetMoney");
-    playerData->diamond += count;
+    // The count stops at the top of its integer rather than turning negative.
+    const int64_t sum = int64_t{playerData->diamond} + count;
+    playerData->diamond = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
 }
@@ -130,7 +135,7 @@ bool GameManager::UseDiamond(int32_t count) {
         LogError("Diamond payment asked before the wallet was loaded; refused");
         return false;
     }
-    if (playerData->diamond < count) return false;
+    if (count < 0 || playerData->diamond < count) return false;
     playerData->diamond -= count;
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
