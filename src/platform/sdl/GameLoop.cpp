@@ -25,9 +25,9 @@ bool GameLoop::Start() {
     if (!MainLoop::Start()) return false;
     renderer_ = std::make_unique<SceneRenderer>(Video().Renderer(), Text(), Textures());
     renderer_->InstallLayoutHook();
-    SDL_RendererInfo info{};
-    keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
-                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A frame that is not presented leaves the last one on screen on every renderer (the
+    // swap is what replaces it); exposes and resizes force a redraw.
+    keepsPicture_ = true;
     SyncScreen();
     return true;
 }

@@ -79,7 +79,7 @@ private:
     std::function<void()> beforeStep_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;
-    bool keepsPicture_ = false;  // a software renderer: skipping frames is safe
+    bool keepsPicture_ = false;  // the last frame stays on screen: skipping frames is safe
     bool forceDraw_ = true;
     bool overlaysDrawn_ = false;
 };

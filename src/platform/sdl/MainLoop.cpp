@@ -57,6 +57,7 @@ int MainLoop::Run() {
         }
         if (drawn_) video_.Present();
         text_->EndFrame();
+        textures_->EndFrame();
         if (last) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
     }

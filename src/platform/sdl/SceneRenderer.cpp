@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HyperText.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Placement.h"
 #include "platform/engine/RectMask2D.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
@@ -27,8 +28,8 @@ float Distance(SDL_FPoint a, SDL_FPoint b) {
 }
 
 // The rectangle's corners on screen, clockwise from the top-left.
-Quad ScreenQuad(const engine::RectTransform& rect, const engine::Canvas& canvas) {
-    const auto c = rect.WorldCorners();  // lower-left, upper-left, upper-right, lower-right
+Quad ScreenQuad(const engine::Placement& placement, const engine::Canvas& canvas) {
+    const auto c = placement.Corners();  // lower-left, upper-left, upper-right, lower-right
     auto map = [&](Vector2 p) {
         const Vector2 s = canvas.LayoutToScreen(p);
         return SDL_FPoint{s.x, s.y};
@@ -235,7 +236,7 @@ bool SceneRenderer::DrawCommand::operator==(const DrawCommand& o) const {
            same(quad.topRight, o.quad.topRight) && same(quad.bottomRight, o.quad.bottomRight) &&
            same(quad.bottomLeft, o.quad.bottomLeft) && tint.r == o.tint.r && tint.g == o.tint.g &&
            tint.b == o.tint.b && tint.a == o.tint.a && amount == o.amount && flag == o.flag &&
-           origin == o.origin && version == o.version;
+           origin == o.origin && version == o.version && opaque == o.opaque;
 }
 
 void SceneRenderer::Draw(const engine::World& world) {
@@ -254,7 +255,8 @@ bool SceneRenderer::Prepare(const engine::World& world) {
         return true;
     });
     for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
-        CollectTree(*canvas->gameObject(), *canvas, Clip{});
+        CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()), *canvas,
+                    Clip{});
     }
     return !executedOnce_ || commands_ != executed_;
 }
@@ -269,7 +271,14 @@ void SceneRenderer::Execute() {
                              c.quad.bottomLeft.y - c.quad.topLeft.y};
         switch (c.kind) {
             case DrawCommand::Copy:
+                // Opaque pictures at full alpha overwrite what is below: no blending needed.
+                if (c.texture) {
+                    SDL_SetTextureBlendMode(c.texture, c.opaque && c.tint.a == 255
+                                                           ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND);
+                }
                 Drawing::Image(renderer_, c.texture, rect, c.tint);
+                if (c.texture && c.opaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 break;
             case DrawCommand::Geometry:
                 Drawing::Image(renderer_, c.texture, c.quad, c.tint);
@@ -315,42 +324,51 @@ bool SceneRenderer::Visible(const Quad& quad, const Clip& clip) {
     return false;
 }
 
-void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Canvas& canvas,
-                                Clip clip) {
+void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placement& placement,
+                                const engine::Canvas& canvas, Clip clip) {
     if (!object.activeInHierarchy()) return;
+    // Worked out once here, handed to the graphics and (as the parent's) to the children.
+    std::optional<Quad> quad;
+    auto screenQuad = [&]() -> const Quad& {
+        if (!quad) quad = ScreenQuad(placement, canvas);
+        return *quad;
+    };
+    const float pixelsPerUnit = canvas.scaleFactor() * std::fabs(placement.scale.x);
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.component(i);
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || !object.rectTransform()) continue;
         if (const auto* image = dynamic_cast<const engine::Image*>(c)) {
-            CollectImage(*image, canvas, clip);
+            CollectImage(*image, screenQuad(), clip);
         } else if (const auto* text = dynamic_cast<const engine::Text*>(c)) {
-            CollectText(*text, canvas, clip);
+            CollectText(*text, screenQuad(), pixelsPerUnit, clip);
         } else if (const auto* video = dynamic_cast<const engine::VideoPlayer*>(c)) {
-            CollectVideo(*video, canvas, clip);
+            CollectVideo(*video, screenQuad(), clip);
         }
     }
     if (object.childCount() == 0) return;
     const auto* mask = object.GetComponent<engine::RectMask2D>();
     if (mask && mask->isActiveAndEnabled() && object.rectTransform()) {
-        const SDL_Rect bounds = Bounds(ScreenQuad(*object.rectTransform(), canvas));
+        const SDL_Rect bounds = Bounds(screenQuad());
         SDL_Rect inside = bounds;
         if (clip.on && SDL_IntersectRect(&clip.rect, &bounds, &inside) != SDL_TRUE) return;
         if (inside.w <= 0 || inside.h <= 0) return;
         clip.on = true;
         clip.rect = inside;
     }
-    for (size_t i = 0; i < object.childCount(); ++i) CollectTree(*object.child(i), canvas, clip);
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        engine::GameObject& child = *object.child(i);
+        if (!child.activeInHierarchy()) continue;
+        CollectTree(child, placement.Child(child), canvas, clip);
+    }
 }
 
-void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canvas& canvas,
+void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQuad,
                                  const Clip& clip) {
-    const engine::RectTransform* rect = image.rectTransform();
-    if (!rect) return;
     const bool grey = image.material == engine::MaterialKind::Grey;
     SDL_Color tint = ToSdlColor(image.color);
     if (grey) tint = Grey(tint);
     if (tint.a == 0) return;
-    Quad quad = ScreenQuad(*rect, canvas);
+    Quad quad = screenQuad;
     if (!Visible(quad, clip)) return;
 
     float width = Distance(quad.topLeft, quad.topRight);
@@ -375,31 +393,39 @@ void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canva
     c.clip = clip;
     c.tint = tint;
     c.quad = quad;
-    if (image.sprite) {
-        c.texture = textures_.Get(image.sprite->file.string(), static_cast<int>(std::ceil(width)),
-                                  static_cast<int>(std::ceil(height)), grey);
-    }
     ++stats_.images;
+    // An upright picture is drawn on whole pixels, from a raster of exactly that size: a
+    // 1:1 copy is sharper and much cheaper than a scaled one.
+    const bool upright = !filled && AxisAligned(quad);
+    int rasterW = static_cast<int>(std::lround(width));
+    int rasterH = static_cast<int>(std::lround(height));
+    if (upright) {
+        const SDL_FRect r = AsRect(quad);
+        const float x0 = std::round(r.x);
+        const float y0 = std::round(r.y);
+        const float w = std::round(r.x + r.w) - x0;
+        const float h = std::round(r.y + r.h) - y0;
+        c.quad = Quad::FromRect({x0, y0, w, h});
+        rasterW = static_cast<int>(w);
+        rasterH = static_cast<int>(h);
+    }
+    if (image.sprite) {
+        if (rasterW <= 0 || rasterH <= 0) return;
+        c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
+        c.opaque = textures_.IsOpaque(c.texture);
+    }
     if (!filled) {
-        if (!AxisAligned(quad)) {
-            c.kind = DrawCommand::Geometry;
-        } else {
-            c.kind = DrawCommand::Copy;
-            if (c.texture) {
-                // Whole pixels, and the picture's own size when it is within a pixel of it:
-                // a copy without resampling is sharper and much faster.
-                const SDL_FRect r = AsRect(quad);
-                int tw = 0;
-                int th = 0;
-                SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-                const float x0 = std::round(r.x);
-                const float y0 = std::round(r.y);
-                float w = std::round(r.x + r.w) - x0;
-                float h = std::round(r.y + r.h) - y0;
-                if (std::fabs(w - tw) <= 1) w = static_cast<float>(tw);
-                if (std::fabs(h - th) <= 1) h = static_cast<float>(th);
-                c.quad = Quad::FromRect({x0, y0, w, h});
-            }
+        c.kind = upright ? DrawCommand::Copy : DrawCommand::Geometry;
+        if (upright && c.texture) {
+            // A picture kept at its own size (a PNG) is copied 1:1 when within a pixel of it.
+            int tw = 0;
+            int th = 0;
+            SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+            SDL_FRect r{c.quad.topLeft.x, c.quad.topLeft.y, c.quad.topRight.x - c.quad.topLeft.x,
+                        c.quad.bottomLeft.y - c.quad.topLeft.y};
+            if (std::fabs(r.w - tw) <= 1) r.w = static_cast<float>(tw);
+            if (std::fabs(r.h - th) <= 1) r.h = static_cast<float>(th);
+            c.quad = Quad::FromRect(r);
         }
         commands_.push_back(c);
         return;
@@ -423,16 +449,14 @@ void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canva
     commands_.push_back(c);
 }
 
-void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& canvas,
+void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, float pixelsPerUnit,
                                 const Clip& clip) {
-    const engine::RectTransform* rect = text.rectTransform();
-    if (!rect || text.runs().empty() || text.color.a <= 0) return;
-    const Quad quad = ScreenQuad(*rect, canvas);
+    if (text.runs().empty() || text.color.a <= 0) return;
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
     if (boxW <= 0 || boxH <= 0) return;
-    const TextBlock block = FitBlock(text, PixelsPerUnit(*text.gameObject()), boxW);
+    const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
     const TextImage& image = text_.Get(block);
     if (!image.texture) return;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
@@ -483,12 +507,11 @@ SDL_Texture* SceneRenderer::VideoTexture(const engine::VideoPlayer& video) {
     return slot->texture;
 }
 
-void SceneRenderer::CollectVideo(const engine::VideoPlayer& video, const engine::Canvas& canvas,
+void SceneRenderer::CollectVideo(const engine::VideoPlayer& video, const Quad& screenQuad,
                                  const Clip& clip) {
-    const engine::RectTransform* rect = video.rectTransform();
     const VideoFrame* frame = video.frame();
-    if (!rect || !frame || frame->width <= 0 || frame->height <= 0) return;
-    Quad quad = ScreenQuad(*rect, canvas);
+    if (!frame || frame->width <= 0 || frame->height <= 0) return;
+    Quad quad = screenQuad;
     if (!Visible(quad, clip)) return;
     SDL_Texture* texture = VideoTexture(video);
     if (!texture) return;

@@ -7,6 +7,7 @@
 // descendants. Layout units become pixels through each root canvas.
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -18,6 +19,7 @@ namespace zorbel::engine {
 class Canvas;
 class GameObject;
 class Image;
+struct Placement;
 class Text;
 class VideoPlayer;
 class World;
@@ -82,13 +84,16 @@ private:
         bool flag = false;  // fills: from left / bottom, or clockwise
         int origin = 0;
         uint64_t version = 0;  // video frames: which frame the texture holds
+        bool opaque = false;   // the picture has no transparent pixel
         bool operator==(const DrawCommand& o) const;
     };
-    void CollectTree(engine::GameObject& object, const engine::Canvas& canvas, Clip clip);
-    void CollectImage(const engine::Image& image, const engine::Canvas& canvas, const Clip& clip);
-    void CollectText(const engine::Text& text, const engine::Canvas& canvas, const Clip& clip);
-    void CollectVideo(const engine::VideoPlayer& video, const engine::Canvas& canvas,
-                      const Clip& clip);
+    // `placement`: the object's, worked out from its parent's on the way down.
+    void CollectTree(engine::GameObject& object, const engine::Placement& placement,
+                     const engine::Canvas& canvas, Clip clip);
+    void CollectImage(const engine::Image& image, const Quad& screenQuad, const Clip& clip);
+    void CollectText(const engine::Text& text, const Quad& screenQuad, float pixelsPerUnit,
+                     const Clip& clip);
+    void CollectVideo(const engine::VideoPlayer& video, const Quad& screenQuad, const Clip& clip);
     // The player's streaming texture holding its current frame (made or refilled as needed).
     SDL_Texture* VideoTexture(const engine::VideoPlayer& video);
     void ApplyClip(const Clip& clip);
