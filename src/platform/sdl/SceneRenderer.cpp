@@ -258,13 +258,60 @@ bool SceneRenderer::Prepare(const engine::World& world) {
         CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()), *canvas,
                     Clip{});
     }
+    FindChangedArea();
     return !executedOnce_ || commands_ != executed_;
 }
 
-void SceneRenderer::Execute() {
+SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
+    SDL_Rect r = Bounds(c.quad);
+    // Antialiased and resampled edges may reach a pixel beyond.
+    r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+    if (c.clip.on) {
+        SDL_Rect inside{0, 0, 0, 0};
+        if (SDL_IntersectRect(&r, &c.clip.rect, &inside) != SDL_TRUE) return {0, 0, 0, 0};
+        r = inside;
+    }
+    return r;
+}
+
+void SceneRenderer::FindChangedArea() {
+    partial_ = false;
+    if (!executedOnce_ || commands_.size() != executed_.size()) return;
+    SDL_Rect area{0, 0, 0, 0};
+    auto add = [&area](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (area.w <= 0) {
+            area = r;
+        } else {
+            SDL_UnionRect(&area, &r, &area);
+        }
+    };
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (commands_[i] == executed_[i]) continue;
+        add(Footprint(executed_[i]));
+        add(Footprint(commands_[i]));
+    }
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (area.w > 0 && SDL_IntersectRect(&area, &screen, &inside) != SDL_TRUE) inside = {0, 0, 0, 0};
+    // Beyond a third of the screen, one whole frame costs about as much.
+    if (static_cast<int64_t>(inside.w) * inside.h * 3 >
+        static_cast<int64_t>(output_.x) * output_.y) {
+        return;
+    }
+    changed_ = inside;
+    partial_ = true;
+}
+
+void SceneRenderer::Execute(const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
+    area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
     for (const DrawCommand& c : commands_) {
+        if (area_) {
+            const SDL_Rect footprint = Footprint(c);
+            if (SDL_HasIntersection(&footprint, &*area_) != SDL_TRUE) continue;
+        }
         ApplyClip(c.clip);
         const SDL_FRect rect{c.quad.topLeft.x, c.quad.topLeft.y,
                              c.quad.topRight.x - c.quad.topLeft.x,
@@ -302,12 +349,25 @@ void SceneRenderer::Execute() {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
+    area_.reset();
     executed_.swap(commands_);
     commands_.clear();
     executedOnce_ = true;
 }
 
-void SceneRenderer::ApplyClip(const Clip& clip) {
+void SceneRenderer::ApplyClip(const Clip& wanted) {
+    Clip clip = wanted;
+    if (area_) {
+        // Only the area being redrawn is touched.
+        SDL_Rect inside{0, 0, 0, 0};
+        if (!clip.on) {
+            inside = *area_;
+        } else if (SDL_IntersectRect(&clip.rect, &*area_, &inside) != SDL_TRUE) {
+            inside = {0, 0, 0, 0};
+        }
+        clip.on = true;
+        clip.rect = inside;
+    }
     if (clip.on == applied_.on &&
         (!clip.on || SDL_RectEquals(&clip.rect, &applied_.rect) == SDL_TRUE)) {
         return;

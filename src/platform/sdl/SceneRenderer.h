@@ -42,8 +42,13 @@ public:
     // Works out what the frame draws; true when it differs from what Execute drew last
     // (a frame that looks the same need not be drawn again where the picture stays).
     bool Prepare(const engine::World& world);
-    // Draws what Prepare worked out.
-    void Execute();
+    // Draws what Prepare worked out; with `area`, only what lies in it (the rest of the
+    // target is left as it is).
+    void Execute(const SDL_Rect* area = nullptr);
+    // After Prepare: the part of the screen that differs from what Execute drew last
+    // (empty when nothing does). Null when the frame is new throughout: the first one, a
+    // different set of drawing calls, or changes over much of the screen.
+    const SDL_Rect* ChangedArea() const { return partial_ ? &changed_ : nullptr; }
 
     // Clickable texts then find characters with this renderer's glyph metrics.
     void InstallLayoutHook();
@@ -105,9 +110,15 @@ private:
     TextureCache& textures_;
     SDL_Point output_{0, 0};
     Clip applied_;                       // the clip the renderer has now
+    std::optional<SDL_Rect> area_;       // while Execute redraws only part of the screen
     std::vector<DrawCommand> commands_;  // prepared
     std::vector<DrawCommand> executed_;  // drawn last
     bool executedOnce_ = false;
+    bool partial_ = false;
+    SDL_Rect changed_{0, 0, 0, 0};
+    // Where the command draws on screen, inside its clip.
+    SDL_Rect Footprint(const DrawCommand& c) const;
+    void FindChangedArea();
     Stats stats_;
     struct VideoSlot {
         engine::Ref<engine::VideoPlayer> player;
