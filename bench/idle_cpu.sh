@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # CPU use of the program while it idles at 30 frames a second: 600 frames (20 s) paced in
 # real time. Prints user, system and wall seconds and the share of one core.
-#   bench/idle_cpu.sh [EXE] [gallery|game] [headless|window]
-# gallery: the widget gallery (target under 5 %). game: the farm with all ten chicken lines
-# bought and laying, past the consent and the tutorial (target under 2 % headless, 5 % in a
-# real window). window: a real window on the X display in DISPLAY (for example Xvfb, where
-# SDL picks its OpenGL renderer) instead of the headless one.
+#   bench/idle_cpu.sh [EXE] [gallery|consent|game] [headless|window]
+# gallery: the widget gallery (target under 5 %). consent: a first start waiting on the
+# privacy dialog, a still screen (target under 5 % in a real window). game: the farm with all
+# ten chicken lines bought and laying, past the consent and the tutorial (target under 2 %
+# headless). window: a real window on the X display in DISPLAY (for example Xvfb, where SDL
+# picks its OpenGL renderer) instead of the headless one.
 set -euo pipefail
 exe=${1:-build/release/zorbel}
 scene=${2:-gallery}
@@ -16,6 +17,7 @@ trap 'rm -rf "$data"' EXIT
 args=(--realtime --frames 600 --data-dir "$data")
 case "$scene" in
   gallery) args+=(--gallery) ;;
+  consent) args+=(--no-intro) ;;
   game)
     # A first run makes the saved state; then the farm of a player with ten lines.
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$exe" --headless --no-intro --frames 1 \
@@ -26,7 +28,7 @@ case "$scene" in
     sqlite3 "$data/zorbel.db" "$sql;"
     args+=(--no-intro)
     ;;
-  *) echo "idle_cpu.sh: unknown scene '$scene' (gallery or game)" >&2; exit 2 ;;
+  *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >&2; exit 2 ;;
 esac
 env=(SDL_AUDIODRIVER=dummy)
 if [ "$where" = headless ]; then

@@ -254,10 +254,19 @@ bool SceneRenderer::Prepare(const engine::World& world) {
         SDL_DestroyTexture(slot.texture);
         return true;
     });
-    for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
-        CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()), *canvas,
-                    Clip{});
-    }
+    const auto canvases = engine::Canvas::InDrawOrder(world);
+    auto collect = [&] {
+        stats_ = {};
+        commands_.clear();
+        for (engine::Canvas* canvas : canvases) {
+            CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()),
+                        *canvas, Clip{});
+        }
+    };
+    // New pictures of the frame are rasterised together, then the frame is collected again.
+    textures_.BeginBatch();
+    collect();
+    if (textures_.EndBatch()) collect();
     FindChangedArea();
     return !executedOnce_ || commands_ != executed_;
 }

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/engine/Resources.h"
@@ -112,8 +115,7 @@ TextureCache::Source& TextureCache::Probe(const std::string& path) {
 }
 
 SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source, int width,
-                                  int height) {
-    ++decodes_;
+                                  int height, bool grey, std::string& error) {
     SDL_Surface* loaded = nullptr;
     if (source.svg) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -134,7 +136,7 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
         loaded = IMG_Load(path.c_str());
     }
     if (!loaded) {
-        LogError("picture '" + path + "' cannot be loaded: " + IMG_GetError());
+        error = "picture '" + path + "' cannot be loaded: " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -158,6 +160,7 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
             }
         }
     }
+    if (rgba && grey) MakeGrey(rgba);
     return rgba;
 }
 
@@ -237,7 +240,22 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
         if (SDL_Texture* near = Nearest(path, w, h, grey)) return near;
     }
 
-    SDL_Surface* s = Decode(path, source, w, h);
+    if (batching_) {
+        // Rasterised with the others of the frame in EndBatch.
+        if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) {
+            pending_.push_back(key);
+        }
+        return placeholder_;
+    }
+    std::string error;
+    ++decodes_;
+    SDL_Surface* s = Decode(path, source, w, h, grey, error);
+    return Keep(key, s, error);
+}
+
+SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::string& error) {
+    const std::string& path = std::get<0>(key);
+    Source& source = sources_[path];
     if (!source.probed) {
         // A PNG's first decode tells whether it is good and its size.
         source.probed = true;
@@ -245,16 +263,59 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
         if (s) source.size = {s->w, s->h};
     }
     if (!s) {
+        if (source.ok || !error.empty()) LogError(error);
         source.ok = false;
         return placeholder_;
     }
-    if (grey) MakeGrey(s);
     SDL_Texture* t = MakeTexture(path, s);
     SDL_FreeSurface(s);
     if (!t) return placeholder_;
     textures_[key] = {t, frame_};
     asked_.erase(key);
     return t;
+}
+
+void TextureCache::BeginBatch() {
+    batching_ = true;
+    pending_.clear();
+}
+
+bool TextureCache::EndBatch() {
+    batching_ = false;
+    if (pending_.empty()) return false;
+    std::vector<Key> work;
+    work.swap(pending_);
+    struct Result {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Result> results(work.size());
+    auto decode = [&](size_t i) {
+        const Key& k = work[i];
+        results[i].surface = Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k),
+                                    std::get<2>(k), std::get<3>(k), results[i].error);
+    };
+    // Rasterising is the dearest part of showing a new screen: spread over the cores.
+    const size_t workers = std::min<size_t>(
+        work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    if (workers <= 1) {
+        for (size_t i = 0; i < work.size(); ++i) decode(i);
+    } else {
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < workers; ++t) {
+            threads.emplace_back([&] {
+                for (size_t i; (i = next.fetch_add(1)) < work.size();) decode(i);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+    }
+    // Textures belong to the renderer's thread.
+    for (size_t i = 0; i < work.size(); ++i) {
+        ++decodes_;
+        Keep(work[i], results[i].surface, results[i].error);
+    }
+    return true;
 }
 
 SDL_Point TextureCache::NativeSize(const std::string& path) {

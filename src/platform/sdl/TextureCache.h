@@ -13,6 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace zorbel {
 
@@ -47,6 +48,11 @@ public:
     size_t TextureCount() const { return textures_.size(); }
     // How many files were decoded so far (tests check cache hits with it).
     int DecodeCount() const { return decodes_; }
+    // Between these, pictures still to be rasterised are collected instead of made one by
+    // one (Get gives the placeholder for them); EndBatch rasterises them all at once on
+    // several threads and tells whether there were any (the frame is then collected again).
+    void BeginBatch();
+    bool EndBatch();
     // Once per frame: counts frames for settling sizes and gives back unused rasters.
     void EndFrame();
     void Clear();
@@ -70,7 +76,11 @@ private:
     };
 
     Source& Probe(const std::string& path);
-    SDL_Surface* Decode(const std::string& path, const Source& source, int width, int height);
+    // Safe on any thread: touches nothing of the cache.
+    static SDL_Surface* Decode(const std::string& path, const Source& source, int width, int height,
+                               bool grey, std::string& error);
+    // Makes the texture of a decoded picture (or notes the failure) and keeps it.
+    SDL_Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& error);
     SDL_Texture* MakeTexture(const std::string& path, SDL_Surface* surface);
     // The raster of the same picture whose size is nearest to w x h, or null.
     SDL_Texture* Nearest(const std::string& path, int w, int h, bool grey);
@@ -84,6 +94,8 @@ private:
     std::unordered_set<SDL_Texture*> opaque_;
     int64_t frame_ = 0;
     int decodes_ = 0;
+    bool batching_ = false;
+    std::vector<Key> pending_;
 };
 
 // Converts the surface's colours to grey in place (alpha kept); the surface must be RGBA32.
