@@ -15,6 +15,10 @@ constexpr engine::Vector2 kLandscapeReference{1334, 750};
 }  // namespace
 
 void UIManager::Start() {
+    ApplyReferenceResolution();
+}
+
+void UIManager::ApplyReferenceResolution() {
     engine::World* w = World();
     if (!w) return;
     if (!rootScaler) {
