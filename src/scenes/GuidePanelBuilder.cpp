@@ -63,7 +63,7 @@ GuidePanel* BuildGuidePanel(GameObject& parent) {
                   {-kBox.x / 2 + 70, kBox.y / 2 + 20});
     panel->dialogText = B::TextChild(*box, "Text", {kBox.x - 90, kBox.y - 110}, {0, 6},
                                      {34, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
-    B::TextChild(*box, "Hint", {kBox.x - 140, 40}, {-10, -kBox.y / 2 + 44},
+    B::TextChild(*box, "Hint", {kBox.x - 170, 40}, {-25, -kBox.y / 2 + 44},
                  {24, B::Palette::Gray, TextAnchor::MiddleRight}, "guideTapHint");
     dialog->SetActive(false);
     return panel;

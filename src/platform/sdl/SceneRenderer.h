@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/PngFile.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdl/Drawing.h"
@@ -49,6 +50,10 @@ public:
     // (empty when nothing does). Null when the frame is new throughout: the first one, a
     // different set of drawing calls, or changes over much of the screen.
     const SDL_Rect* ChangedArea() const { return partial_ ? &changed_ : nullptr; }
+    // The scene as it is now, drawn into a picture of width x height over `background`
+    // (the window's picture and what the next Prepare compares with stay as they were).
+    std::optional<RgbPicture> RenderView(const engine::World& world, int width, int height,
+                                         SDL_Color background);
 
     // Clickable texts then find characters with this renderer's glyph metrics.
     void InstallLayoutHook();
