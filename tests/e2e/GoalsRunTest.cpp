@@ -24,7 +24,9 @@ protected:
         const std::string text =
             Read(std::filesystem::path(ZORBEL_SOURCE_DIR) / "tests/e2e/scripts" / script);
         EXPECT_FALSE(text.empty()) << script;
-        return Start("--headless --data-dir " + Quoted("data") + " --script " +
+        // At a player's pace: sound clips last real time, and a run that presses a dozen
+        // buttons in a few milliseconds would find every sound channel busy.
+        return Start("--headless --realtime --data-dir " + Quoted("data") + " --script " +
                      Script(script, text));
     }
     void Seed(const std::string& key, int value) {
