@@ -20,6 +20,7 @@
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
+#include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/UiPrefabs.h"
@@ -39,6 +40,7 @@ constexpr float kMatchWidthOrHeight = 0.5f;
 void BuildMainScene(engine::Scene& scene) {
     engine::World& world = *scene.world();
     RegisterUiPrefabs(world.resources());
+    RegisterPromotionPrefabs(world.resources());
 
     // Services first: they wake before the screens, so every label finds its language.
     scene.CreateObject("Localization")->AddComponent<Localization>();
