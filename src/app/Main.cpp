@@ -118,7 +118,8 @@ void Main::OnApplicationQuit() {
 
 std::string Main::GetChannel() {
     AndroidCompanion* companion = GetAndroidCompanion();
-    if (!companion) return {};
+    // Without an Android side the channel of the layout data (the configuration) stands.
+    if (!companion || !companion->IsAndroidSide()) return {};
     const std::string text = companion->GetChannel();
     channelType = ChannelFromCompanionText(text);
     LogInfo("cur channel " + text);

@@ -16,13 +16,14 @@
 #include "app/EGameType.h"
 #include "app/TarnixGameData.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "ui/AppShellLink.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
 
 class Config;
 
-class Main : public Singleton<Main> {
+class Main : public Singleton<Main>, public AppShellLink {
 public:
     static constexpr int m_targetFrameRate = 30;
     static constexpr std::string_view kAgeTipMissing = "暂未设置适龄提示URL，，请设置";
@@ -86,8 +87,9 @@ public:
                                          bool isSorvik);
     void AndroidNativeShare(std::string_view shareText);
 
-    void OpenPrivacy();
-    void OpenUserAgreement();
+    void OpenPrivacy() override;
+    void OpenUserAgreement() override;
+    bool IsGooglePlay() const override { return channelType == EChannelType::GooglePlay; }
     void OpenPrivacyAlt();
     void OpenUserAgreementAlt();
     void OpenAgeTip();

@@ -54,16 +54,39 @@ void FactoryPanel::Show() {
         curFactoryType = static_cast<FactoryType>(game->playerData->maxFactoryIndex % 3);
     }
     ShowFactory();
-    if (chickenTabText) chickenTabText->SetText(Localization::Text("chicken"));
-    if (duckTabText) duckTabText->SetText(Localization::Text("duck"));
-    if (gooseTabText) gooseTabText->SetText(Localization::Text("goose"));
-    if (collectText) collectText->SetText(Localization::Text("Btn_Collect"));
+    UpdateTabTexts();
     Invoke("TriggerGuide", kGuideDelay, [] {
         GameManager* g = Game();
         if (GuideLink* guide = g ? g->Guide() : nullptr) guide->TriggerGuide();
     });
     // The root's rectangle has its final size once the canvas has fitted the screen.
     Invoke("SetCellSize", kCellSizeDelay, [this] { SetCellSize(); });
+}
+
+void FactoryPanel::UpdateTabTexts() {
+    if (chickenTabText) chickenTabText->SetText(Localization::Text("chicken"));
+    if (duckTabText) duckTabText->SetText(Localization::Text("duck"));
+    if (gooseTabText) gooseTabText->SetText(Localization::Text("goose"));
+    if (collectText) collectText->SetText(Localization::Text("Btn_Collect"));
+}
+
+void FactoryPanel::OnEnable() {
+    EventManager::Instance().Register(UConst::Event_LanguageChanage, LanguageHandler());
+}
+
+void FactoryPanel::OnDisable() {
+    EventManager::Instance().UnRegister(UConst::Event_LanguageChanage, LanguageHandler());
+}
+
+EventHandler FactoryPanel::LanguageHandler() {
+    return EventHandler::Of<&FactoryPanel::OnLanguageChange>(this);
+}
+
+void FactoryPanel::OnLanguageChange(const std::any& /*sender*/, const Event& /*e*/) {
+    // The same farm redrawn in the new language, without the opening's side effects.
+    if (!IsShow()) return;
+    ShowFactory();
+    UpdateTabTexts();
 }
 
 void FactoryPanel::SetCellSize() {

@@ -5,6 +5,7 @@
 // the farm (FactoryOpenItem) or its expand / level-up item (FactoryUpgradeItem).
 //
 // Fields are set by the screen's builder (scenes/FactoryPanelBuilder).
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
 #include "ui/BasePanelUI.h"
+#include "ui/EventManager.h"
 
 namespace zorbel {
 
@@ -103,8 +105,16 @@ public:
     // Tabs and collect button, as pressed.
     void OnTab(FactoryType type);
     void OnGetBtnClick();
+    // A language switch redraws the shown farm in the new language.
+    void OnLanguageChange(const std::any& sender, const Event& e);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void UpdateTabTexts();
+    EventHandler LanguageHandler();
     UnitItem* RowAt(size_t index);
     void SetCellSize();
     void ShowTabs(GameManager& game);

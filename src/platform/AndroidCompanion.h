@@ -13,6 +13,9 @@ public:
     virtual ~AndroidCompanion() = default;
     // One of the channel names ("GooglePlay", "Sorvik", ...); anything else means none.
     virtual std::string GetChannel() = 0;
+    // Whether GetChannel speaks for a real Android side. A stand-in on a platform without
+    // one answers false, and the configured channel stands.
+    virtual bool IsAndroidSide() const { return true; }
     virtual void Share(std::string_view text) = 0;
     virtual void OpenOnSorvik(std::string_view gameId) = 0;
 };

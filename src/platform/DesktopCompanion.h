@@ -21,6 +21,7 @@ public:
     static DesktopCompanion FromConfig(const Config& config);
 
     std::string GetChannel() override { return channel_; }
+    bool IsAndroidSide() const override { return false; }
     void Share(std::string_view text) override;
     void OpenOnSorvik(std::string_view gameId) override;
 

@@ -23,8 +23,10 @@
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
+#include "scenes/SettingPanelBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
+#include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -58,6 +60,9 @@ void BuildMainScene(engine::Scene& scene) {
     MainPanel* main = BuildMainPanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
+    SettingPanel* settings = BuildSettingPanel(*canvasObject);
+    // The studio's other titles and the players' group at the foot of the settings.
+    if (settings->foot) BuildPromotionFoot(*settings->foot);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
@@ -70,6 +75,7 @@ void BuildMainScene(engine::Scene& scene) {
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;
+    game->settingPanel = settings;
     game->luckWheelPanel = wheel;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;

@@ -23,24 +23,28 @@ constexpr std::string_view kCard = "UI/Art/Panel/card";
 constexpr std::string_view kTag = "UI/Art/Panel/tag";
 
 void BuildTarnixGameItem(GameObject& itemObject) {
-    itemObject.rectTransform()->sizeDelta = PromotionLayout::ItemSize;
+    const Vector2 size = PromotionLayout::ItemSize;
+    itemObject.rectTransform()->sizeDelta = size;
     auto* item = itemObject.AddComponent<TarnixGameItem>();
-    const float w = PromotionLayout::ItemSize.x;
-    item->moreGameText = B::TextChild(itemObject, "MoreGame", {w - 20, 40}, {0, 78},
-                                      {28, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
+    constexpr float kHeading = 32;
+    item->moreGameText = B::TextChild(itemObject, "MoreGame", {size.x - 20, kHeading},
+                                      {0, size.y / 2 - kHeading / 2},
+                                      {26, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
 
-    GameObject* card = B::Child(itemObject, "Card", {w, 150}, {0, -24});
+    const Vector2 cardSize{size.x, size.y - kHeading};
+    GameObject* card = B::Child(itemObject, "Card", cardSize, {0, -kHeading / 2});
     B::AddImage(*card, kCard, B::Palette::Cream, true);
     item->btn = card->AddComponent<engine::Button>();
-    item->icon = B::ImageChild(*card, "Icon", {}, B::Palette::Blue, {112, 112}, {-238, 3});
-    item->name = B::TextChild(*card, "Name", {380, 48}, {10, 28},
-                              {32, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
+    const float left = -cardSize.x / 2;
+    item->icon = B::ImageChild(*card, "Icon", {}, B::Palette::Blue, {88, 88}, {left + 62, 2});
+    item->name = B::TextChild(*card, "Name", {340, 40}, {left + 292, 26},
+                              {30, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
     item->introduce =
-        B::TextChild(*card, "Introduce", {420, 64}, {30, -28},
-                     {24, engine::Color::FromHex(0x7E5230), engine::TextAnchor::UpperLeft});
-    engine::Image* badge =
-        B::ImageChild(*card, "Ad", kTag, B::Palette::Yellow, {76, 36}, {w / 2 - 56, 46});
-    item->adText = B::TextChild(*badge->gameObject(), "Text", {64, 30}, {0, 1},
+        B::TextChild(*card, "Introduce", {420, 52}, {left + 332, -24},
+                     {20, engine::Color::FromHex(0x7E5230), engine::TextAnchor::MiddleLeft});
+    engine::Image* tag =
+        B::ImageChild(*card, "Ad", kTag, B::Palette::Yellow, {70, 32}, {-left - 52, 30});
+    item->adText = B::TextChild(*tag->gameObject(), "Text", {62, 28}, {0, 2},
                                 {20, B::Palette::White, engine::TextAnchor::MiddleCenter});
 }
 
@@ -49,7 +53,7 @@ void BuildAdsPanel(GameObject& panelObject) {
     auto* panel = panelObject.AddComponent<AdsPanel>();
     GameObject* root = B::PanelRoot(panelObject);
     panel->rootRect = root;
-    B::Backdrop(*root, engine::Color::FromHex(0x000000, 0.72f));
+    B::Backdrop(*root, engine::Color::FromHex(0x000000, 0.8f));
 
     // Sized to the picture when a record shows.
     engine::Image* picture = B::ImageChild(*root, "Background", {}, B::Palette::Blue, {750, 375});
@@ -85,24 +89,27 @@ void RegisterPromotionPrefabs(engine::Resources& resources) {
 }
 
 GameObject* BuildPromotionFoot(GameObject& parent, Vector2 position) {
-    GameObject* foot = B::Child(parent, "PromotionFoot", PromotionLayout::FootSize, position);
-    const float top = PromotionLayout::FootSize.y / 2;
+    const Vector2 size = PromotionLayout::FootSize;
+    GameObject* foot = B::Child(parent, "PromotionFoot", size, position);
     if (engine::World* w = parent.world()) {
         if (GameObject* itemObject = w->InstantiatePrefab(UIManager::GameItemPath, foot)) {
-            itemObject->rectTransform()->anchoredPosition = {0,
-                                                             top - PromotionLayout::ItemSize.y / 2};
+            itemObject->rectTransform()->anchoredPosition = {
+                0, size.y / 2 - PromotionLayout::ItemSize.y / 2};
             // Outside Chinese the store app shows the title's page in the player's language.
             itemObject->GetComponent<TarnixGameItem>()->isSorvik = true;
         }
     }
-    GameObject* row = B::Child(*foot, "Buttons", {PromotionLayout::FootSize.x, 96},
-                               {0, top - PromotionLayout::ItemSize.y - 64});
-    const Vector2 size{290, 92};
-    const B::ButtonParts group =
-        B::MakeButton(*row, "JoinGroupBtn", B::ButtonColor::Blue, size, {-160, 0}, "btn_joinGroup");
+    constexpr Vector2 kButton{270, 72};
+    GameObject* row =
+        B::Child(*foot, "Buttons", {size.x, kButton.y}, {0, -size.y / 2 + kButton.y / 2});
+    const B::TextStyle label{28, B::Palette::White, engine::TextAnchor::MiddleCenter};
+    const B::ButtonParts group = B::MakeButton(*row, "JoinGroupBtn", B::ButtonColor::Blue, kButton,
+                                               {-kButton.x / 2 - 10, 0}, "btn_joinGroup", label);
     group.button->gameObject()->AddComponent<JoinQQ>()->btn = group.button;
-    const B::ButtonParts more = B::MakeButton(*row, "MoreGamesBtn", B::ButtonColor::Yellow, size,
-                                              {160, 0}, "btn_moreGames");
+    B::TextStyle dark = label;
+    dark.color = B::Palette::DarkBrown;
+    const B::ButtonParts more = B::MakeButton(*row, "MoreGamesBtn", B::ButtonColor::Yellow, kButton,
+                                              {kButton.x / 2 + 10, 0}, "btn_moreGames", dark);
     more.button->onClick.AddPersistentListener([] { AdsPanel::Open(); });
     return foot;
 }

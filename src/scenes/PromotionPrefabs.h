@@ -1,7 +1,7 @@
 #pragma once
 // The cross-promotion pieces as prefabs, and the foot that offers them on a screen.
 //
-//   UI/Item/TarnixGameItem      620 x 200; TarnixGameItem, a random title by default
+//   UI/Item/TarnixGameItem      580 x 150; TarnixGameItem, a random title by default
 //     MoreGame                  the heading ("MORE GAME" / "更多我们的游戏")
 //     Card                      the whole card is the button
 //       Icon, Name, Introduce   the title's icon, name and pitch
@@ -28,8 +28,8 @@ namespace zorbel {
 void RegisterPromotionPrefabs(engine::Resources& resources);
 
 namespace PromotionLayout {
-inline constexpr engine::Vector2 ItemSize{620, 200};
-inline constexpr engine::Vector2 FootSize{620, 310};
+inline constexpr engine::Vector2 ItemSize{580, 150};
+inline constexpr engine::Vector2 FootSize{580, 230};
 }  // namespace PromotionLayout
 
 // The foot under `parent` (FootSize, centred, moved by `position`); the prefabs must be

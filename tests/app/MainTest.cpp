@@ -68,6 +68,23 @@ TEST_F(MainTest, WithoutACompanionTheLayoutChannelStands) {
     EXPECT_EQ(m->channelType, EChannelType::TapTap);
 }
 
+// The desktop's stand-in for the Android side reports the configured channel; every
+// configured value, AppleStore and None included, stays as configured.
+TEST_F(MainTest, OnTheDesktopTheConfiguredChannelStands) {
+    for (const EChannelType channel : {EChannelType::AppleStore, EChannelType::GooglePlay,
+                                       EChannelType::Sorvik, EChannelType::None}) {
+        DesktopCompanion companion(std::string(ChannelTypeName(channel)), "");
+        SetAndroidCompanion(&companion);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        Main* m = SceneMain(channel);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetChannel(), "");
+        EXPECT_EQ(m->channelType, channel) << ChannelTypeName(channel);
+        SetAndroidCompanion(nullptr);
+    }
+}
+
 TEST_F(MainTest, TheStorePageFollowsTheChannel) {
     struct Case {
         EChannelType channel;
@@ -235,7 +252,7 @@ TEST_F(MainTest, BadConfigurationValuesAreLoggedAndSkipped) {
 TEST_F(MainTest, SharingAndTheStoreAppPageOnTheDesktop) {
     DesktopCompanion companion("Sorvik", "https://store.example/game/{0}");
     SetAndroidCompanion(&companion);
-    Main* m = SceneMain(EChannelType::None);
+    Main* m = SceneMain(EChannelType::Sorvik);
     EXPECT_EQ(m->channelType, EChannelType::Sorvik);
     m->AndroidNativeShare("来玩 Zorbel！");
     EXPECT_EQ(device.clipboard, "来玩 Zorbel！");

@@ -231,11 +231,7 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {
-             "TopBar/SettingBtn",
-             "TopBar/MoneyBtn",
-             "TopBar/Menu/AchievementBtn",
-         }) {
+    for (const char* path : {"TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Log.h"
 
@@ -37,6 +38,36 @@ FontFile MatchFont(const char* pattern) {
 
 }  // namespace
 
+FontFile FontProvider::FindFaceFor(char32_t cp, const FontFile& primary) {
+    FontFile found;
+    if (!FcInit()) return found;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    if (!pat) return found;
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, static_cast<FcChar32>(cp));
+    FcPatternAddCharSet(pat, FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    // The best match is offered even when it lacks the character: check.
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+        FcChar8* file = nullptr;
+        FcCharSet* chars = nullptr;
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+            FcCharSetHasChar(chars, static_cast<FcChar32>(cp)) &&
+            FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            const std::string path = reinterpret_cast<const char*>(file);
+            if (path != primary.path || index != primary.index) found = {path, index};
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return found;
+}
+
 FontFile FontProvider::FindCjkFont() {
     if (!FcInit()) return {};
     FontFile f = MatchFont("Noto Sans CJK SC:lang=zh-cn");
@@ -68,11 +99,19 @@ FontProvider::~FontProvider() {
     if (TTF_WasInit()) TTF_Quit();
 }
 
-TTF_Font* FontProvider::Font(int pixelSize) {
+TTF_Font* FontProvider::Font(int pixelSize, int face) {
     if (!ok_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixelSize, file_.index);
+    if (face < 0 || face > static_cast<int>(fallbacks_.size())) face = 0;
+    if (auto it = fonts_.find({face, pixelSize}); it != fonts_.end()) return it->second;
+    const FontFile& file = face == 0 ? file_ : fallbacks_[static_cast<size_t>(face - 1)];
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+    if (!font && face != 0) {
+        // From now on that face is the main one again (a handle of its own).
+        LogError("fallback font '" + file.path + "' cannot be opened: " + TTF_GetError());
+        fallbacks_[static_cast<size_t>(face - 1)] = file_;
+        return Font(pixelSize, face);
+    }
     if (!font) {
         if (!reported_) {
             LogError("font '" + file_.path + "' cannot be opened: " + TTF_GetError());
@@ -81,8 +120,51 @@ TTF_Font* FontProvider::Font(int pixelSize) {
         ok_ = false;
         return nullptr;
     }
-    fonts_[pixelSize] = font;
+    fonts_[{face, pixelSize}] = font;
     return font;
+}
+
+FontProvider::Lookup FontProvider::Find(char32_t cp) {
+    if (auto it = faceOf_.find(cp); it != faceOf_.end()) return it->second;
+    Lookup lookup;
+    // Glyphs do not depend on the size: ask the face at any size it is open at.
+    TTF_Font* main = Font(32, 0);
+    if (!main) return lookup;  // no font at all: nothing to remember
+    if (cp < 0x20 || TTF_GlyphIsProvided32(main, cp)) {
+        lookup.found = true;
+    } else {
+        const FontFile other = FindFaceFor(cp, file_);
+        if (!other.path.empty()) {
+            int face = 0;
+            for (size_t i = 0; i < fallbacks_.size() && face == 0; ++i) {
+                if (fallbacks_[i].path == other.path && fallbacks_[i].index == other.index)
+                    face = static_cast<int>(i) + 1;
+            }
+            if (face == 0) {
+                fallbacks_.push_back(other);
+                face = static_cast<int>(fallbacks_.size());
+                LogInfo("font: " + other.path + " #" + std::to_string(other.index) +
+                        " draws what the main face lacks");
+            }
+            lookup = {face, true};
+        } else {
+            LogError("font: no installed face has U+" + [cp] {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(cp));
+                return std::string(hex);
+            }() + "; it is drawn as a box");
+        }
+    }
+    faceOf_.emplace(cp, lookup);
+    return lookup;
+}
+
+int FontProvider::FaceFor(char32_t cp) {
+    return Find(cp).face;
+}
+
+bool FontProvider::HasGlyph(char32_t cp) {
+    return Find(cp).found;
 }
 
 }  // namespace zorbel

@@ -1,9 +1,15 @@
 #pragma once
 // The game's font: a CJK-capable face found through fontconfig, opened once per pixel size.
+// A character that face lacks is drawn with another face that has it (found through
+// fontconfig, glyph by glyph): faces are numbered, 0 the main one, the others added as
+// characters need them.
 #include <SDL_ttf.h>
 
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace zorbel {
 
@@ -25,17 +31,37 @@ public:
     // Noto Sans CJK when installed, else whatever fontconfig offers for Chinese sans-serif.
     static FontFile FindCjkFont();
 
-    // The font at a pixel size (clamped to 1..512); nullptr when there is no usable font
+    // A face other than `primary` that fontconfig offers for `cp`; empty when none has it.
+    static FontFile FindFaceFor(char32_t cp, const FontFile& primary);
+
+    // The main face at a pixel size (clamped to 1..512); nullptr when there is no usable font
     // (logged once).
-    TTF_Font* Font(int pixelSize);
+    TTF_Font* Font(int pixelSize) { return Font(pixelSize, 0); }
+    // Face `face` (as FaceFor numbers them) at a pixel size; the main face when `face` is
+    // unknown or cannot be opened.
+    TTF_Font* Font(int pixelSize, int face);
+    // The face that draws `cp`: 0 when the main face has it (or nothing has it: the main
+    // face then draws its missing-glyph box, logged once per character).
+    int FaceFor(char32_t cp);
+    // Whether some face has a glyph for `cp`.
+    bool HasGlyph(char32_t cp);
     bool Ok() const { return ok_; }
     const FontFile& File() const { return file_; }
 
 private:
+    struct Lookup {
+        int face = 0;
+        bool found = false;
+    };
+    Lookup Find(char32_t cp);
+
     FontFile file_;
     bool ok_ = false;
     bool reported_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    // Faces after the main one, in the order characters asked for them.
+    std::vector<FontFile> fallbacks_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, size)
+    std::unordered_map<char32_t, Lookup> faceOf_;
 };
 
 }  // namespace zorbel

@@ -51,9 +51,10 @@ struct Token {
     size_t end;
     size_t offset;
     enum Kind { Word, Space, Wide, Newline } kind;
+    int face = 0;  // of the FontProvider: one face per token
 };
 
-std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
+std::vector<Token> Tokenize(const std::vector<TextRun>& runs, FontProvider& fonts) {
     std::vector<Token> tokens;
     size_t base = 0;
     for (size_t r = 0; r < runs.size(); ++r) {
@@ -70,13 +71,15 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
                 i += len;
                 continue;
             }
+            const int face = kind == Token::Newline ? 0 : fonts.FaceFor(cp);
             const bool joins = !tokens.empty() && tokens.back().run == r &&
                                tokens.back().end == i && tokens.back().kind == kind &&
+                               tokens.back().face == face &&
                                (kind == Token::Word || kind == Token::Space);
             if (joins) {
                 tokens.back().end = i + len;
             } else {
-                tokens.push_back({r, i, i + len, base + i, kind});
+                tokens.push_back({r, i, i + len, base + i, kind, face});
             }
             i += len;
         }
@@ -133,7 +136,7 @@ TextRenderer::~TextRenderer() {
 
 TextLayout TextRenderer::Layout(const TextBlock& block) {
     TextLayout layout;
-    const std::vector<Token> tokens = Tokenize(block.runs);
+    const std::vector<Token> tokens = Tokenize(block.runs, fonts_);
     const float wrap = static_cast<float>(std::max(0, block.wrapWidth));
 
     // Line metrics grow with the tallest run on the line.
@@ -142,9 +145,9 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
         float descent = 0;
         float skip = 0;
     };
-    auto metricsOf = [&](size_t run) {
+    auto metricsOf = [&](size_t run, int face = 0) {
         Metrics m;
-        if (TTF_Font* f = fonts_.Font(block.runs[run].size)) {
+        if (TTF_Font* f = fonts_.Font(block.runs[run].size, face)) {
             m.ascent = static_cast<float>(TTF_FontAscent(f));
             m.descent = static_cast<float>(-TTF_FontDescent(f));
             m.skip = static_cast<float>(TTF_FontLineSkip(f));
@@ -166,13 +169,15 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
         l.height = std::max(line.skip, line.ascent + line.descent);
         l.width = right;  // trailing spaces do not count for alignment
     };
-    auto place = [&](size_t run, size_t begin, size_t end, size_t offset, bool space, float w) {
-        const Metrics m = metricsOf(run);
+    auto place = [&](size_t run, size_t begin, size_t end, size_t offset, bool space, float w,
+                     int face) {
+        const Metrics m = metricsOf(run, face);
         line.ascent = std::max(line.ascent, m.ascent);
         line.descent = std::max(line.descent, m.descent);
-        line.skip = std::max(line.skip, m.skip);
-        layout.pieces.push_back(
-            {run, begin, end, offset, x, w, static_cast<int>(layout.lines.size()) - 1, space});
+        // Line spacing stays that of the main face: a fallback glyph does not push lines apart.
+        if (face == 0) line.skip = std::max(line.skip, m.skip);
+        layout.pieces.push_back({run, begin, end, offset, x, w,
+                                 static_cast<int>(layout.lines.size()) - 1, space, face});
         x += w;
         if (!space) right = x;
     };
@@ -180,7 +185,7 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
     if (tokens.empty() || !fonts_.Ok()) return layout;
     startLine(tokens.front().run);
     for (const Token& t : tokens) {
-        TTF_Font* font = fonts_.Font(block.runs[t.run].size);
+        TTF_Font* font = fonts_.Font(block.runs[t.run].size, t.face);
         if (!font) return TextLayout{};
         const std::string& text = block.runs[t.run].text;
         if (t.kind == Token::Newline) {
@@ -193,7 +198,7 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
         if (t.kind == Token::Space) {
             // Spaces where a wrapped line begins are dropped.
             if (x == 0 && layout.lines.size() > 1 && wrap > 0) continue;
-            place(t.run, t.begin, t.end, t.offset, true, w);
+            place(t.run, t.begin, t.end, t.offset, true, w, t.face);
             continue;
         }
         if (wrap > 0 && x > 0 && x + w > wrap) {
@@ -211,12 +216,12 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
                     finishLine();
                     startLine(t.run);
                 }
-                place(t.run, i, i + len, t.offset + (i - t.begin), false, cw);
+                place(t.run, i, i + len, t.offset + (i - t.begin), false, cw, t.face);
                 i += len;
             }
             continue;
         }
-        place(t.run, t.begin, t.end, t.offset, false, w);
+        place(t.run, t.begin, t.end, t.offset, false, w, t.face);
     }
     finishLine();
 
@@ -255,7 +260,8 @@ SDL_Texture* TextRenderer::Render(const TextBlock& block, const TextLayout& layo
     while (i < pieces.size()) {
         size_t j = i + 1;
         while (j < pieces.size() && pieces[j].run == pieces[i].run &&
-               pieces[j].line == pieces[i].line && pieces[j].begin == pieces[j - 1].end) {
+               pieces[j].line == pieces[i].line && pieces[j].face == pieces[i].face &&
+               pieces[j].begin == pieces[j - 1].end) {
             ++j;
         }
         // Leading and trailing spaces draw nothing.
@@ -266,7 +272,7 @@ SDL_Texture* TextRenderer::Render(const TextBlock& block, const TextLayout& layo
         if (first < last) {
             const TextLayout::Piece& p = pieces[first];
             const TextRun& run = block.runs[p.run];
-            TTF_Font* font = fonts_.Font(run.size);
+            TTF_Font* font = fonts_.Font(run.size, p.face);
             SDL_Color color = run.color.value_or(block.color);
             if (!run.color) color.a = 255;
             const std::string text = run.text.substr(p.begin, pieces[last - 1].end - p.begin);
@@ -340,7 +346,7 @@ int TextRenderer::CharIndexAt(const TextBlock& block, SDL_FPoint point) {
         if (point.x < left || point.x >= left + p.width) continue;
         // Inside the piece: find the character by the widths of its prefixes.
         const TextRun& run = block.runs[p.run];
-        TTF_Font* font = fonts_.Font(run.size);
+        TTF_Font* font = fonts_.Font(run.size, p.face);
         if (!font) return -1;
         size_t i = p.begin;
         while (i < p.end) {

@@ -49,6 +49,7 @@ struct TextLayout {
         float width = 0;
         int line = 0;
         bool space = false;
+        int face = 0;  // the FontProvider face it is drawn with
     };
     struct Line {
         float top = 0;

@@ -50,6 +50,44 @@ TEST_F(TextRendererTest, FindsAFontThatDrawsChinese) {
     EXPECT_EQ(InkIn(120, 0, kWidth, kHeight), 0);
 }
 
+// The CJK face has no superscript letters; the amounts of negative magnitude use them.
+TEST_F(TextRendererTest, GlyphsTheMainFaceLacksComeFromAnotherFace) {
+    const std::string amount = "0.50K\u1D57\u02B0";  // 0.50Kᵗʰ
+    const size_t superscripts = amount.find("\u1D57");
+    for (const char32_t cp : {U'\u1D57', U'\u02B0'}) {
+        ASSERT_FALSE(TTF_GlyphIsProvided32(fonts->Font(30), cp)) << "the main face has it now";
+        const int face = fonts->FaceFor(cp);
+        EXPECT_NE(face, 0);
+        EXPECT_TRUE(fonts->HasGlyph(cp));
+        EXPECT_TRUE(TTF_GlyphIsProvided32(fonts->Font(30, face), cp));
+    }
+    EXPECT_EQ(fonts->FaceFor('K'), 0);
+    EXPECT_EQ(fonts->FaceFor(U'\u91D1'), 0);  // 金
+
+    // Cut where the face changes, and only there.
+    const TextLayout layout = text->Layout(TextBlock::Plain(amount, 30, kWhite));
+    ASSERT_FALSE(layout.pieces.empty());
+    for (const TextLayout::Piece& p : layout.pieces) {
+        EXPECT_EQ(p.face != 0, p.begin >= superscripts) << p.begin;
+    }
+    EXPECT_EQ(layout.pieces.back().end, amount.size());
+    // The superscripts take room and ink beyond the K.
+    const TextLayout plain = text->Layout(TextBlock::Plain("0.50K", 30, kWhite));
+    EXPECT_GT(layout.width, plain.width + 10);
+    text->Draw(TextBlock::Plain(amount, 30, kWhite), SDL_FRect{10, 10, 300, 50});
+    Snap();
+    EXPECT_GT(InkIn(10 + plain.width, 10, 10 + layout.width, 60), 20);
+
+    // A fallback glyph does not push the lines apart, and the text still wraps and hits.
+    EXPECT_EQ(layout.height, plain.height);
+    const TextBlock two = TextBlock::Plain("1.00K\u1D57\u02B0\n2.00M", 30, kWhite);
+    EXPECT_EQ(text->Layout(two).height, 2 * plain.height);
+    const TextLayout::Piece& sup = layout.pieces.back();
+    EXPECT_EQ(text->CharIndexAt(TextBlock::Plain(amount, 30, kWhite),
+                                {sup.x + 1, static_cast<float>(plain.height) / 2}),
+              static_cast<int>(sup.begin));
+}
+
 TEST_F(TextRendererTest, TheCacheRendersEachTextOnceUntilItChanges) {
     const TextBlock base =
         TextBlock::Plain("产量 12.5K/s", 24, {250, 200, 0, 255}, 0, TextAlign::Left);

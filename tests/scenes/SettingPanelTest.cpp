@@ -1,0 +1,238 @@
+// The settings screen in the real main scene, with the real sound manager on a silent
+// sound device and the real bootstrap opening the documents: toggles, links, the
+// language choice, and what of it survives a restart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/Main.h"
+#include "platform/Config.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/World.h"
+#include "platform/sdl/AudioDevice.h"
+#include "scenes/MainScene.h"
+#include "support/FakeDevice.h"
+#include "support/SoundWorldFixture.h"
+#include "ui/LanguageFile.h"
+#include "ui/Localization.h"
+#include "ui/SettingPanel.h"
+#include "ui/SoundManager.h"
+
+namespace zorbel::testing {
+namespace {
+
+constexpr const char* kSettings = "SettingPanel/Root/Bg/";
+
+class SettingPanelTest : public SoundWorldFixture {
+protected:
+    void SetUp() override {
+        SoundWorldFixture::SetUp();
+        Platform::SetDevice(&device);
+        std::string error;
+        config = Config::Load(Config::DefaultFile(), error);
+        ASSERT_TRUE(config) << error;
+        store.SetString("systemLanguage", "English");
+    }
+    void TearDown() override {
+        SoundWorldFixture::TearDown();
+        Platform::SetDevice(nullptr);
+    }
+
+    // A fresh run of the game on the same saved state: the bootstrap with the configured
+    // links on `channel`, then the main scene.
+    void Start(EChannelType channel = EChannelType::Sorvik) {
+        world.reset();
+        world = std::make_unique<engine::World>();
+        engine::GameObject* mainObject = world->CreateObject("Main");
+        mainObject->SetActive(false);
+        Main* main = mainObject->AddComponent<Main>();
+        main->ApplyConfig(*config);
+        main->channelType = channel;
+        mainObject->SetActive(true);
+        world->RegisterScene("Main", BuildMainScene);
+        ASSERT_TRUE(world->LoadScene("Main"));
+        world->Step(0.0f);
+        world->Step(0.1f);
+        sound = SoundManager::Instance();
+        ASSERT_NE(sound, nullptr);
+    }
+    engine::GameObject* At(const std::string& path) const {
+        engine::GameObject* canvas = world->Find("UIRootCanvas");
+        engine::GameObject* o = canvas ? canvas->FindChild(path) : nullptr;
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    bool Press(const std::string& path) { return world->eventSystem().ClickObject(At(path)); }
+    bool Shown(const std::string& path) const {
+        engine::GameObject* o = At(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextAt(const std::string& path) const {
+        engine::GameObject* o = At(path);
+        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<no text at " + path + ">";
+    }
+    void OpenSettings() {
+        ASSERT_TRUE(Press("MainPanel/Root/TopBar/SettingBtn"));
+        world->Step(1.0f / 30);
+        ASSERT_TRUE(Shown("SettingPanel/Root"));
+    }
+    // Whether an effect channel holds the click sound.
+    bool ClickPlayed() const {
+        for (int i = 0; i < audio->ChannelCount(); ++i) {
+            const auto& clip = audio->Channel(i).Clip();
+            if (clip && clip->Path().find("Button") != std::string::npos &&
+                audio->Channel(i).IsPlaying()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void StopAllEffects() {
+        for (int i = 0; i < audio->ChannelCount(); ++i) audio->Channel(i).Stop();
+    }
+    // The value of `key` in a shipped language file.
+    static std::string FileText(const char* file, const char* key) {
+        std::ifstream in(std::string(ZORBEL_SOURCE_DIR) + "/assets/Language/" + file + ".txt",
+                         std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::map<std::string, std::string> table;
+        EXPECT_TRUE(ParseLanguageFile(bytes.str(), table)) << file;
+        const auto it = table.find(key);
+        return it == table.end() ? "<no " + std::string(key) + ">" : it->second;
+    }
+
+    FakeDevice device;
+    std::optional<Config> config;
+    SoundManager* sound = nullptr;
+};
+
+TEST_F(SettingPanelTest, TogglesMuteTheSoundManagerAndSurviveARestart) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    const std::string s = kSettings;
+    EXPECT_TRUE(Shown(s + "SoundRow/SoundBtn/Open"));
+    EXPECT_FALSE(Shown(s + "SoundRow/SoundBtn/Close"));
+
+    // Off: the channels go quiet, the key is written, and the click is not heard.
+    StopAllEffects();
+    ASSERT_TRUE(Press(s + "SoundRow/SoundBtn"));
+    EXPECT_FALSE(sound->SoundOpen());
+    EXPECT_TRUE(audio->Channel(0).Mute());
+    EXPECT_EQ(store.GetInt("SoundTarnix", 0), SoundManager::SOUND_MUTE);
+    EXPECT_FALSE(Shown(s + "SoundRow/SoundBtn/Open"));
+    EXPECT_TRUE(Shown(s + "SoundRow/SoundBtn/Close"));
+
+    // Music twice: back where it was, and the earlier value stored again.
+    ASSERT_TRUE(Press(s + "MusicRow/MusicBtn"));
+    EXPECT_FALSE(sound->MusicOpen());
+    EXPECT_EQ(store.GetInt("MusicKey", 0), SoundManager::SOUND_MUTE);
+    EXPECT_TRUE(audio->Music().Mute());
+    ASSERT_TRUE(Press(s + "MusicRow/MusicBtn"));
+    EXPECT_TRUE(sound->MusicOpen());
+    EXPECT_EQ(store.GetInt("MusicKey", 0), SoundManager::SOUND_OPEN);
+    EXPECT_TRUE(Shown(s + "MusicRow/MusicBtn/Open"));
+
+    // A restart keeps the effects off; the screen opens showing it.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_FALSE(sound->SoundOpen());
+    EXPECT_TRUE(sound->MusicOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    EXPECT_TRUE(Shown(s + "SoundRow/SoundBtn/Close"));
+    EXPECT_TRUE(Shown(s + "MusicRow/MusicBtn/Open"));
+
+    // On again: stored at once, and this time the click sounds.
+    StopAllEffects();
+    ASSERT_TRUE(Press(s + "SoundRow/SoundBtn"));
+    EXPECT_TRUE(sound->SoundOpen());
+    EXPECT_EQ(store.GetInt("SoundTarnix", 0), SoundManager::SOUND_OPEN);
+    EXPECT_TRUE(Shown(s + "SoundRow/SoundBtn/Open"));
+    EXPECT_TRUE(ClickPlayed());
+
+    ASSERT_TRUE(Press(s + "CloseBtn"));
+    EXPECT_FALSE(Shown("SettingPanel/Root"));
+}
+
+TEST_F(SettingPanelTest, TheLinksOpenTheDocumentsOfTheChannel) {
+    const std::string privacyCn = config->GetString("links.PrivacyUrl");
+    const std::string privacyIntl = config->GetString("links.PrivacyUrl_Google");
+    const std::string agreement = config->GetString("links.UserAgreementUrl");
+    ASSERT_FALSE(privacyCn.empty() || privacyIntl.empty() || agreement.empty());
+    struct Case {
+        EChannelType channel;
+        std::string privacy;
+        bool agreementShown;
+    };
+    const Case cases[] = {{EChannelType::Sorvik, privacyCn, true},
+                          {EChannelType::None, privacyCn, true},
+                          {EChannelType::AppleStore, privacyIntl, true},
+                          {EChannelType::GooglePlay, privacyIntl, false}};
+    const std::string s = kSettings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ChannelTypeName(c.channel)));
+        device.links.clear();
+        ASSERT_NO_FATAL_FAILURE(Start(c.channel));
+        ASSERT_NO_FATAL_FAILURE(OpenSettings());
+        ASSERT_TRUE(Press(s + "Links/YsBtn"));
+        EXPECT_EQ(device.links, std::vector<std::string>{c.privacy});
+        EXPECT_EQ(Shown(s + "Links/YhBtn"), c.agreementShown);
+        if (!c.agreementShown) continue;
+        ASSERT_TRUE(Press(s + "Links/YhBtn"));
+        EXPECT_EQ(device.links, (std::vector<std::string>{c.privacy, agreement}));
+    }
+}
+
+TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKept) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    const std::string s = kSettings;
+    const std::string menuLabel = "MainPanel/Root/TopBar/Menu/ShopBtn/Label/Text";
+    const std::string farmTab = "FactoryPanel/Root/Tabs/ChickenTab/Label";
+    ASSERT_EQ(TextAt(menuLabel), FileText("English", "menu_shop"));
+    ASSERT_EQ(TextAt(s + "Title"), FileText("English", "title_setting"));
+    EXPECT_TRUE(Shown(s + "Languages/English/Select"));
+    EXPECT_FALSE(Shown(s + "Languages/Chinese/Select"));
+
+    // No frame passes between the press and the checks.
+    ASSERT_TRUE(Press(s + "Languages/Chinese"));
+    EXPECT_EQ(TextAt(menuLabel), FileText("Chinese", "menu_shop"));
+    EXPECT_EQ(TextAt(farmTab), FileText("Chinese", "chicken"));
+    EXPECT_EQ(TextAt(s + "Title"), FileText("Chinese", "title_setting"));
+    EXPECT_EQ(TextAt(s + "Links/YsBtn/Text"), FileText("Chinese", "privacy"));
+    EXPECT_EQ(TextAt(s + "SoundRow/Label"), FileText("Chinese", "setting_sound"));
+    EXPECT_TRUE(Shown(s + "Languages/Chinese/Select"));
+    EXPECT_FALSE(Shown(s + "Languages/English/Select"));
+    EXPECT_EQ(store.GetString("systemLanguage", ""), "Chinese");
+
+    ASSERT_TRUE(Press(s + "Languages/ChineseT"));
+    EXPECT_EQ(TextAt(farmTab), FileText("ChineseT", "chicken"));
+    EXPECT_EQ(TextAt(s + "MusicRow/Label"), FileText("ChineseT", "setting_music"));
+
+    // A restart comes up in the language chosen.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(TextAt(menuLabel), FileText("ChineseT", "menu_shop"));
+    EXPECT_EQ(TextAt(farmTab), FileText("ChineseT", "chicken"));
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    EXPECT_EQ(TextAt(s + "Title"), FileText("ChineseT", "title_setting"));
+    EXPECT_TRUE(Shown(s + "Languages/ChineseT/Select"));
+}
+
+// A switch made elsewhere, with the screen hidden and without an announcement, shows at
+// the next opening.
+TEST_F(SettingPanelTest, ASwitchWhileHiddenShowsAtTheNextOpening) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Localization::Instance()->SetLanguage(Language::Chinese);
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    EXPECT_EQ(TextAt(std::string(kSettings) + "Title"), FileText("Chinese", "title_setting"));
+}
+
+}  // namespace
+}  // namespace zorbel::testing
