@@ -26,26 +26,27 @@ void BuildTarnixGameItem(GameObject& itemObject) {
     const Vector2 size = PromotionLayout::ItemSize;
     itemObject.rectTransform()->sizeDelta = size;
     auto* item = itemObject.AddComponent<TarnixGameItem>();
-    constexpr float kHeading = 32;
+    constexpr float kHeading = 36;
     item->moreGameText = B::TextChild(itemObject, "MoreGame", {size.x - 20, kHeading},
                                       {0, size.y / 2 - kHeading / 2},
-                                      {26, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
+                                      {24, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
 
     const Vector2 cardSize{size.x, size.y - kHeading};
     GameObject* card = B::Child(itemObject, "Card", cardSize, {0, -kHeading / 2});
     B::AddImage(*card, kCard, B::Palette::Cream, true);
     item->btn = card->AddComponent<engine::Button>();
     const float left = -cardSize.x / 2;
-    item->icon = B::ImageChild(*card, "Icon", {}, B::Palette::Blue, {88, 88}, {left + 62, 2});
-    item->name = B::TextChild(*card, "Name", {340, 40}, {left + 292, 26},
-                              {30, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
+    // Pictures set at run time are drawn untinted.
+    item->icon = B::ImageChild(*card, "Icon", {}, B::Palette::White, {88, 88}, {left + 62, 2});
+    item->name = B::TextChild(*card, "Name", {340, 46}, {left + 292, 26},
+                              {28, B::Palette::DarkBrown, engine::TextAnchor::MiddleLeft});
     item->introduce =
-        B::TextChild(*card, "Introduce", {420, 52}, {left + 332, -24},
+        B::TextChild(*card, "Introduce", {420, 58}, {left + 332, -24},
                      {20, engine::Color::FromHex(0x7E5230), engine::TextAnchor::MiddleLeft});
     engine::Image* tag =
         B::ImageChild(*card, "Ad", kTag, B::Palette::Yellow, {70, 32}, {-left - 52, 30});
     item->adText = B::TextChild(*tag->gameObject(), "Text", {62, 28}, {0, 2},
-                                {20, B::Palette::White, engine::TextAnchor::MiddleCenter});
+                                {18, B::Palette::White, engine::TextAnchor::MiddleCenter});
 }
 
 void BuildAdsPanel(GameObject& panelObject) {
@@ -56,7 +57,7 @@ void BuildAdsPanel(GameObject& panelObject) {
     B::Backdrop(*root, engine::Color::FromHex(0x000000, 0.8f));
 
     // Sized to the picture when a record shows.
-    engine::Image* picture = B::ImageChild(*root, "Background", {}, B::Palette::Blue, {750, 375});
+    engine::Image* picture = B::ImageChild(*root, "Background", {}, B::Palette::White, {750, 375});
     panel->background = picture;
     // At the picture's upper-right corner, whatever size the picture takes.
     panel->closeBtn = B::CloseButton(*picture->gameObject());
@@ -91,6 +92,8 @@ void RegisterPromotionPrefabs(engine::Resources& resources) {
 GameObject* BuildPromotionFoot(GameObject& parent, Vector2 position) {
     const Vector2 size = PromotionLayout::FootSize;
     GameObject* foot = B::Child(parent, "PromotionFoot", size, position);
+    // Built inactive: its parts wake once they are complete, also when built at run time.
+    foot->SetActive(false);
     if (engine::World* w = parent.world()) {
         if (GameObject* itemObject = w->InstantiatePrefab(UIManager::GameItemPath, foot)) {
             itemObject->rectTransform()->anchoredPosition = {
@@ -111,6 +114,7 @@ GameObject* BuildPromotionFoot(GameObject& parent, Vector2 position) {
     const B::ButtonParts more = B::MakeButton(*row, "MoreGamesBtn", B::ButtonColor::Yellow, kButton,
                                               {kButton.x / 2 + 10, 0}, "btn_moreGames", dark);
     more.button->onClick.AddPersistentListener([] { AdsPanel::Open(); });
+    foot->SetActive(true);
     return foot;
 }
 
