@@ -23,6 +23,33 @@
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
 #include "scenes/Scenes.h"
+#include "ui/Localization.h"
+
+namespace {
+
+// The player's words for a change of the store's state; English when the language
+// files are not loaded.
+std::string StoreNoticeText(zorbel::StoreNotice notice) {
+    using zorbel::StoreNotice;
+    const char* key = "store_readOnly";
+    const char* fallback = "Progress cannot be saved on this device";
+    switch (notice) {
+        case StoreNotice::ReadOnly:
+            break;
+        case StoreNotice::WritesFailing:
+            key = "store_writesFailing";
+            fallback = "Progress cannot be saved right now; the game keeps trying";
+            break;
+        case StoreNotice::WritesSaved:
+            key = "store_writesSaved";
+            fallback = "Progress is saved again";
+            break;
+    }
+    std::string text = zorbel::Localization::Text(key);
+    return text.empty() ? fallback : text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zorbel;
@@ -118,8 +145,12 @@ int main(int argc, char** argv) {
             } else {
                 LogError("no scene '" + first + "' is registered; the screen stays empty");
             }
+            // Told on screen once the texts of the scene are loaded; the log has the reason.
+            store.SetNoticeHandler(
+                [&loop](StoreNotice notice) { loop.Device().Toast(StoreNoticeText(notice)); });
             if (script) loop.SetScript(std::move(*script));
             status = loop.Run();
+            store.SetNoticeHandler(nullptr);
             loop.RemoveOverlay(&adOverlay);
         }
         // The loop (and with it the scene) goes before the services it used.

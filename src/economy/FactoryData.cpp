@@ -6,6 +6,7 @@
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
@@ -89,6 +90,8 @@ void FactoryData::FactoryOutPut() {
 }
 
 void FactoryData::GetFactoryMoney() {
+    // The coins leave the farm and reach the wallet in one commit: never twice, never lost.
+    StoreTransaction action;
     if (GameManager* game = playerData ? playerData->gameManager : nullptr) {
         game->AddMoney(unGetMoney);
     } else {
@@ -102,6 +105,7 @@ void FactoryData::GetFactoryMoney() {
 }
 
 void FactoryData::UpdateFactoryIndex(int32_t newIndex) {
+    StoreTransaction action;
     index = newIndex;
     Platform::Store().SetInt(UConst::Key(UConst::Key_FactoryIndex, ToInt(factoryType)), index);
     InitUnitList();
@@ -109,6 +113,7 @@ void FactoryData::UpdateFactoryIndex(int32_t newIndex) {
 }
 
 void FactoryData::StartTimer(int64_t seconds) {
+    StoreTransaction action;
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);
     upgradeIng = 1;
@@ -128,6 +133,7 @@ void FactoryData::FactoryLevelUp(int64_t seconds) {
 }
 
 void FactoryData::FinishTimer() {
+    StoreTransaction action;
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);
     upgradeIng = -1;
@@ -144,6 +150,7 @@ void FactoryData::ReportFactoryCount() {
 }
 
 void FactoryData::OpenFactoryFinish() {
+    StoreTransaction action;
     FinishTimer();
     isOpen = 1;
     Platform::Store().SetInt(UConst::Key(UConst::Key_FactoryIsOpen, ToInt(factoryType)), isOpen);
@@ -151,6 +158,7 @@ void FactoryData::OpenFactoryFinish() {
 }
 
 void FactoryData::FactoryGrowFinish() {
+    StoreTransaction action;
     FinishTimer();
     unitMaxCount = 10;
     Platform::Store().SetInt(UConst::Key(UConst::Key_FactoryUnitMaxCount, ToInt(factoryType)),
@@ -158,6 +166,8 @@ void FactoryData::FactoryGrowFinish() {
 }
 
 void FactoryData::FactoryLevelUpFinish() {
+    // Index, emptied lines, slots and research go back together.
+    StoreTransaction action;
     FinishTimer();
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);

@@ -3,6 +3,7 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
+#include "platform/StoreTransaction.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/Util.h"
@@ -48,6 +49,8 @@ void FactoryOpenItem::OnOpenBtnClick() {
     GameManager* game = Game();
     // The offer is hidden while a timer runs; a press arriving anyway must not pay twice.
     if (!game || !factoryData || factoryData->upgradeIng > 0) return;
+    // The price and the started timer are saved together.
+    StoreTransaction action;
     if (!game->UseMoney(openUse)) {
         SoundManager::Play("Error");
         return;

@@ -6,6 +6,7 @@
 #include "economy/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
@@ -118,6 +119,8 @@ void FactoryTimerItem::SkipByDiamond() {
         LogError("Diamond skip pressed without a game or a farm; ignored");
         return;
     }
+    // The diamonds and the skipped timer are saved together.
+    StoreTransaction action;
     if (!game->UseDiamond(diamondSkipUse)) {
         SoundManager::Play("Error");
         return;

@@ -6,6 +6,7 @@
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -55,6 +56,8 @@ void GameManager::Update(float dt) {
 }
 
 void GameManager::OutPutTick() {
+    // A second of output on every farm, and what the auto-collect moves: one commit.
+    StoreTransaction action;
     if (playerData) playerData->PlayerOutPut();
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateUnGetMoney();
 
@@ -235,6 +238,7 @@ void GameManager::UpdateSpeedXAddition() {
 
 void GameManager::AutoCollect() {
     if (!playerData) return;
+    StoreTransaction action;
     playerData->chickenFactory->GetFactoryMoney();
     if (playerData->duckFactory->isOpen > 0) playerData->duckFactory->GetFactoryMoney();
     if (playerData->gooseFactory->isOpen > 0) playerData->gooseFactory->GetFactoryMoney();

@@ -6,6 +6,7 @@
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/UnitData.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -139,6 +140,8 @@ void UnitItem::OnOpenBtnClick() {
     UnitData* unit = CurrentUnit();
     // Only a line that is still closed can be bought.
     if (!game || !unit || unit->level > 0) return;
+    // The price and the line are saved together.
+    StoreTransaction action;
     if (!game->UseMoney(unit->openUse)) {
         SoundManager::Play("Error");
         return;
@@ -159,6 +162,7 @@ void UnitItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
     if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
+    StoreTransaction action;
     if (!game->UseMoney(unit->updrageUse)) {
         SoundManager::Play("Error");
         return;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -49,6 +50,13 @@ bool IsInUse(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The file's bytes are not a store of ours; anything else (no permission, a read-only
+// folder or disk, an I/O error) says nothing about the file's contents.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // Runs one statement to its end. `first` receives the first column of the first row.
 int Run(sqlite3* db, const char* sql, std::string* first = nullptr) {
     sqlite3_stmt* stmt = nullptr;
@@ -81,6 +89,24 @@ bool Exists(const fs::path& path) {
 }
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+// The path as the path part of an SQLite "file:" name: every byte other than letters,
+// digits, "/", "-", "." and "_" percent-encoded.
+std::string UriPath(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string plain = fs::absolute(path).string();
+    std::string encoded;
+    for (const unsigned char c : plain) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_') {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += kHex[c >> 4];
+            encoded += kHex[c & 15];
+        }
+    }
+    return encoded;
+}
 
 // Renames `file` and its journal companions to a free "<file>.damaged-<stamp>" name.
 // The companions move with it: a stale journal left beside a new file would be
@@ -122,6 +148,14 @@ SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
 }
 
 SqliteStore::~SqliteStore() {
+    if (depth_ > 0) {
+        depth_ = 0;
+        Commit();
+    }
+    if (db_ && !held_.empty() && !RetryUnsaved()) {
+        LogError("saved state file " + Quote(file_) + ": " + std::to_string(held_.size()) +
+                 " values could not be saved before closing (" + writeError_ + ")");
+    }
     Close();
 }
 
@@ -134,23 +168,60 @@ void SqliteStore::Open() {
     if (ec) {
         LogError("cannot create the folder of saved state file " + Quote(file_) + " (" +
                  ec.message() + ")" + memoryOnly);
+        Notify(StoreNotice::ReadOnly);
         return;
     }
 
     const bool existed = Exists(file_);
+    const bool regular = existed && fs::is_regular_file(file_, ec);
+    if (regular && fs::file_size(file_, ec) == 0 && !ec) {
+        // Either a run killed right after creating it, or a store cut off by the disk or
+        // another program: there is nothing to read either way, but the player is told.
+        LogError("saved state file " + Quote(file_) +
+                 " is empty (0 bytes), no saved progress is in it; starting with an empty store");
+    }
     std::string reason;
-    bool inUse = false;
-    if (TryOpen(reason, inUse)) return;
+    int rc = SQLITE_OK;
+    if (TryOpen(reason, rc)) return;
 
-    if (inUse) {
+    if (IsInUse(rc)) {
         LogError("saved state file " + Quote(file_) + " is in use by another program (" + reason +
                  ")" + memoryOnly);
+        Notify(StoreNotice::ReadOnly);
         return;
     }
     if (!existed) {
         LogError("cannot create saved state file " + Quote(file_) + " (" + reason + ")" +
                  memoryOnly);
+        Notify(StoreNotice::ReadOnly);
         return;
+    }
+
+    if (regular && !IsDamage(rc)) {
+        // Sound or not, a file we cannot write is never moved aside on that ground alone:
+        // read what it holds and leave it as it is.
+        std::string readReason;
+        int readRc = SQLITE_OK;
+        if (TryOpenReadOnly(readReason, readRc)) {
+            readOnly_ = true;
+            LogError("saved state file " + Quote(file_) + " cannot be written (" + reason +
+                     "); its progress is loaded, but nothing will be saved this run");
+            Notify(StoreNotice::ReadOnly);
+            return;
+        }
+        if (IsInUse(readRc)) {
+            LogError("saved state file " + Quote(file_) + " is in use by another program (" +
+                     readReason + ")" + memoryOnly);
+            Notify(StoreNotice::ReadOnly);
+            return;
+        }
+        if (!IsDamage(readRc)) {
+            LogError("saved state file " + Quote(file_) + " cannot be opened (" + reason + "; " +
+                     readReason + "); it is left untouched" + memoryOnly);
+            Notify(StoreNotice::ReadOnly);
+            return;
+        }
+        reason = readReason;
     }
 
     std::string moveError;
@@ -158,57 +229,34 @@ void SqliteStore::Open() {
     if (!aside) {
         LogError("saved state file " + Quote(file_) + " cannot be used (" + reason +
                  ") and could not be moved aside (" + moveError + ")" + memoryOnly);
+        Notify(StoreNotice::ReadOnly);
         return;
     }
 
     std::string freshReason;
-    if (!TryOpen(freshReason, inUse)) {
+    if (!TryOpen(freshReason, rc)) {
         LogError("saved state file " + Quote(file_) + " cannot be used (" + reason +
                  "), kept it as " + Quote(*aside) + ", but a new file cannot be created (" +
                  freshReason + ")" + memoryOnly);
+        Notify(StoreNotice::ReadOnly);
         return;
     }
     LogError("saved state file " + Quote(file_) + " cannot be used (" + reason + "); kept it as " +
              Quote(*aside) + " and started with an empty store");
 }
 
-bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
-    auto fail = [&](int rc, std::string why) {
-        if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        reason = Shorten(std::move(why));
-        inUse = IsInUse(rc);
-        Close();
-        return false;
-    };
-
-    int rc =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, {});
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // Until the file has passed its checks, closing must not write into it: a
-    // damaged file is kept exactly as it was found.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-    // The game is the file's only user, so it takes the file lock once and keeps it:
-    // that spares the lock calls of every write, and a second copy of the game
-    // finds the file in use instead of mixing its writes into ours.
+bool SqliteStore::Check(bool& blank, std::string& reason, int& rc) {
     std::string text;
-    if ((rc = Run(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
-    // Small pages: a write appends one page to the log, and the whole store is a few
-    // dozen kilobytes. Only a file still empty takes it, so it must come before the
-    // first transaction; an existing file keeps its own size.
-    if ((rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, {});
-    if ((rc = Run(db_, "BEGIN EXCLUSIVE")) != SQLITE_OK) return fail(rc, {});
-    if ((rc = Run(db_, "COMMIT")) != SQLITE_OK) return fail(rc, {});
-
-    if ((rc = Run(db_, "PRAGMA application_id", &text)) != SQLITE_OK) return fail(rc, {});
+    if ((rc = Run(db_, "PRAGMA application_id", &text)) != SQLITE_OK) return false;
     const long long applicationId = std::strtoll(text.c_str(), nullptr, 10);
-    if ((rc = Run(db_, "PRAGMA quick_check", &text)) != SQLITE_OK) return fail(rc, {});
-    if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
-    if ((rc = Run(db_, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK)
-        return fail(rc, {});
-    const bool blank = text == "0";
+    if ((rc = Run(db_, "PRAGMA quick_check", &text)) != SQLITE_OK) return false;
+    if (text != "ok") {
+        rc = SQLITE_CORRUPT;
+        reason = "integrity check failed: " + text;
+        return false;
+    }
+    if ((rc = Run(db_, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK) return false;
+    blank = text == "0";
 
     if (applicationId == kApplicationId) {
         // Exactly the two columns of the table this store creates.
@@ -216,7 +264,7 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
         sqlite3_stmt* stmt = nullptr;
         rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('entries')", -1,
                                 &stmt, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, {});
+        if (rc != SQLITE_OK) return false;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             for (int c = 0; c < 3; ++c) {
                 const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
@@ -225,12 +273,56 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
             }
         }
         sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE) return fail(rc, {});
-        if (shape != "key,TEXT,1;value,,0;")
-            return fail(SQLITE_CORRUPT, "its table has an unexpected layout");
+        if (rc != SQLITE_DONE) return false;
+        rc = SQLITE_OK;
+        if (shape != "key,TEXT,1;value,,0;") {
+            rc = SQLITE_CORRUPT;
+            reason = "its table has an unexpected layout";
+            return false;
+        }
     } else if (!(applicationId == 0 && blank)) {
-        return fail(SQLITE_CORRUPT, "it is a database of some other program");
+        rc = SQLITE_CORRUPT;
+        reason = "it is a database of some other program";
+        return false;
     }
+    return true;
+}
+
+bool SqliteStore::TryOpen(std::string& reason, int& rc) {
+    auto fail = [&](std::string why) {
+        if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        reason = Shorten(std::move(why));
+        Close();
+        return false;
+    };
+
+    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail({});
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file has passed its checks, closing must not write into it: a
+    // damaged file is kept exactly as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // SQLite falls back to reading when the file's permissions refuse writing.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        rc = SQLITE_READONLY;
+        return fail("no permission to write it");
+    }
+
+    // The game is the file's only user, so it takes the file lock once and keeps it:
+    // that spares the lock calls of every write, and a second copy of the game
+    // finds the file in use instead of mixing its writes into ours.
+    std::string text;
+    if ((rc = Run(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail({});
+    // Small pages: a write appends one page to the log, and the whole store is a few
+    // dozen kilobytes. Only a file still empty takes it, so it must come before the
+    // first transaction; an existing file keeps its own size.
+    if ((rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail({});
+    if ((rc = Run(db_, "BEGIN EXCLUSIVE")) != SQLITE_OK) return fail({});
+    if ((rc = Run(db_, "COMMIT")) != SQLITE_OK) return fail({});
+
+    bool blank = false;
+    if (!Check(blank, reason, rc)) return fail(reason);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // WAL with synchronous=NORMAL: a commit is complete once its frames are written
@@ -239,25 +331,83 @@ bool SqliteStore::TryOpen(std::string& reason, bool& inUse) {
     // which is what the game needs when the system ends a paused app; only a power
     // cut or kernel crash may lose the last writes, and never corrupts the file.
     // FULL would add an fsync per write, milliseconds instead of microseconds.
-    if ((rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK) return fail(rc, {});
+    if ((rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK) return fail({});
     if (text != "wal")
         LogInfo("saved state file " + Quote(file_) + " uses journal mode " + text + ", not WAL");
-    if ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, {});
+    if ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail({});
 
     if (blank) {
         const std::string create = std::string("BEGIN; ") + kCreateSchema +
                                    "; PRAGMA application_id=" + std::to_string(kApplicationId) +
                                    "; COMMIT;";
         rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, {});
+        if (rc != SQLITE_OK) return fail({});
     }
 
     values_.clear();
-    if (!Load(reason)) return fail(SQLITE_ERROR, reason);
+    if (!Load(reason)) {
+        rc = sqlite3_extended_errcode(db_);
+        return fail(reason);
+    }
 
     rc = sqlite3_prepare_v3(db_, kPut, -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, {});
+    if (rc != SQLITE_OK) return fail({});
     return true;
+}
+
+bool SqliteStore::TryOpenReadOnly(std::string& reason, int& rc) {
+    // Without a log file beside it, the file holds every value, and reading it as
+    // immutable needs neither a log nor a lock, which a read-only folder or file could
+    // not give. A log left by a killed run must be replayed, which takes a writable
+    // file: a copy of both in the temporary folder is read instead.
+    std::optional<fs::path> copyFolder;
+    std::string name = "file:" + UriPath(file_) + "?immutable=1";
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (Exists(file_.string() + "-wal")) {
+        std::string pattern = (fs::temp_directory_path() / "zorbel-read-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            rc = SQLITE_CANTOPEN;
+            reason = "no temporary folder to read its log in";
+            return false;
+        }
+        copyFolder = pattern;
+        const fs::path copy = *copyFolder / "copy.db";
+        std::error_code ec;
+        fs::copy_file(file_, copy, ec);
+        if (!ec) fs::copy_file(file_.string() + "-wal", copy.string() + "-wal", ec);
+        if (ec) {
+            fs::remove_all(*copyFolder, ec);
+            rc = SQLITE_CANTOPEN;
+            reason = "cannot copy it to read its log (" + ec.message() + ")";
+            return false;
+        }
+        name = copy.string();
+        flags = SQLITE_OPEN_READWRITE;
+    }
+    auto done = [&](bool ok, std::string why) {
+        if (!ok) {
+            if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            reason = Shorten(std::move(why));
+            values_.clear();
+        }
+        // Everything is in memory now; the file is not touched again this run.
+        Close();
+        std::error_code ec;
+        if (copyFolder) fs::remove_all(*copyFolder, ec);
+        return ok;
+    };
+    rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) return done(false, {});
+    sqlite3_extended_result_codes(db_, 1);
+    if (!copyFolder) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool blank = false;
+    if (!Check(blank, reason, rc)) return done(false, reason);
+    values_.clear();
+    if (!blank && !Load(reason)) {
+        rc = sqlite3_extended_errcode(db_);
+        return done(false, reason);
+    }
+    return done(true, {});
 }
 
 bool SqliteStore::Load(std::string& reason) {
@@ -337,6 +487,18 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void SqliteStore::BeginBatch() {
+    ++depth_;
+}
+
+void SqliteStore::EndBatch() {
+    if (depth_ == 0) {
+        LogError("saved state: a batch was ended that was never begun; ignored");
+        return;
+    }
+    if (--depth_ == 0) Commit();
+}
+
 void SqliteStore::Set(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
@@ -346,19 +508,89 @@ void SqliteStore::Set(std::string_view key, Value value) {
     }
     if (!db_) return;
 
-    if (!Write(it->first, it->second)) {
-        // Logged once per spell of failures; the value is kept and written again later.
-        if (held_.empty()) {
-            LogError("cannot save '" + it->first + "' to saved state file " + Quote(file_) + " (" +
-                     writeError_ + "); keeping it in memory and saving it with a later write");
-        }
-        held_.insert(it->first);
+    if (depth_ == 0 && held_.empty()) {
+        // The common case: one value, one commit of its own.
+        if (!Write(it->first, it->second)) Failed({it->first});
         return;
     }
-    if (!held_.empty()) {
-        if (auto h = held_.find(it->first); h != held_.end()) held_.erase(h);
-        FlushHeld();
+    pending_.insert(it->first);
+    if (depth_ == 0) Commit();
+}
+
+void SqliteStore::Commit() {
+    if (!db_) {
+        pending_.clear();
+        return;
     }
+    if (pending_.empty() && held_.empty()) return;
+    std::set<std::string, std::less<>> keys = std::move(pending_);
+    pending_.clear();
+    const bool wasFailing = !held_.empty();
+    keys.insert(held_.begin(), held_.end());
+    if (!WriteAll(keys)) {
+        Failed(keys);
+        return;
+    }
+    held_.clear();
+    if (wasFailing) {
+        LogInfo("saved state file " + Quote(file_) +
+                " accepts writes again; every held value is saved");
+        Notify(StoreNotice::WritesSaved);
+    }
+}
+
+void SqliteStore::Failed(const std::set<std::string, std::less<>>& keys) {
+    if (held_.empty()) {
+        // Once per spell of failures; the values are kept and written again later.
+        std::string names;
+        int shown = 0;
+        for (const std::string& key : keys) {
+            if (shown++ == 3) {
+                names += ", ...";
+                break;
+            }
+            names += (names.empty() ? "'" : ", '") + key + "'";
+        }
+        LogError("cannot save " + names + " to saved state file " + Quote(file_) + " (" +
+                 writeError_ + "); keeping it in memory and saving it with a later write");
+        Notify(StoreNotice::WritesFailing);
+    }
+    held_.insert(keys.begin(), keys.end());
+}
+
+bool SqliteStore::RetryUnsaved() {
+    if (held_.empty()) return true;
+    if (!db_) return false;
+    Commit();
+    return held_.empty();
+}
+
+bool SqliteStore::WriteAll(const std::set<std::string, std::less<>>& keys) {
+    auto write = [&](const std::string& key) {
+        const auto it = values_.find(key);
+        return it == values_.end() || Write(it->first, it->second);
+    };
+    if (keys.size() == 1) return write(*keys.begin());
+
+    int rc = Run(db_, "BEGIN");
+    if (rc != SQLITE_OK) {
+        writeError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& key : keys) {
+        if (!write(key)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok && (rc = Run(db_, "COMMIT")) != SQLITE_OK) {
+        writeError_ = sqlite3_errmsg(db_);
+        ok = false;
+    }
+    // A failed statement or commit may leave the transaction open; none of it is kept.
+    if (!ok && !sqlite3_get_autocommit(db_)) Run(db_, "ROLLBACK");
+    return ok;
 }
 
 bool SqliteStore::Write(std::string_view key, const Value& value) {
@@ -376,18 +608,24 @@ bool SqliteStore::Write(std::string_view key, const Value& value) {
     const int rc = sqlite3_step(put_);
     if (rc != SQLITE_DONE) writeError_ = sqlite3_errmsg(db_);
     sqlite3_reset(put_);
+    if (rc == SQLITE_DONE && rowWritten_) rowWritten_();
     return rc == SQLITE_DONE;
 }
 
-void SqliteStore::FlushHeld() {
-    while (!held_.empty()) {
-        const auto h = held_.begin();
-        const auto it = values_.find(*h);
-        if (it != values_.end() && !Write(it->first, it->second)) return;
-        held_.erase(h);
+void SqliteStore::SetNoticeHandler(NoticeHandler handler) {
+    noticeHandler_ = std::move(handler);
+    if (!noticeHandler_) return;
+    std::vector<StoreNotice> waiting = std::move(undelivered_);
+    undelivered_.clear();
+    for (StoreNotice notice : waiting) noticeHandler_(notice);
+}
+
+void SqliteStore::Notify(StoreNotice notice) {
+    if (noticeHandler_) {
+        noticeHandler_(notice);
+    } else {
+        undelivered_.push_back(notice);
     }
-    LogInfo("saved state file " + Quote(file_) +
-            " accepts writes again; every held value is saved");
 }
 
 }  // namespace zorbel

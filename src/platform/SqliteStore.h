@@ -3,14 +3,17 @@
 //
 // Every value is also held in memory, so reads never touch the disk and a write
 // that the disk refuses still leaves the running game consistent. The file is
-// only ever the durable copy: each Set* commits before it returns.
+// only ever the durable copy: each Set* commits before it returns, and the writes
+// of a batch (StoreTransaction) commit together when it ends.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/KeyValueStore.h"
 
@@ -19,11 +22,21 @@ struct sqlite3_stmt;
 
 namespace zorbel {
 
+// What the player is told about the store (once per change of state).
+enum class StoreNotice {
+    ReadOnly,       // the file is sound but cannot be written: nothing is saved this run
+    WritesFailing,  // writes are refused (full disk, lost permission): values wait in memory
+    WritesSaved,    // writes are accepted again and every waiting value is saved
+};
+
 class SqliteStore final : public KeyValueStore {
 public:
+    using NoticeHandler = std::function<void(StoreNotice)>;
+
     // Opens `file`, creating it and its parent folders when missing. A damaged
-    // file is moved aside (never deleted) and an empty store started; when no
-    // file can be used at all the values are kept in memory for this run.
+    // file is moved aside (never deleted) and an empty store started; a sound file
+    // that cannot be written is read and left untouched; when no file can be used
+    // at all the values are kept in memory for this run.
     // While the store lives it holds the file's lock: a second store on the same
     // file finds it in use and keeps its values in memory.
     explicit SqliteStore(std::filesystem::path file);
@@ -37,9 +50,24 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
+    void BeginBatch() override;
+    void EndBatch() override;
 
     // False when no database file could be used and nothing is being saved.
     bool IsPersistent() const { return db_ != nullptr; }
+    // True when the values were read from a sound file that cannot be written.
+    bool IsReadOnly() const { return readOnly_; }
+    // Values written but not yet saved because the file refused them.
+    bool HasUnsavedValues() const { return !held_.empty(); }
+    // Writes the values the file refused before; true when nothing is left unsaved.
+    bool RetryUnsaved();
+
+    // Where the notices for the player go; notices raised before a handler is set
+    // (at opening) are delivered to it when it is set.
+    void SetNoticeHandler(NoticeHandler handler);
+    // Tests: called after each value is written to the file, before its commit when
+    // it is part of a batch.
+    void SetRowWrittenHook(std::function<void()> hook) { rowWritten_ = std::move(hook); }
     const std::filesystem::path& File() const { return file_; }
 
     // Marks the files of this store's own format.
@@ -55,21 +83,38 @@ private:
 
     void Open();
     // Opens and checks the file; on failure fills `reason`, closes and returns false.
-    bool TryOpen(std::string& reason, bool& inUse);
+    // `rc` receives SQLite's code of the failure.
+    bool TryOpen(std::string& reason, int& rc);
+    // Opens the file for reading only and loads it; false (with `reason`) when it
+    // fails any check.
+    bool TryOpenReadOnly(std::string& reason, int& rc);
+    // The checks shared by both ways of opening: format, integrity, table layout.
+    bool Check(bool& blank, std::string& reason, int& rc);
     bool Load(std::string& reason);
     void Close();
 
     void Set(std::string_view key, Value value);
     bool Write(std::string_view key, const Value& value);
-    void FlushHeld();
+    // Writes `keys` (held ones included) in one commit.
+    bool WriteAll(const std::set<std::string, std::less<>>& keys);
+    void Commit();
+    void Failed(const std::set<std::string, std::less<>>& keys);
+    void Notify(StoreNotice notice);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
-    // Keys whose latest value the file refused; written again after the next good write.
+    // Keys whose latest value the file refused; written again with the next commit.
     std::set<std::string, std::less<>> held_;
+    // Keys written in the open batch, saved when it ends.
+    std::set<std::string, std::less<>> pending_;
+    int depth_ = 0;
+    bool readOnly_ = false;
     std::string writeError_;
+    NoticeHandler noticeHandler_;
+    std::vector<StoreNotice> undelivered_;
+    std::function<void()> rowWritten_;
 };
 
 }  // namespace zorbel

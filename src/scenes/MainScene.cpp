@@ -8,15 +8,24 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementPanel.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/GameTipManager.h"
+#include "progression/GameTipPanel.h"
+#include "progression/GuideManager.h"
+#include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
+#include "scenes/AchievementPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/GameTipPanelBuilder.h"
+#include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
@@ -49,6 +58,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
+    scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
     GameObject* canvasObject = CreateRootCanvas(scene, "UIRootCanvas", kMatchWidthOrHeight);
     auto* ui = canvasObject->AddComponent<UIManager>();
@@ -64,10 +74,18 @@ void BuildMainScene(engine::Scene& scene) {
     // The studio's other titles and the players' group at the foot of the settings.
     if (settings->foot) BuildPromotionFoot(*settings->foot);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
+    AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
+    GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // The tutorial's overlay comes to the front whenever it shows a step.
+    GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
+
+    auto* gameTips = scene.CreateObject("GameTipManager")->AddComponent<GameTipManager>();
+    SetGameTipIcons(*gameTips, *canvasObject);
+    scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     game->colorGreen = engine::Color::FromHex(0x3FBF4A);
@@ -77,9 +95,11 @@ void BuildMainScene(engine::Scene& scene) {
     game->newsPanel = news;
     game->settingPanel = settings;
     game->luckWheelPanel = wheel;
+    game->gameTipPanel = gameTip;
     game->flyCoinPanel = fly;
     game->sciencePanel = science;
     game->missionPanel = missions;
+    game->achievementPanel = trophies;
     game->tipPanel = tips;
 }
 

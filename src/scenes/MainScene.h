@@ -2,7 +2,7 @@
 // The main scene: the game itself. Its roots, in order:
 //
 //   Localization, SoundManager, ScienceManager,   services found through Singleton
-//   MissionManager
+//   MissionManager, AchievementManager
 //   UIRootCanvas                                  root UI layer: Canvas, CanvasScaler and
 //                                                 UIManager (rootScaler, rootLayer)
 //     FactoryPanel                                the farm screen, drawn first
@@ -10,11 +10,16 @@
 //     NewsPanel
 //     SciencePanel                                the research screen (SciencePanelBuilder.h)
 //     MissionPanel                                the mission screen (MissionPanelBuilder.h)
+//     AchievementPanel                            achievements (AchievementPanelBuilder.h)
 //     LuckWheelPanel                              the lucky wheel (LuckWheelPanelBuilder.h)
+//     GameTipPanel                                a game tip (GameTipPanelBuilder.h)
 //     FlyCoinPanel                                coin and diamond bursts, over the screens
 //     TipPanel                                    floating tips, above every screen
 //                                                 (UIManager puts message boxes and the
 //                                                 shared tip after these)
+//     GuidePanel                                  the tutorial's overlay (GuidePanelBuilder.h);
+//                                                 it moves to the front with each step
+//   GameTipManager, GuideManager                  the game tips and the tutorial
 //   GameManager                                   the game controller with every screen
 //                                                 reference and its two price colours
 #include "platform/engine/Scene.h"

@@ -41,6 +41,11 @@ protected:
         store.SetString(key, value);
     }
 
+    void SaveInt(const std::string& key, int value) {
+        SqliteStore store(data / "zorbel.db");
+        store.SetInt(key, value);
+    }
+
     // Runs one script of tests/e2e/scripts headless on the shared data folder; the exit
     // status, with the program's error output for the report.
     int Play(const std::string& script, std::string& err) {
@@ -95,6 +100,8 @@ TEST_F(FirstMinutesTest, AFreshFarmGrowsItsLinesAndStartsAnExpansion) {
     ExpectScreenshot("e2e_en_first_start.png");
     ExpectScreenshot("e2e_en_first_line.png");
 
+    // Later that day: the tutorial is done and the wallet has filled.
+    SaveInt("guideIndex", 21);
     Save("money", "400M");
     ASSERT_EQ(Play("first_minutes_2_lines.txt", err), 0) << err;
     ExpectScreenshot("e2e_en_lines.png");

@@ -36,9 +36,12 @@ using testing::ProgramRun;
 class RewardedVideoRunTest : public testing::ProgramFixture {
 protected:
     void SetUp() override {
-        // Consent given, five chicken lines bought and enough coins for the expansion.
+        // Consent given, the tutorial done, five chicken lines bought and enough coins for the
+        // expansion.
         SqliteStore store(dir / "data" / "zorbel.db");
         store.SetInt("showPrivacy", 1);
+        // Past the tutorial, whose dialogs would stand over the farm.
+        store.SetInt("guideIndex", 21);
         store.SetString("systemLanguage", "English");
         store.SetString("money", "400M");
         for (int line = 0; line < 5; ++line) store.SetInt("f0u" + std::to_string(line), 1);

@@ -1,5 +1,6 @@
 // A writer process is killed with SIGKILL in the middle of its writes; every write
-// it had reported as returned must be found in the file afterwards.
+// it had reported as returned must be found in the file afterwards, and the writes
+// of one batch are found all together or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/SqliteStore.h"
+#include "platform/StoreTransaction.h"
 #include "support/TempFolder.h"
 
 namespace zorbel {
@@ -105,6 +107,52 @@ TEST(SqliteStoreKillTest, EveryReturnedWriteSurvivesSigkill) {
         }
         EXPECT_EQ(missing, 0) << "of " << reported << " reported writes";
     }
+}
+
+TEST(SqliteStoreKillTest, KillAfterAnyWriteOfABatchLeavesAllOfItOrNone) {
+    // An action that pays, raises a level, stores a timer and its end: four keys.
+    const char* const kKeys[] = {"money", "f0u3", "f1cd", "f1cdt"};
+    testing::TempFolder folder;
+    const auto file = folder / "zorbel.db";
+    {
+        SqliteStore store(file);
+        for (const char* key : kKeys) store.SetString(key, "before");
+    }
+    bool finished = false;
+    for (int killAt = 1; !finished && killAt < 20; ++killAt) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SetLogSink(nullptr);
+            SqliteStore store(file);
+            int rows = 0;
+            store.SetRowWrittenHook([&] {
+                if (++rows == killAt) raise(SIGKILL);
+            });
+            {
+                StoreTransaction action(store);
+                for (const char* key : kKeys) store.SetString(key, "after");
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+
+        SqliteStore store(file);
+        ASSERT_TRUE(store.IsPersistent());
+        const std::string first = store.GetString(kKeys[0], "");
+        EXPECT_EQ(first, finished ? "after" : "before") << "killed after write " << killAt;
+        for (const char* key : kKeys) {
+            EXPECT_EQ(store.GetString(key, ""), first) << key << ", killed after write " << killAt;
+        }
+        if (!finished) {
+            // Back to the state before the action for the next kill.
+            for (const char* key : kKeys) store.SetString(key, "before");
+        }
+    }
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace

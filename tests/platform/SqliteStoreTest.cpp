@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/SqliteStore.h"
+#include "platform/StoreTransaction.h"
 #include "support/PlatformFixture.h"
 #include "support/TempFolder.h"
 
@@ -431,14 +434,199 @@ TEST_F(SqliteStoreTest, PathThatCannotBeOpenedAsAFileIsMovedAsideWithItsContents
     EXPECT_EQ(OpenStore()->GetInt("a", 0), 1);
 }
 
-TEST_F(SqliteStoreTest, EmptyFileIsAFreshStoreNotDamage) {
-    // What a process killed right after creating the file leaves behind.
+TEST_F(SqliteStoreTest, EmptyFileStartsAFreshStoreWithALineNotAsDamage) {
+    // What a process killed right after creating the file leaves behind, or a store
+    // cut to nothing by the disk: either way there is nothing to keep aside.
     WriteBytes(file, "");
     OpenStore()->SetInt("a", 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("empty (0 bytes)"), std::string::npos) << errors[0];
     EXPECT_EQ(OpenStore()->GetInt("a", 0), 1);
     EXPECT_TRUE(DamagedFiles(folder.Path()).empty());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, BatchIsOneCommitAndNestedBatchesCommitWithTheOutermost) {
+    int rows = 0;
+    int commitsSeen = 0;
+    {
+        SqliteStore store(file);
+        store.SetRowWrittenHook([&] { ++rows; });
+        StoreTransaction outer(store);
+        store.SetString("money", "1.00K");
+        {
+            StoreTransaction inner(store);
+            store.SetInt("f0u0", 3);
+        }
+        EXPECT_EQ(rows, 0) << "nothing reaches the file before the outermost end";
+        EXPECT_EQ(store.GetInt("f0u0", 0), 3) << "reads see batched writes at once";
+        store.SetString("money", "2.00K");
+        commitsSeen = rows;
+    }
+    EXPECT_EQ(commitsSeen, 0);
+    EXPECT_EQ(rows, 2) << "each key once, with its last value";
+    const auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetString("money", ""), "2.00K");
+    EXPECT_EQ(reopened->GetInt("f0u0", 0), 3);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+TEST_F(SqliteStoreTest, RefusedBatchIsHeldWholeAndPlayerIsToldOnceEachWay) {
+    std::vector<StoreNotice> notices;
+    {
+        SqliteStore store(file);
+        store.SetNoticeHandler([&](StoreNotice n) { notices.push_back(n); });
+        store.SetString("money", "1.00K");
+        {
+            FullDisk full;
+            StoreTransaction action(store);
+            store.SetString("money", "0.50K");
+            store.SetInt("f0u0", 2);
+        }
+        {
+            FullDisk full;
+            store.SetInt("f0u0e", 9);
+        }
+        EXPECT_TRUE(store.HasUnsavedValues());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("'f0u0', 'money'"), std::string::npos) << errors[0];
+        EXPECT_EQ(notices, std::vector<StoreNotice>{StoreNotice::WritesFailing});
+
+        EXPECT_TRUE(store.RetryUnsaved());
+        EXPECT_FALSE(store.HasUnsavedValues());
+        EXPECT_EQ(notices,
+                  (std::vector<StoreNotice>{StoreNotice::WritesFailing, StoreNotice::WritesSaved}));
+    }
+    const auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetString("money", ""), "0.50K");
+    EXPECT_EQ(reopened->GetInt("f0u0", 0), 2);
+    EXPECT_EQ(reopened->GetInt("f0u0e", 0), 9);
+}
+
+TEST_F(SqliteStoreTest, ValuesRefusedUntilTheEndAreTriedOnceMoreWhenTheStoreCloses) {
+    {
+        SqliteStore store(file);
+        {
+            FullDisk full;
+            store.SetInt("diamondCount", 4);
+        }
+        EXPECT_TRUE(store.HasUnsavedValues());
+    }
+    EXPECT_EQ(OpenStore()->GetInt("diamondCount", 0), 4);
+}
+
+// Runs `body` in a child process that cannot write what root could: as the user
+// "nobody" when the tests run as root, as itself otherwise. Returns what the child wrote.
+std::string RunWithoutWriteRights(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        const std::string report = body();
+        const ssize_t n = write(fds[1], report.data(), report.size());
+        _exit(n == static_cast<ssize_t>(report.size()) ? 0 : 4);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed: " + report;
+    return report;
+}
+
+struct UnwritableCase {
+    const char* name;
+    fs::perms folderPerms;
+    fs::perms filePerms;
+    bool leaveJournal;  // the last run was killed: its latest values are in the "-wal" file
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SqliteStoreUnwritableTest : public SqliteStoreTest,
+                                  public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(SqliteStoreUnwritableTest, SoundFileIsReadAndLeftUntouched) {
+    const UnwritableCase& c = GetParam();
+    if (c.leaveJournal) {
+        // A child writes and is killed, leaving its last values in the journal only.
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SetLogSink(nullptr);
+            SqliteStore store(file);
+            store.SetInt("diamondCount", 7);
+            store.SetString("money", "3.00K");
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    } else {
+        SqliteStore store(file);
+        store.SetInt("diamondCount", 7);
+        store.SetString("money", "3.00K");
+    }
+    const std::string before = ReadBytes(file);
+    fs::permissions(file, c.filePerms);
+    if (fs::exists(file.string() + "-wal")) fs::permissions(file.string() + "-wal", c.filePerms);
+    fs::permissions(folder.Path(), c.folderPerms);
+
+    const std::string report = RunWithoutWriteRights([&] {
+        std::vector<std::string> lines;
+        SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        std::vector<StoreNotice> notices;
+        SqliteStore store(file);
+        store.SetNoticeHandler([&](StoreNotice n) { notices.push_back(n); });
+        store.SetInt("diamondCount", 8);
+        const std::string report =
+            "readOnly=" + std::to_string(store.IsReadOnly()) +
+            " diamond=" + std::to_string(store.GetInt("diamondCount", 0)) +
+            " money=" + store.GetString("money", "") +
+            " notices=" + std::to_string(notices.size()) +
+            (notices.size() == 1 && notices[0] == StoreNotice::ReadOnly ? "ReadOnly" : "") +
+            " lines=" + std::to_string(lines.size()) + " " + (lines.empty() ? "" : lines[0]);
+        SetLogSink(nullptr);
+        return report;
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_NE(report.find("readOnly=1 diamond=8 money=3.00K notices=1ReadOnly lines=1 "),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("cannot be written"), std::string::npos) << report;
+    EXPECT_NE(report.find(file.string()), std::string::npos) << report;
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_TRUE(DamagedFiles(folder.Path()).empty());
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("diamondCount", 0), 7) << "the file kept its own values";
+    EXPECT_EQ(reopened->GetString("money", ""), "3.00K");
+}
+
+constexpr auto kAll = fs::perms::all;
+constexpr auto kReadAll = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto kReadEnter =
+    kReadAll | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+const UnwritableCase kUnwritableCases[] = {
+    {"FileOfAnotherUser", kAll, kReadAll, false},
+    {"ReadOnlyFolder", kReadEnter, kAll, false},
+    {"ReadOnlyFileAfterAKill", kAll, kReadAll, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Unwritable, SqliteStoreUnwritableTest,
+                         ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorbel

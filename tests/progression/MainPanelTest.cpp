@@ -8,6 +8,7 @@
 #include "MainSceneFixture.h"
 #include "economy/BigAmount.h"
 #include "platform/engine/Image.h"
+#include "progression/AchievementManager.h"
 #include "progression/MissionManager.h"
 #include "ui/Util.h"
 
@@ -231,7 +232,7 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
-    for (const char* path : {"TopBar/MoneyBtn", "TopBar/Menu/AchievementBtn"}) {
+    for (const char* path : {"TopBar/MoneyBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
         ASSERT_TRUE(Press(P(path)));
@@ -254,7 +255,11 @@ TEST_F(MainPanelTest, SideButtonsAreHeldBackBeforeTutorialStep18) {
         TearDown();
         SetUp();
         Boot([&] {
-            if (step >= 0) AddGuide(step);
+            if (step >= 0) {
+                AddGuide(step);
+            } else {
+                RemoveGuide();
+            }
         });
         for (int i = 0; i < 200; ++i) random.Push(9);  // every draw would pass
         for (int i = 0; i < 60; ++i) game->AddMoney(BigAmount(1));
@@ -409,6 +414,8 @@ TEST_F(MainPanelTest, AchievementBadgeCountsTheFarmOnScreen) {
     FakeAchievementCounts* achievements = nullptr;
     Boot([&] {
         AddScreens();
+        // A stand-in whose counts the test sets, in place of the scene's own manager.
+        world->FindObjectOfType<AchievementManager>()->gameObject()->SetActive(false);
         achievements = Add<FakeAchievementCounts>("AchievementManager");
         achievements->counts = {{FactoryType::Chicken, 0}, {FactoryType::Duck, 3}};
     });

@@ -2,7 +2,8 @@
 // The real main scene, headless, with a fake clock, store and random source, and
 // stand-ins for the screens and managers that the main screen calls but that come later
 // (shop, research, achievements, missions, wheel, settings, free offer, game tips, the
-// tutorial). Stand-ins write their calls to one journal ("shop.UpdateMoneyText", ...).
+// tutorial). The saved state starts past the tutorial. Stand-ins write their calls to one journal
+// ("shop.UpdateMoneyText", ...).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -113,6 +114,9 @@ class MainSceneFixture : public PlatformFixture {
 protected:
     void SetUp() override {
         PlatformFixture::SetUp();
+        // A player past the tutorial, whose overlay would cover the screens; tests of the
+        // tutorial itself store the step they start at.
+        store.SetInt("guideIndex", 21);
         world = std::make_unique<engine::World>();
         world->RegisterScene("Main", BuildMainScene);
     }
@@ -143,8 +147,15 @@ protected:
         if constexpr (std::is_base_of_v<Noting, T>) c->journal = &journal;
         return c;
     }
+    // Takes the scene's tutorial out (between the build and the first frame): nothing
+    // finds it, and it shows nothing.
+    void RemoveGuide() {
+        if (engine::GameObject* real = world->Find("GuideManager")) real->SetActive(false);
+    }
+    // A stand-in tutorial at `step` in place of the scene's own.
     FakeGuide* AddGuide(int step) {
-        FakeGuide* g = Add<FakeGuide>("GuideManager");
+        RemoveGuide();
+        FakeGuide* g = Add<FakeGuide>("FakeGuideManager");
         g->step = step;
         return g;
     }

@@ -10,6 +10,7 @@
 #include "economy/SciencePanel.h"
 #include "economy/ScienceType.h"
 #include "platform/engine/Engine.h"
+#include "progression/AchievementPanel.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionPanel.h"
 #include "scenes/MainScene.h"
@@ -22,6 +23,7 @@ protected:
     GoalScreensLookTest() : LookFixture("goals") {}
 
     void Boot() {
+        store.SetInt("guideIndex", 21);  // past the tutorial, whose overlay would cover them
         world->RegisterScene("Main", BuildMainScene);
         ASSERT_TRUE(world->LoadScene("Main"));
         world->Step(0.0f);
@@ -70,6 +72,24 @@ TEST_P(GoalScreensLookTest, MissionsWithTheirLongestSentencesFit) {
     // Earned far beyond the target: the bar is full.
     EXPECT_FLOAT_EQ(missions->missionItem3->progressBar->fillAmount(), 1.0f);
     Shoot("missions");
+}
+
+TEST_P(GoalScreensLookTest, AchievementsInEveryStateFit) {
+    // Claimed, finished, counting and untouched, on the farm with the longest name.
+    store.SetInt("maxFactoryIndex", 2);
+    store.SetInt("factory2index", 2);
+    store.SetInt("f2isOpen", 1);
+    store.SetInt("f2ac0", 5000);
+    store.SetInt("f2acget0", 1);
+    store.SetInt("f2ac1", 49999);
+    store.SetInt("f2ac2", 1000);
+    Boot();
+    auto* trophies = Link<AchievementPanel>(game->achievementPanel);
+    ASSERT_NE(trophies, nullptr);
+    trophies->Show(FactoryType::Goose);
+    Frame();
+    ExpectTextsFit(*trophies->gameObject());
+    Shoot("achievements");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GoalScreensLookTest,

@@ -37,6 +37,8 @@ protected:
         // A wallet as large as the counters will ever need to show.
         store.SetString("money", "999.99zz");
         store.SetInt("diamondCount", 9999999);
+        // Past the tutorial: every menu button shown, no overlay.
+        store.SetInt("guideIndex", 21);
         world->RegisterScene("Main", BuildMainScene);
         ASSERT_TRUE(world->LoadScene("Main"));
         world->CreateObject("Badges")->AddComponent<FullBadges>();

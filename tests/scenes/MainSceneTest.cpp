@@ -37,6 +37,8 @@ protected:
     void SetUp() override {
         PlatformFixture::SetUp();
         store.SetString("systemLanguage", "English");
+        // Past the tutorial: every menu button shown, no overlay.
+        store.SetInt("guideIndex", 21);
         world = std::make_unique<engine::World>();
         world->RegisterScene("Main", BuildMainScene);
         ASSERT_TRUE(world->LoadScene("Main"));

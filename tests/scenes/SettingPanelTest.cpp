@@ -39,6 +39,8 @@ protected:
         config = Config::Load(Config::DefaultFile(), error);
         ASSERT_TRUE(config) << error;
         store.SetString("systemLanguage", "English");
+        // Past the tutorial, whose dialogs would stand over the settings button.
+        store.SetInt("guideIndex", 21);
     }
     void TearDown() override {
         SoundWorldFixture::TearDown();

@@ -1,0 +1,69 @@
+#include "progression/AchievementManager.h"
+
+#include "economy/GameManager.h"
+
+namespace zorbel {
+
+void AchievementManager::InitData() {
+    chickenAchievementDataList.clear();
+    duckAchievementDataList.clear();
+    gooseAchievementDataList.clear();
+    for (int a = 0; a < kAchievementTypeCount; ++a) {
+        const auto type = static_cast<AchievementType>(a);
+        for (FactoryType ft : {FactoryType::Chicken, FactoryType::Duck, FactoryType::Goose}) {
+            MutableList(ft).push_back(std::make_unique<AchievementData>(ft, type));
+        }
+    }
+    const GameManager* game = GameManager::Instance();
+    if (auto* main = game ? Link<MainPanelLink>(game->mainPnael) : nullptr) {
+        main->UpdateAchievementRedPoint();
+    }
+}
+
+AchievementManager::List& AchievementManager::MutableList(FactoryType ft) {
+    switch (ft) {
+        case FactoryType::Chicken:
+            return chickenAchievementDataList;
+        case FactoryType::Duck:
+            return duckAchievementDataList;
+        case FactoryType::Goose:
+            return gooseAchievementDataList;
+        default:
+            return none_;
+    }
+}
+
+const AchievementManager::List& AchievementManager::GetAchievementDataList(FactoryType ft) const {
+    return const_cast<AchievementManager*>(this)->MutableList(ft);
+}
+
+int AchievementManager::GetAchievementAddition(FactoryType ft) {
+    int claimed = 0;
+    for (const auto& a : GetAchievementDataList(ft)) claimed += a->isGet ? 1 : 0;
+    return 2 * claimed;
+}
+
+void AchievementManager::AddEgg(FactoryType ft, int lineIndex) {
+    for (const auto& a : MutableList(ft)) {
+        switch (a->achievementType) {
+            case AchievementType::Egg5000:
+            case AchievementType::Egg50000:
+                a->AddCount();
+                break;
+            case AchievementType::Line5_1000:
+                if (lineIndex == 4) a->AddCount();
+                break;
+            case AchievementType::Line10_1000:
+                if (lineIndex == 9) a->AddCount();
+                break;
+        }
+    }
+}
+
+int AchievementManager::RedPointCount(FactoryType ft) {
+    int count = 0;
+    for (const auto& a : GetAchievementDataList(ft)) count += a->isFinished && !a->isGet ? 1 : 0;
+    return count;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,232 @@
+#include "progression/GuideManager.h"
+
+#include <string>
+
+#include "economy/FactoryPanel.h"
+#include "economy/GameManager.h"
+#include "economy/UnitData.h"
+#include "economy/UnitItem.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "progression/GuidePanel.h"
+#include "progression/LuckWheelPanel.h"
+#include "progression/MainPanel.h"
+#include "progression/MissionPanel.h"
+#include "ui/Localization.h"
+#include "ui/UConst.h"
+
+namespace zorbel {
+
+namespace {
+
+using GT = GuideType;
+using GH = GuideHandType;
+using GC = GuideCondition;
+
+struct Step {
+    GT type;
+    const char* dialogKey;  // empty for hand steps
+    GH hand;
+    GC condition;
+    int32_t value1;
+    int32_t value2;
+};
+
+// In order; a step's id is its index + 1.
+constexpr Step kSteps[GuideManager::kStepCount] = {
+    {GT::Dialog, "guide1", GH::None, GC::CurGuideId, 0, 0},
+    {GT::Dialog, "guide2", GH::None, GC::CurGuideId, 1, 0},
+    {GT::Hand, "", GH::NewProductLine1, GC::CurGuideId, 2, 0},
+    {GT::Dialog, "guide4", GH::None, GC::CoinCount, 10, 3},
+    {GT::Hand, "", GH::CollectCoin, GC::CurGuideId, 4, 0},
+    {GT::Dialog, "guide6", GH::None, GC::CoinCount, 120, 5},
+    {GT::Hand, "", GH::Line1Upgrade, GC::CurGuideId, 6, 0},
+    {GT::Hand, "", GH::OpenMission, GC::CurGuideId, 7, 0},
+    {GT::Dialog, "guide9", GH::None, GC::CurGuideId, 8, 0},
+    {GT::Hand, "", GH::GetMissionReward, GC::CurGuideId, 9, 0},
+    {GT::Hand, "", GH::LuckWheel, GC::LineLevel, 1, 3},
+    {GT::Dialog, "guide12", GH::None, GC::CurGuideId, 11, 0},
+    {GT::Hand, "", GH::FreeSpin, GC::CurGuideId, 12, 0},
+    {GT::Hand, "", GH::Science, GC::ChickenCount, 2, 13},
+    {GT::Dialog, "guide15", GH::None, GC::CurGuideId, 14, 0},
+    {GT::Hand, "", GH::Shop, GC::LineLevel, 2, 3},
+    {GT::Dialog, "guide17", GH::None, GC::CurGuideId, 16, 0},
+    {GT::Hand, "", GH::Achievenment, GC::ChickenCount, 3, 17},
+    {GT::Dialog, "guide19", GH::None, GC::CurGuideId, 18, 0},
+    {GT::Hand, "", GH::DuckTab, GC::CurGuideId, 19, 0},
+    {GT::Dialog, "guide21", GH::None, GC::CurGuideId, 18, 0},
+};
+
+constexpr int32_t kLastStep = GuideManager::kStepCount - 1;
+
+void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
+    if (button && button->gameObject()) button->gameObject()->SetActive(visible);
+}
+
+}  // namespace
+
+MainPanel* GuideManager::Main() {
+    GameManager* game = GameManager::Instance();
+    return game ? Link<MainPanel>(game->mainPnael) : nullptr;
+}
+
+FactoryPanel* GuideManager::Farm() {
+    GameManager* game = GameManager::Instance();
+    return game ? Link<FactoryPanel>(game->factoryPanel) : nullptr;
+}
+
+void GuideManager::InitGuideManager() {
+    curGuideIndex = Platform::Store().GetInt(UConst::Key_CurGuideIndex, 0);
+    guideList.clear();
+    for (int32_t i = 0; i < kStepCount; ++i) {
+        const Step& s = kSteps[i];
+        GuideData gd;
+        gd.id = i + 1;
+        gd.guideType = s.type;
+        if (s.type == GT::Dialog) gd.dialog = Localization::Text(s.dialogKey);
+        gd.handType = s.hand;
+        gd.condition = s.condition;
+        gd.conditionValue1 = s.value1;
+        gd.conditionValue2 = s.value2;
+        guideList.push_back(std::move(gd));
+    }
+}
+
+void GuideManager::TriggerGuide() {
+    GuidePanel* panel = guidePanel.Get();
+    if (panel && panel->inGuide) return;
+    const GuideData* gd =
+        curGuideIndex >= 0 && curGuideIndex < static_cast<int32_t>(guideList.size())
+            ? &guideList[static_cast<size_t>(curGuideIndex)]
+            : nullptr;
+    if (gd && curGuideIndex <= kLastStep && RuleHolds(curGuideIndex)) {
+        if (gd->handType == GH::FreeSpin) OpenWheel();
+        engine::Button* target = nullptr;
+        if (gd->guideType == GT::Hand) target = HandTarget(gd->handType);
+        if (!panel) {
+            if (!warnedNoPanel_)
+                LogError("GuideManager: there is no tutorial overlay to show step " +
+                         std::to_string(gd->id) + " on");
+            warnedNoPanel_ = true;
+        } else if (gd->guideType == GT::Hand && !target) {
+            // A hand with nothing to press would lock the game behind its dim: wait instead.
+            if (warnedNoTargetAt_ != curGuideIndex) {
+                LogInfo("GuideManager: the button of step " + std::to_string(gd->id) +
+                        " is not on screen; the step waits");
+                warnedNoTargetAt_ = curGuideIndex;
+            }
+        } else {
+            panel->Show(*gd, target);
+        }
+    }
+    UpdateMainPanelBtn();
+}
+
+void GuideManager::UpdateCurGuide(int32_t index) {
+    if (curGuideIndex >= index) return;
+    curGuideIndex = index;
+    Platform::Store().SetInt(UConst::Key_CurGuideIndex, index);
+}
+
+void GuideManager::UpdateMainPanelBtn() {
+    MainPanel* main = Main();
+    if (!main) return;
+    SetVisible(main->missionBtn, curGuideIndex > kMissionBtnAfter);
+    SetVisible(main->luckWheelBtn, curGuideIndex > kLuckWheelBtnAfter);
+    SetVisible(main->scienceBtn, curGuideIndex > kScienceBtnAfter);
+    SetVisible(main->shopBtn, curGuideIndex > kShopBtnAfter);
+    SetVisible(main->achievementBtn, curGuideIndex > kAchievementBtnAfter);
+}
+
+engine::Button* GuideManager::MissionCollectBtn() {
+    // Only while the screen is open: a closed screen keeps the button of its last fill.
+    GameManager* game = GameManager::Instance();
+    auto* missions = game ? Link<MissionPanel>(game->missionPanel) : nullptr;
+    return missions && missions->IsShow() ? missions->canGetBtn.Get() : nullptr;
+}
+
+void GuideManager::OpenWheel() {
+    // After a restart in the middle of the wheel's steps the wheel is closed: the hand
+    // would point at a spin button that is not on screen.
+    GameManager* game = GameManager::Instance();
+    auto* wheel = game ? Link<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
+    if (wheel && !wheel->IsShow()) wheel->Show();
+}
+
+int32_t GuideManager::RowLevel(int row) {
+    FactoryPanel* farm = Farm();
+    UnitItem* item = farm ? farm->GetUnitItem(row) : nullptr;
+    if (!item) return -1;
+    const UnitData* unit = item->unitData;
+    return unit && unit->level > 0 ? unit->level : 0;
+}
+
+bool GuideManager::RuleHolds(int32_t index) const {
+    switch (index) {
+        case 3: {
+            GameManager* game = GameManager::Instance();
+            const FactoryData* chicken =
+                game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
+            return chicken && chicken->unGetMoney > BigAmount::Zero();
+        }
+        case 5: {
+            GameManager* game = GameManager::Instance();
+            if (!game || !game->playerData) return false;
+            return game->playerData->money.AsDouble() >= guideList[5].conditionValue1;
+        }
+        case 9:
+            return MissionCollectBtn() != nullptr;
+        case 10:
+            return RowLevel(0) >= 3;
+        case 13:
+            return RowLevel(1) >= 1;
+        case 15:
+            return RowLevel(1) >= 3;
+        case 17:
+            return RowLevel(2) >= 1;
+        case 19:
+            return RowLevel(9) >= 1;
+        default:
+            return index >= 0 && index <= kLastStep;
+    }
+}
+
+engine::Button* GuideManager::HandTarget(GuideHandType type) const {
+    GameManager* game = GameManager::Instance();
+    if (!game) return nullptr;
+    FactoryPanel* farm = Farm();
+    MainPanel* main = Main();
+    switch (type) {
+        case GH::NewProductLine1:
+            return farm ? farm->curOpenBtn.Get() : nullptr;
+        case GH::CollectCoin:
+            return farm ? farm->getBtn.Get() : nullptr;
+        case GH::Line1Upgrade: {
+            UnitItem* row = farm ? farm->GetUnitItem(0) : nullptr;
+            return row ? row->upgradeBtn.Get() : nullptr;
+        }
+        case GH::OpenMission:
+            return main ? main->missionBtn.Get() : nullptr;
+        case GH::GetMissionReward:
+            return MissionCollectBtn();
+        case GH::LuckWheel:
+            return main ? main->luckWheelBtn.Get() : nullptr;
+        case GH::FreeSpin: {
+            auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+            return wheel ? wheel->btnSpin.Get() : nullptr;
+        }
+        case GH::Science:
+            return main ? main->scienceBtn.Get() : nullptr;
+        case GH::Shop:
+            return main ? main->shopBtn.Get() : nullptr;
+        case GH::Achievenment:
+            return main ? main->achievementBtn.Get() : nullptr;
+        case GH::DuckTab:
+            return farm ? farm->factoryDuckBtn.Get() : nullptr;
+        case GH::None:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,130 @@
+#include "progression/GuidePanel.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/World.h"
+#include "progression/GuideManager.h"
+
+namespace zorbel {
+
+namespace {
+// The picture taps this far towards the fingertip and back, this many times a second.
+constexpr float kTapDistance = 10;
+constexpr float kTapsPerSecond = 1.4f;
+constexpr float kTwoPi = 6.28318530718f;
+// Buttons this far above the middle of the screen are pointed at from above.
+constexpr float kFromAboveOver = 380;
+}  // namespace
+
+void GuidePanel::Start() {
+    if (dialogBtn) dialogBtn->onClick.AddListener([this] { Hide(); });
+    if (handPicture) {
+        pictureRest_ = handPicture->localPosition();
+        pictureRestKnown_ = true;
+    }
+}
+
+void GuidePanel::Update(float dt) {
+    if (!inGuide || !handPicture || !pictureRestKnown_) return;
+    tapTime_ += dt;
+    // Away from the fingertip and back (the hand's mirroring turns it with the picture).
+    const float phase = 0.5f - 0.5f * std::cos(tapTime_ * kTapsPerSecond * kTwoPi);
+    const float d = kTapDistance * phase;
+    handPicture->SetLocalPosition({pictureRest_.x + d * 0.6f, pictureRest_.y - d, pictureRest_.z});
+}
+
+void GuidePanel::Show(const GuideData& gd, engine::Button* btn) {
+    inGuide = true;
+    curGuideData = gd;
+    const bool dialog = gd.guideType == GuideType::Dialog;
+    if (gameObject()) gameObject()->SetAsLastSibling();  // over every screen
+    if (dialogRoot) dialogRoot->SetActive(dialog);
+    if (handRoot) handRoot->SetActive(!dialog);
+    if (dialog) {
+        if (dialogText) dialogText->SetText(gd.dialog);
+        return;
+    }
+    if (btn) ShowHand(*btn);
+}
+
+void GuidePanel::ShowHand(engine::Button& target) {
+    engine::World* w = world();
+    engine::GameObject* original = target.gameObject();
+    if (!w || !original || !handGuideBtnRoot) {
+        LogError("GuidePanel: no place for the button copy of step " +
+                 std::to_string(curGuideData.id));
+        return;
+    }
+    const engine::Vector3 where = original->position();
+    engine::GameObject* copy = w->Instantiate(*original, handGuideBtnRoot.Get());
+    if (!copy) return;
+    copy->SetName(kGuideBtnName);
+    copy->SetActive(true);
+    // Same size and place as the real button, whatever its anchors were.
+    if (engine::RectTransform* rect = copy->rectTransform()) {
+        const engine::Vector2 size =
+            original->rectTransform() ? original->rectTransform()->size() : rect->size();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->sizeDelta = size;
+    }
+    copy->SetPosition(where);
+    copy->SetAsFirstSibling();
+    guideBtn = copy->GetComponent<engine::Button>();
+    target_ = &target;
+    original->SetActive(false);
+
+    if (engine::Button* button = guideBtn.Get()) {
+        button->onClick = engine::Signal<>();  // none of the original's handlers
+        button->interactable = true;
+        button->onClick.AddListener([this] {
+            engine::Button* real = target_.Get();
+            if (engine::Button* own = guideBtn.Get()) own->onClick.RemoveAllListeners();
+            if (real) {
+                real->gameObject()->SetActive(true);
+                real->onClick.Invoke();
+            }
+            Hide();
+        });
+    }
+
+    if (handGuideRoot) {
+        // The hand comes from where there is room: from the left on the right half of the
+        // screen, from above for buttons high up (the menu's labels stay readable).
+        const engine::Vector3 local =
+            handGuideRoot->parent() ? handGuideRoot->parent()->InverseTransformPoint(where) : where;
+        const float side = local.x > 0 ? -1.0f : 1.0f;
+        const float up = local.y > kFromAboveOver ? -1.0f : 1.0f;
+        handGuideRoot->SetLocalScale({side, up, 1});
+        tapTime_ = 0;
+        if (handGuideRoot->activeInHierarchy()) {
+            w->tweens().Kill(handGuideRoot.Get());
+            w->tweens().Move(handGuideRoot.Get(), where, kHandMoveSeconds);
+        } else {
+            handGuideRoot->SetPosition(where);
+        }
+    }
+}
+
+void GuidePanel::Hide() {
+    if (!inGuide) return;
+    inGuide = false;
+    if (curGuideData.guideType == GuideType::Hand) {
+        if (engine::Button* copy = guideBtn.Get()) copy->gameObject()->Destroy();
+        guideBtn = nullptr;
+        // A step ended some other way leaves the real button as it found it.
+        if (engine::Button* real = target_.Get()) real->gameObject()->SetActive(true);
+        target_ = nullptr;
+        if (handRoot) handRoot->SetActive(false);
+    } else if (dialogRoot) {
+        dialogRoot->SetActive(false);
+    }
+    if (GuideManager* guide = GuideManager::Instance()) {
+        guide->UpdateCurGuide(curGuideData.id);
+        guide->TriggerGuide();
+    }
+}
+
+}  // namespace zorbel
