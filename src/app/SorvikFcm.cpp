@@ -164,6 +164,12 @@ void SorvikFcm::ShowRefusal() {
     // Entry stays refused: the box's close button would let the player back into the game.
     if (box->closeBtn) box->closeBtn->gameObject()->SetActive(false);
     box->SetAsLast();
+    refusalBox_ = box;
+}
+
+void SorvikFcm::LateUpdate(float) {
+    MessageBoxUI* box = refusalBox_.Get();
+    if (box && box->IsShow()) box->SetAsLast();
 }
 
 void SorvikFcm::ExitGame() {

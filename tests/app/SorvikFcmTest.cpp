@@ -156,7 +156,12 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     EXPECT_FALSE(box->closeBtn->gameObject()->activeInHierarchy())
         << "no way back into the game past the box";
 
+    // A screen that brings itself forward (the tutorial does) goes behind the box again.
+    engine::GameObject* eager = world->CreateUIObject("Eager", ui->gameObject());
+    eager->SetAsLastSibling();
     Frames(300);
+    EXPECT_EQ(box->gameObject()->GetSiblingIndex(),
+              static_cast<int>(ui->gameObject()->childCount()) - 1);
     EXPECT_FALSE(world->quitRequested()) << "nothing closes before the press";
     EXPECT_EQ(Count(fake.calls, "finish"), 0);
     EXPECT_EQ(Count(fake.calls, "exit"), 0);

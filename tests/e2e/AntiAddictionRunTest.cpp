@@ -18,6 +18,7 @@ using testing::ProgramRun;
 
 class AntiAddictionRunTest : public testing::ProgramFixture {
 protected:
+    // A player who has just started: the tutorial's first dialog comes up under the box.
     void SetUp() override {
         SqliteStore store(dir / "data" / "zorbel.db");
         store.SetInt("showPrivacy", 1);
@@ -68,8 +69,11 @@ TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
     const SDL_Color middle = picture.At(picture.width() / 2, picture.height() / 2 - 60);
     EXPECT_GT(middle.r, 230);
     EXPECT_GT(middle.g, 220);
-    const SDL_Color corner = picture.At(10, picture.height() - 10);
-    EXPECT_LT(corner.r + corner.g + corner.b, 3 * 140) << "the game behind is dimmed";
+    // Everything else is behind it, the tutorial's dialog at the bottom included.
+    for (const int y : {picture.height() - 10, picture.height() - 150}) {
+        const SDL_Color behind = picture.At(picture.width() / 2, y);
+        EXPECT_LT(behind.r + behind.g + behind.b, 3 * 140) << "the game behind is dimmed at " << y;
+    }
 
     // The saved state is whole and opens again.
     SqliteStore store(dir / "data" / "zorbel.db");

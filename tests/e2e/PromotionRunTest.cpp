@@ -33,6 +33,7 @@ TEST_P(PromotionRunTest, TheSettingsFootLeadsToTheTitlesAndTheGroup) {
         SqliteStore store(dir / "data" / "zorbel.db");
         store.SetInt("showPrivacy", 1);
         store.SetString("systemLanguage", c.language);
+        store.SetInt("guideIndex", 21);  // past the tutorial
     }
     const std::string tag = c.tag;
     const ProgramRun run =
