@@ -11,6 +11,7 @@
 #include "platform/Config.h"
 #include "platform/DesktopCompanion.h"
 #include "platform/DeviceClock.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
@@ -20,8 +21,10 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
 #include "platform/fcm/DesktopFcmSdk.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
+#include "scenes/BootScene.h"
 #include "scenes/Scenes.h"
 #include "ui/Localization.h"
 
@@ -125,21 +128,36 @@ int main(int argc, char** argv) {
                                [&loop] { return loop.Now(); });
         AdOverlay adOverlay(network);
         SetAdvertSdk(&network);
+        // The store's web services: answers come back on the main loop.
+        BootSettings boot = BootSettings::FromConfig(*config);
+        boot.skipIntro = o.noIntro;
+        boot.sharedStorageRoot = o.dataDir / "shared";
+        CurlHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
+                            [&loop](std::function<void()> fn) {
+                                loop.World().mainThreadQueue().Post(std::move(fn));
+                            });
+        SetHttpClient(&http);
+        // Headless runs step frames faster than real time; waiting for answers before each
+        // frame keeps them exact (an answer arrives in the frame after its request).
+        const bool waitForAnswers = o.headless && !o.realtime;
         if (loop.Start()) {
             Platform::SetDevice(&loop.Device());
             Platform::SetAudio(&loop.Audio());
             loop.AddOverlay(&adOverlay);
             // Every advert event and anti-addiction code due by the frame's time reaches the
             // game in that frame.
-            loop.SetBeforeStep([&network, &fcm] {
+            loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers] {
                 network.WaitIdle();
                 fcm.WaitIdle();
+                if (waitForAnswers) http.WaitIdle();
             });
             engine::World& world = loop.World();
             RegisterScenes(world);
+            RegisterBootScene(world, std::move(boot));
             // The gallery shows widgets only; the game starts with the app shell.
             if (!o.gallery) BuildAppShell(world, *config);
-            const std::string first = o.gallery ? "Gallery" : "Main";
+            // The game starts with the boot scene: the intro, then the main scene.
+            const std::string first = o.gallery ? "Gallery" : "Boot";
             if (world.HasScene(first)) {
                 world.LoadScene(first);
             } else {
@@ -154,6 +172,7 @@ int main(int argc, char** argv) {
             loop.RemoveOverlay(&adOverlay);
         }
         // The loop (and with it the scene) goes before the services it used.
+        SetHttpClient(nullptr);
         SetAdvertSdk(nullptr);
         // The loop's clock goes with it.
         clockOf.store(nullptr);

@@ -92,6 +92,7 @@ private:
 
     std::shared_ptr<Link> link_;
     engine::Ref<MessageBoxUI> refusalBox_;
+    bool refusalPending_ = false;
 };
 
 }  // namespace zorbel

@@ -72,6 +72,7 @@ std::string UsageText() {
            "  --gallery               show the widget gallery instead of the game\n"
            "  --realtime              keep 30 frames a second when headless too (headless runs\n"
            "                          otherwise go as fast as they can)\n"
+           "  --no-intro              start without the intro video\n"
            "  --help                  show this text\n";
 }
 
@@ -113,6 +114,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!flag(o.gallery)) return fail("zorbel: option '--gallery' takes no value");
         } else if (name == "--realtime") {
             if (!flag(o.realtime)) return fail("zorbel: option '--realtime' takes no value");
+        } else if (name == "--no-intro") {
+            if (!flag(o.noIntro)) return fail("zorbel: option '--no-intro' takes no value");
         } else if (name == "--data-dir" || name == "--config" || name == "--screenshot" ||
                    name == "--script" || name == "--frames" || name == "--clock-offset") {
             const std::optional<std::string> v = value();

@@ -2,7 +2,7 @@
 // The program's command line:
 //   zorbel [--data-dir DIR] [--config FILE] [--headless] [--frames N]
 //          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery]
-//          [--realtime] [--help]
+//          [--realtime] [--no-intro] [--help]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +21,7 @@ struct CommandLineOptions {
     int64_t clockOffsetSeconds = 0;
     bool gallery = false;
     bool realtime = false;  // headless runs keep 30 frames a second of real time
+    bool noIntro = false;   // the boot goes straight on to the game, without the intro video
     bool help = false;
 };
 

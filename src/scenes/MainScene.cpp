@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "app/SorvikManagerTrigger.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
@@ -101,6 +102,9 @@ void BuildMainScene(engine::Scene& scene) {
     game->missionPanel = missions;
     game->achievementPanel = trophies;
     game->tipPanel = tips;
+
+    // Its start, after the switch from the boot scene, runs the store checks.
+    scene.CreateObject("SorvikManagerTrigger")->AddComponent<SorvikManagerTrigger>();
 }
 
 }  // namespace zorbel

@@ -22,6 +22,7 @@
 //   GameTipManager, GuideManager                  the game tips and the tutorial
 //   GameManager                                   the game controller with every screen
 //                                                 reference and its two price colours
+//   SorvikManagerTrigger                          runs the store checks of the boot
 #include "platform/engine/Scene.h"
 
 namespace zorbel {

@@ -173,6 +173,22 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     EXPECT_FALSE(box->IsShow());
 }
 
+TEST_F(SorvikFcmTest, ARefusalBeforeTheFirstScreenWaitsForIt) {
+    // As in the boot scene: no panel manager yet.
+    ui->gameObject()->Destroy();
+    Frames(1);
+    MakeStarted();
+    fake.DeliverFromOtherThread(SorvikFcm::kRefused);
+    Frames(30);
+    EXPECT_FALSE(world->quitRequested());
+    EXPECT_EQ(world->FindObjectOfType<UIManager>(true), nullptr) << "no stand-in is made";
+
+    ui = BuildUiRoot(*world);
+    Frames(1);
+    ASSERT_TRUE(BoxShown()) << "the box comes with the first screen";
+    EXPECT_EQ(Box()->contentText->text(), SorvikFcm::kRefusedText);
+}
+
 TEST_F(SorvikFcmTest, WithoutAMessageBoxARefusalClosesTheGameAtOnce) {
     // A box prefab that makes no box: entry stays refused.
     world->resources().RegisterPrefab("UI/Panel/MessageBoxUI", [](engine::GameObject&) {});

@@ -33,10 +33,13 @@ protected:
 };
 
 TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
+    // The verdict comes during the intro: the box waits for the farm's screens.
     const ProgramRun run = Play(
-        "wait 2\n"
+        "wait 1\n"
         "fcm 2005 认证失败\n"
         "wait 0.5\n"
+        "expect-active SorvikManager/UIRoot true\n"
+        "wait 2.5\n"
         "expect-active " BOX
         " true\n"
         "expect-text " BOX
@@ -54,7 +57,7 @@ TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
         // Reached only if the program had not ended at the press.
         "expect-key neverStored 1\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("script: the game ended the run at line 11"), std::string::npos)
+    EXPECT_NE(run.err.find("script: the game ended the run at line 13"), std::string::npos)
         << run.err;
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_NE(log.find("code = 2005,msg = 认证失败"), std::string::npos) << log;
@@ -83,14 +86,14 @@ TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
 }
 
 TEST_F(AntiAddictionRunTest, TeenModeNoticesLeaveTheGameRunning) {
-    const ProgramRun run = Play(
-        "wait 2\n"
-        "fcm 1002\n"
-        "wait 0.1\n"
-        "screenshot @SHOTS@/e2e_fcm_teen_on.png\n"
-        "fcm 1001\n"
-        "wait 3\n"
-        "expect-key money 123.45K\n");
+    const ProgramRun run = Play(PAST_THE_INTRO
+                                "wait 2\n"
+                                "fcm 1002\n"
+                                "wait 0.1\n"
+                                "screenshot @SHOTS@/e2e_fcm_teen_on.png\n"
+                                "fcm 1001\n"
+                                "wait 3\n"
+                                "expect-key money 123.45K\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("script finished"), std::string::npos) << run.err;
     EXPECT_TRUE(Picture(ShotsFolder() / "e2e_fcm_teen_on.png").ok());

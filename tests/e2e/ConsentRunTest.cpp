@@ -21,7 +21,12 @@ protected:
 };
 
 TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
+    // This run watches the whole intro (3 s) before the dialog shows above the game.
     const ProgramRun first = Play("first.txt",
+                                  "wait 1\n"
+                                  "expect-active SorvikManager/UIRoot true\n"
+                                  "wait 2.2\n"
+                                  "expect-active SorvikManager/UIRoot false\n"
                                   "expect-active AppCanvas/PrivacyUI/Root true\n"
                                   "wait 0.5\n"
                                   "screenshot @SHOTS@/e2e_zh_consent.png\n"
@@ -56,7 +61,7 @@ TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
     }
     EXPECT_GT(blue, 50) << "the clickable phrases are coloured";
 
-    const ProgramRun second = Play("second.txt",
+    const ProgramRun second = Play("second.txt", PAST_THE_INTRO
                                    "wait 1\n"
                                    "expect-active AppCanvas/PrivacyUI/Root false\n"
                                    "expect-key showPrivacy 1\n");
@@ -64,12 +69,13 @@ TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
 }
 
 TEST_F(ConsentRunTest, RefusingLeavesNothingSavedAndTheDialogReturns) {
-    const ProgramRun first = Play("refuse.txt",
+    const ProgramRun first = Play("refuse.txt", PAST_THE_INTRO
                                   "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"
                                   "wait 0.5\n"
                                   "quit\n");
     ASSERT_EQ(first.status, 0) << first.err;
-    const ProgramRun second = Play("again.txt", "expect-active AppCanvas/PrivacyUI/Root true\n");
+    const ProgramRun second =
+        Play("again.txt", PAST_THE_INTRO "expect-active AppCanvas/PrivacyUI/Root true\n");
     EXPECT_EQ(second.status, 0) << second.err;
 }
 

@@ -13,6 +13,12 @@
 
 #include "support/TempFolder.h"
 
+// Every run of the game starts with the intro over the boot layer. A touch ends it, as a
+// player would; a frame later the boot layer is gone (no store services are configured).
+#define PAST_THE_INTRO             \
+    "press SorvikManager/UIRoot\n" \
+    "wait 0.2\n"
+
 namespace zorbel::testing {
 
 struct ProgramRun {
@@ -23,12 +29,13 @@ struct ProgramRun {
 
 class ProgramFixture : public ::testing::Test {
 protected:
-    ProgramRun Start(const std::string& arguments) {
+    // `environment`: more "NAME=value " settings for the program.
+    ProgramRun Start(const std::string& arguments, const std::string& environment = "") {
         const auto out = dir / "stdout.txt";
         const auto err = dir / "stderr.txt";
-        const std::string command =
-            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + ZORBEL_EXECUTABLE +
-            "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                    environment + "'" + ZORBEL_EXECUTABLE + "' " + arguments +
+                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

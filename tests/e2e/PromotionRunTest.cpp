@@ -36,31 +36,29 @@ TEST_P(PromotionRunTest, TheSettingsFootLeadsToTheTitlesAndTheGroup) {
         store.SetInt("guideIndex", 21);  // past the tutorial
     }
     const std::string tag = c.tag;
-    const ProgramRun run =
-        Start("--headless --data-dir " + Quoted("data") + " --script " +
-              Script("play.txt",
-                     "wait 1\n"
-                     "press SettingBtn\n"
-                     "wait 0.5\n"
-                     "expect-active " FOOT "/TarnixGameItem true\n"
-                     "expect-text " FOOT "/TarnixGameItem/MoreGame " +
-                         std::string(c.heading) +
-                         "\nexpect-text " FOOT "/TarnixGameItem/Card/Ad/Text " + c.marker +
-                         "\n"
-                         "screenshot @SHOTS@/e2e_promotion_foot_" +
-                         tag +
-                         ".png\n"
-                         "press " FOOT "/Buttons/MoreGamesBtn\n"
-                         "wait 0.5\n"
-                         "expect-active " SLIDES " true\n"
-                         "screenshot @SHOTS@/e2e_promotion_slides_" +
-                         tag +
-                         ".png\n"
-                         "press " SLIDES "/RightBtn\n"
-                         "press " SLIDES "/FreePlayBtn\n"
-                         "wait 0.2\n"
-                         "expect-active UIRootCanvas/SettingPanel/Root true\n"
-                         "press " FOOT "/Buttons/JoinGroupBtn\n"));
+    const ProgramRun run = Start(
+        "--headless --data-dir " + Quoted("data") + " --script " +
+        Script("play.txt", PAST_THE_INTRO "press SettingBtn\n"
+                                          "wait 0.5\n"
+                                          "expect-active " FOOT "/TarnixGameItem true\n"
+                                          "expect-text " FOOT "/TarnixGameItem/MoreGame " +
+                               std::string(c.heading) +
+                               "\nexpect-text " FOOT "/TarnixGameItem/Card/Ad/Text " + c.marker +
+                               "\n"
+                               "screenshot @SHOTS@/e2e_promotion_foot_" +
+                               tag +
+                               ".png\n"
+                               "press " FOOT "/Buttons/MoreGamesBtn\n"
+                               "wait 0.5\n"
+                               "expect-active " SLIDES " true\n"
+                               "screenshot @SHOTS@/e2e_promotion_slides_" +
+                               tag +
+                               ".png\n"
+                               "press " SLIDES "/RightBtn\n"
+                               "press " SLIDES "/FreePlayBtn\n"
+                               "wait 0.2\n"
+                               "expect-active UIRootCanvas/SettingPanel/Root true\n"
+                               "press " FOOT "/Buttons/JoinGroupBtn\n"));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_NE(log.find("link (headless, not opened): https://qm.qq.com/"), std::string::npos)

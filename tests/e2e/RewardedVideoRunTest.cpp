@@ -20,6 +20,7 @@ using testing::ProgramRun;
 // Starts the expansion and presses the video skip. The shipped configuration has a video
 // loaded three seconds after the start: the preload after two, then a second's load.
 #define START_AND_SKIP            \
+    PAST_THE_INTRO                \
     "wait 4\n"                    \
     "press " UPGRADE_ITEM         \
     "/Start/UpgradeBtn\n"         \

@@ -33,7 +33,7 @@ TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
     const CommandLineResult r = ParseCommandLine(
         Args({"--data-dir", "DIR/data", "--config", "DIR/config.json", "--headless", "--frames",
               "10", "--screenshot", "DIR/out.png", "--script", "DIR/play.txt", "--clock-offset",
-              "-3600", "--gallery", "--realtime"}));
+              "-3600", "--gallery", "--realtime", "--no-intro"}));
     ASSERT_FALSE(r.exitCode) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, dir / "data");
@@ -46,6 +46,7 @@ TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
     EXPECT_EQ(o.clockOffsetSeconds, -3600);
     EXPECT_TRUE(o.gallery);
     EXPECT_TRUE(o.realtime);
+    EXPECT_TRUE(o.noIntro);
 }
 
 TEST_F(CommandLineTest, ValuesMayFollowAnEqualsSignAndLaterOptionsWin) {
@@ -57,6 +58,7 @@ TEST_F(CommandLineTest, ValuesMayFollowAnEqualsSignAndLaterOptionsWin) {
     EXPECT_EQ(r.options.clockOffsetSeconds, 90);
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.realtime);
+    EXPECT_FALSE(r.options.noIntro);
     EXPECT_TRUE(r.options.configFile.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/RectMask2D.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/VideoPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Drawing.h"
 #include "platform/sdl/TextureCache.h"
@@ -129,6 +130,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextRenderer& text, Texture
     : renderer_(renderer), text_(text), textures_(textures) {}
 
 SceneRenderer::~SceneRenderer() {
+    for (VideoSlot& slot : videos_) SDL_DestroyTexture(slot.texture);
     if (g_hookOwner == this) {
         engine::Text::SetLayoutHook(nullptr);
         g_hookOwner = nullptr;
@@ -233,7 +235,7 @@ bool SceneRenderer::DrawCommand::operator==(const DrawCommand& o) const {
            same(quad.topRight, o.quad.topRight) && same(quad.bottomRight, o.quad.bottomRight) &&
            same(quad.bottomLeft, o.quad.bottomLeft) && tint.r == o.tint.r && tint.g == o.tint.g &&
            tint.b == o.tint.b && tint.a == o.tint.a && amount == o.amount && flag == o.flag &&
-           origin == o.origin;
+           origin == o.origin && version == o.version;
 }
 
 void SceneRenderer::Draw(const engine::World& world) {
@@ -245,6 +247,12 @@ bool SceneRenderer::Prepare(const engine::World& world) {
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
     commands_.clear();
+    // Textures of players that are gone are given back.
+    std::erase_if(videos_, [](VideoSlot& slot) {
+        if (slot.player) return false;
+        SDL_DestroyTexture(slot.texture);
+        return true;
+    });
     for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
         CollectTree(*canvas->gameObject(), *canvas, Clip{});
     }
@@ -317,6 +325,8 @@ void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Canvas
             CollectImage(*image, canvas, clip);
         } else if (const auto* text = dynamic_cast<const engine::Text*>(c)) {
             CollectText(*text, canvas, clip);
+        } else if (const auto* video = dynamic_cast<const engine::VideoPlayer*>(c)) {
+            CollectVideo(*video, canvas, clip);
         }
     }
     if (object.childCount() == 0) return;
@@ -442,6 +452,77 @@ void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& 
         c.quad = SubQuad(quad, at.x / boxW, at.y / boxH, (at.x + image.width) / boxW,
                          (at.y + image.height) / boxH);
     }
+    commands_.push_back(c);
+}
+
+SDL_Texture* SceneRenderer::VideoTexture(const engine::VideoPlayer& video) {
+    const VideoFrame* frame = video.frame();
+    if (!frame || frame->width <= 0 || frame->height <= 0) return nullptr;
+    auto slot = std::find_if(videos_.begin(), videos_.end(),
+                             [&](const VideoSlot& s) { return s.player.Get() == &video; });
+    if (slot == videos_.end()) {
+        videos_.push_back(
+            {engine::Ref<engine::VideoPlayer>(const_cast<engine::VideoPlayer*>(&video)), nullptr, 0,
+             0, 0});
+        slot = videos_.end() - 1;
+    }
+    if (!slot->texture || slot->width != frame->width || slot->height != frame->height) {
+        SDL_DestroyTexture(slot->texture);
+        slot->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, frame->width, frame->height);
+        slot->width = frame->width;
+        slot->height = frame->height;
+        slot->frameIndex = 0;
+        if (!slot->texture) return nullptr;
+        SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+    }
+    if (slot->frameIndex != video.frameIndex()) {
+        SDL_UpdateTexture(slot->texture, nullptr, frame->rgba.data(), frame->width * 4);
+        slot->frameIndex = video.frameIndex();
+    }
+    return slot->texture;
+}
+
+void SceneRenderer::CollectVideo(const engine::VideoPlayer& video, const engine::Canvas& canvas,
+                                 const Clip& clip) {
+    const engine::RectTransform* rect = video.rectTransform();
+    const VideoFrame* frame = video.frame();
+    if (!rect || !frame || frame->width <= 0 || frame->height <= 0) return;
+    Quad quad = ScreenQuad(*rect, canvas);
+    if (!Visible(quad, clip)) return;
+    SDL_Texture* texture = VideoTexture(video);
+    if (!texture) return;
+    const float width = Distance(quad.topLeft, quad.topRight);
+    const float height = Distance(quad.topLeft, quad.bottomLeft);
+    DrawCommand c;
+    c.clip = clip;
+    c.texture = texture;
+    c.version = video.frameIndex();
+    c.kind = AxisAligned(quad) ? DrawCommand::Copy : DrawCommand::Geometry;
+    if (video.aspectRatio != engine::VideoAspectRatio::Stretch && width > 0 && height > 0) {
+        const float aspect = static_cast<float>(frame->width) / static_cast<float>(frame->height);
+        float u = 1;
+        float v = 1;
+        const bool wider = width / height > aspect;
+        if (video.aspectRatio == engine::VideoAspectRatio::FitInside) {
+            (wider ? u : v) = wider ? height * aspect / width : width / aspect / height;
+        } else {
+            (wider ? v : u) = wider ? width / aspect / height : height * aspect / width;
+            // Cut to the rectangle: the overflow lies outside it.
+            Clip inside = clip;
+            SDL_Rect bounds = Bounds(quad);
+            if (inside.on) {
+                SDL_IntersectRect(&clip.rect, &bounds, &inside.rect);
+            } else {
+                inside.on = true;
+                inside.rect = bounds;
+            }
+            c.clip = inside;
+        }
+        quad = SubQuad(quad, (1 - u) / 2, (1 - v) / 2, (1 + u) / 2, (1 + v) / 2);
+    }
+    c.quad = quad;
+    ++stats_.images;
     commands_.push_back(c);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "platform/sdl/Drawing.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -18,6 +19,7 @@ class Canvas;
 class GameObject;
 class Image;
 class Text;
+class VideoPlayer;
 class World;
 }  // namespace zorbel::engine
 
@@ -79,11 +81,16 @@ private:
         float amount = 1;
         bool flag = false;  // fills: from left / bottom, or clockwise
         int origin = 0;
+        uint64_t version = 0;  // video frames: which frame the texture holds
         bool operator==(const DrawCommand& o) const;
     };
     void CollectTree(engine::GameObject& object, const engine::Canvas& canvas, Clip clip);
     void CollectImage(const engine::Image& image, const engine::Canvas& canvas, const Clip& clip);
     void CollectText(const engine::Text& text, const engine::Canvas& canvas, const Clip& clip);
+    void CollectVideo(const engine::VideoPlayer& video, const engine::Canvas& canvas,
+                      const Clip& clip);
+    // The player's streaming texture holding its current frame (made or refilled as needed).
+    SDL_Texture* VideoTexture(const engine::VideoPlayer& video);
     void ApplyClip(const Clip& clip);
     // Whether the quad reaches into the clip (or the screen); counts those that do not.
     bool Visible(const Quad& quad, const Clip& clip);
@@ -97,6 +104,14 @@ private:
     std::vector<DrawCommand> executed_;  // drawn last
     bool executedOnce_ = false;
     Stats stats_;
+    struct VideoSlot {
+        engine::Ref<engine::VideoPlayer> player;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t frameIndex = 0;
+    };
+    std::vector<VideoSlot> videos_;
 };
 
 }  // namespace zorbel

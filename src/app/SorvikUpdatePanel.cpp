@@ -1,0 +1,41 @@
+#include "app/SorvikUpdatePanel.h"
+
+#include "app/SorvikManager.h"
+#include "platform/Log.h"
+
+namespace zorbel {
+
+void SorvikUpdatePanel::Start() {
+    engine::Ref<SorvikUpdatePanel> self(this);
+    if (engine::Button* ok = okBtn.Get()) {
+        ok->onClick.AddListener([self] {
+            if (self && self->okCallBack) self->okCallBack();
+        });
+    }
+    if (engine::Button* cancel = cancelBtn.Get()) {
+        cancel->onClick.AddListener([self] {
+            if (self && self->cancelCallBack) self->cancelCallBack();
+        });
+    }
+}
+
+void SorvikUpdatePanel::Show(const CheckUpdateData& cud, Callback okCB, Callback cancelCB) {
+    if (engine::GameObject* root = uiRoot.Get()) {
+        root->SetActive(true);
+    } else {
+        LogError("update notice without its root; nothing shown");
+    }
+    okCallBack = std::move(okCB);
+    cancelCallBack = std::move(cancelCB);
+    const std::string force = cud.result ? cud.result->force_update : std::string();
+    if (engine::Button* cancel = cancelBtn.Get()) {
+        if (force == "1") cancel->gameObject()->SetActive(false);
+        if (force == "2") cancel->gameObject()->SetActive(true);
+    }
+    if (engine::Text* text = tipText.Get()) {
+        const std::string tip = cud.result ? cud.result->tiptxt : std::string();
+        text->SetText(tip.empty() ? tipStr : tip);
+    }
+}
+
+}  // namespace zorbel

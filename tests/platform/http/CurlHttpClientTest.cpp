@@ -1,0 +1,197 @@
+// The libcurl binding against small local servers: what goes out, what comes back and when,
+// and how failures read.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/http/CurlHttpClient.h"
+#include "support/TempFolder.h"
+
+namespace zorbel {
+namespace {
+
+// A server on 127.0.0.1 with one POST route, served from a thread of its own.
+class LocalServer {
+public:
+    explicit LocalServer(httplib::Server::Handler handler,
+                         std::unique_ptr<httplib::Server> server = nullptr)
+        : server_(server ? std::move(server) : std::make_unique<httplib::Server>()) {
+        server_->Post("/form", std::move(handler));
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // stop() does nothing to a server that is not listening yet.
+        while (!server_->is_running()) std::this_thread::yield();
+    }
+    ~LocalServer() {
+        server_->stop();
+        thread_.join();
+    }
+    std::string Url(const char* scheme = "http") const {
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/form";
+    }
+    int port() const { return port_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+    // The posted completions are kept, as the main loop's queue would, until RunPosted.
+    CurlHttpClient MakeClient(HttpSettings settings = {}) {
+        return CurlHttpClient(settings, [this](std::function<void()> fn) {
+            std::lock_guard<std::mutex> lock(mutex);
+            posted.push_back(std::move(fn));
+        });
+    }
+    void RunPosted() {
+        std::vector<std::function<void()>> calls;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            calls.swap(posted);
+        }
+        for (auto& fn : calls) fn();
+    }
+    // Posts and waits for the result, on the calling thread.
+    HttpResult Post(CurlHttpClient& client, const std::string& url, const HttpForm& form = {}) {
+        HttpResult result;
+        bool done = false;
+        client.PostForm(url, form, [&](const HttpResult& r) {
+            result = r;
+            done = true;
+        });
+        client.WaitIdle();
+        EXPECT_FALSE(done) << "results wait for the main loop";
+        RunPosted();
+        EXPECT_TRUE(done);
+        return result;
+    }
+
+    std::mutex mutex;
+    std::vector<std::function<void()>> posted;
+};
+
+TEST_F(CurlHttpClientTest, FieldsGoOutInOrderEncodedAndTheAnswerComesBackOnThePost) {
+    std::string received;
+    std::string contentType;
+    LocalServer server([&](const httplib::Request& req, httplib::Response& res) {
+        received = req.body;
+        contentType = req.get_header_value("Content-Type");
+        res.status = 404;
+        res.set_content("{\"code\":\"none\"}", "application/json");
+    });
+    CurlHttpClient client = MakeClient();
+    const HttpResult r =
+        Post(client, server.Url(), {{"name", "a b&c=d"}, {"中文", "值"}, {"empty", ""}});
+    EXPECT_EQ(received, "name=a%20b%26c%3Dd&%E4%B8%AD%E6%96%87=%E5%80%BC&empty=");
+    EXPECT_EQ(contentType, "application/x-www-form-urlencoded");
+    EXPECT_TRUE(r.transportOk) << "an answer came, whatever its status";
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.body, "{\"code\":\"none\"}");
+    EXPECT_TRUE(r.error.empty());
+}
+
+TEST_F(CurlHttpClientTest, TransportFailuresCarryTheirTextAndNoStatus) {
+    int closedPort = 0;
+    {
+        LocalServer gone([](const httplib::Request&, httplib::Response&) {});
+        closedPort = gone.port();
+    }
+    LocalServer slow([](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        res.set_content("late", "text/plain");
+    });
+    LocalServer huge([](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(2000, 'x'), "text/plain");
+    });
+    struct Case {
+        std::string url;
+        const char* words;
+    };
+    CurlHttpClient client = MakeClient({1, 0.5, 1000});
+    for (const Case& c :
+         {Case{"http://127.0.0.1:" + std::to_string(closedPort) + "/form", "onnect"},
+          Case{slow.Url(), "timed out"}, Case{"ftp://127.0.0.1/form", "rotocol"},
+          Case{huge.Url(), "longer than 1000 bytes"}}) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResult r = Post(client, c.url, {{"a", "1"}});
+        EXPECT_FALSE(r.transportOk) << c.url;
+        EXPECT_NE(r.error.find(c.words), std::string::npos) << c.url << ": " << r.error;
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+            << "given up by the total timeout, not by the server";
+    }
+}
+
+// A key and a certificate signed by itself, for 127.0.0.1.
+void MakeSelfSigned(const std::string& certFile, const std::string& keyFile) {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    FILE* c = std::fopen(certFile.c_str(), "wb");
+    PEM_write_X509(c, cert);
+    std::fclose(c);
+    FILE* k = std::fopen(keyFile.c_str(), "wb");
+    PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(k);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+TEST_F(CurlHttpClientTest, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    testing::TempFolder dir;
+    const std::string cert = (dir / "cert.pem").string();
+    const std::string key = (dir / "key.pem").string();
+    MakeSelfSigned(cert, key);
+    bool reached = false;
+    LocalServer server(
+        [&](const httplib::Request&, httplib::Response& res) {
+            reached = true;
+            res.set_content("secret", "text/plain");
+        },
+        std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()));
+    CurlHttpClient client = MakeClient();
+    const HttpResult r = Post(client, server.Url("https"), {{"a", "1"}});
+    EXPECT_FALSE(r.transportOk);
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_FALSE(reached) << "nothing is sent to an unverified server";
+}
+
+TEST_F(CurlHttpClientTest, GoingAwayCutsOffARequestInFlightWithoutItsCallback) {
+    LocalServer hung([](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        res.set_content("late", "text/plain");
+    });
+    bool called = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CurlHttpClient client = MakeClient({3, 10});
+        client.PostForm(hung.Url(), {{"a", "1"}}, [&](const HttpResult&) { called = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(client.InFlight(), 1u);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1800));
+    RunPosted();
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace zorbel
