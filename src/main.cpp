@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
     options.realtime = o.realtime;
     options.frames = o.frames;
     options.screenshot = o.screenshot;
+    options.width = o.windowWidth;
+    options.height = o.windowHeight;
+    options.captureFolder = o.dataDir;
     options.title = config->GetString("title", "Zorbel");
     // The Android side of this build: the configured channel, clipboard sharing, store pages
     // in the browser.

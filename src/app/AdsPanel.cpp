@@ -41,33 +41,18 @@ void AdsPanel::ShowAds() {
 void AdsPanel::UpdateBackground(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= data.size()) return;
     const AdsPanelData& record = data[static_cast<size_t>(index)];
-    if (background) {
+    if (BackgroundFitter* fitter = background.Get()) {
         engine::World* w = world();
         const auto picture = w ? w->resources().LoadPicture(record.imagePath) : std::nullopt;
         if (!picture) LogError("promotion picture '" + record.imagePath + "' is missing");
-        background->sprite = picture;
-        FitBackground();
+        // A panel shown in the frame it was made in: its fitter has not started yet.
+        if (!fitter->m_uiLayerRect) {
+            if (UIManager* ui = UIManager::Instance()) fitter->m_uiLayerRect = ui->GetRootRect();
+        }
+        fitter->SetImageSize(picture);
     }
     curIndex = index;
     UpdateFreeButton(index);
-}
-
-// Across the screen: the picture's full width, centred (wider screens: full height).
-void AdsPanel::FitBackground() {
-    engine::RectTransform* layer = CurRect();
-    engine::RectTransform* rect = background->gameObject()->rectTransform();
-    if (!layer || !rect || !background->sprite) return;
-    const engine::Vector2 picture = background->sprite->nativeSize;
-    const engine::Rect screen = layer->rect();
-    if (picture.x <= 0 || picture.y <= 0 || screen.width <= 0 || screen.height <= 0) return;
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->pivot = {0.5f, 0.5f};
-    const bool wideScreen = screen.width > screen.height;
-    if (wideScreen && picture.x / picture.y <= screen.width / screen.height) {
-        rect->sizeDelta = {picture.x * screen.height / picture.y, screen.height};
-    } else {
-        rect->sizeDelta = {screen.width, picture.y * screen.width / picture.x};
-    }
 }
 
 void AdsPanel::UpdateFreeButton(int32_t index) {

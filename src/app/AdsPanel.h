@@ -14,6 +14,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
 #include "ui/AdsPanelData.h"
+#include "ui/BackgroundFitter.h"
 #include "ui/BasePanelUI.h"
 
 namespace zorbel {
@@ -27,8 +28,8 @@ public:
     engine::Ref<engine::Button> rightButton;
     engine::Ref<engine::Button> freePlayButton;
     engine::Ref<engine::Text> freeButtonText;
-    // The picture, fitted across the screen.
-    engine::Ref<engine::Image> background;
+    // Fits each record's picture across the screen.
+    engine::Ref<BackgroundFitter> background;
     std::vector<AdsPanelData> data;
     int32_t curIndex = 0;
 
@@ -52,7 +53,6 @@ protected:
 
 private:
     void ReadRecords();
-    void FitBackground();
 };
 
 }  // namespace zorbel

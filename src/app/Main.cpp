@@ -13,6 +13,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "ui/UConst.h"
+#include "ui/UtilResources.h"
 
 namespace zorbel {
 
@@ -73,6 +74,10 @@ void Main::ApplyConfig(const Config& config) {
     links.privacyUrlAlt = config.GetString("links.PrivacyUrl_Alt");
     links.userAgreementUrlAlt = config.GetString("links.UserAgreementUrl_Alt");
     links.sorvikGamePage = config.GetString("links.sorvikGamePage");
+    moreGameSorvik = config.GetString("links.MoreGame_Sorvik");
+    moreGameGooglePlay = config.GetString("links.MoreGame_GooglePlay");
+    moreGameTapTap = config.GetString("links.MoreGame_TapTap");
+    ApplyMoreGameLinks();
     titleLinks.clear();
     if (const nlohmann::json* titles = config.Find("titles"); titles && titles->is_object()) {
         for (const auto& [name, record] : titles->items()) {
@@ -95,7 +100,16 @@ void Main::ApplyConfig(const Config& config) {
 void Main::Awake() {
     // The loop runs at m_targetFrameRate (MainLoop::kFramesPerSecond).
     GetChannel();
+    ApplyMoreGameLinks();
     if (gameObject() && !gameObject()->parent()) world()->DontDestroyOnLoad(gameObject());
+}
+
+void Main::ApplyMoreGameLinks() const {
+    using Store = Util::MoreGameLinks::Store;
+    const Store store = channelType == EChannelType::Sorvik       ? Store::Sorvik
+                        : channelType == EChannelType::GooglePlay ? Store::GooglePlay
+                                                                  : Store::Other;
+    Util::SetMoreGameLinks({store, moreGameSorvik, moreGameGooglePlay, moreGameTapTap});
 }
 
 void Main::Start() {

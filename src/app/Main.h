@@ -107,8 +107,15 @@ public:
     // Opens a link through the device; without one the link is logged and left.
     static void Open(std::string_view url);
 
+    // The links of the studio's list of games ("links.MoreGame_*"), for Util::MoreGame.
+    std::string moreGameSorvik;
+    std::string moreGameGooglePlay;
+    std::string moreGameTapTap;
+
 protected:
     void Awake() override;
+    // Tells Util::MoreGame the channel's store and the links.
+    void ApplyMoreGameLinks() const;
     void Start() override;
     void OnApplicationQuit() override;
 };

@@ -1,5 +1,6 @@
 #include "app/SorvikManager.h"
 
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -251,20 +252,19 @@ void SorvikManager::OnCheckUpdateAnswer(const HttpResult& result) {
     CheckUpdate(*cud);
 }
 
+int64_t SorvikManager::LastVersionNumber(std::string_view version) {
+    const size_t dot = version.rfind('.');
+    std::string last = Trim(dot == std::string_view::npos ? version : version.substr(dot + 1));
+    if (!last.empty() && last[0] == '+') last.erase(0, 1);
+    int32_t value = 0;
+    const char* end = last.data() + last.size();
+    const auto [ptr, ec] = std::from_chars(last.data(), end, value);
+    return ec == std::errc() && ptr == end && !last.empty() ? value : 0;
+}
+
 void SorvikManager::CheckUpdate(const CheckUpdateData& cud) {
     if (cud.code == "100" && cud.result && cud.result->force_update != "-1") {
-        const std::string& version = cud.result->last_client_version;
-        const size_t dot = version.rfind('.');
-        const std::string last = dot == std::string::npos ? version : version.substr(dot + 1);
-        // The last piece counts; one that is no whole number counts as 0.
-        int64_t latest = 0;
-        try {
-            size_t used = 0;
-            const long long parsed = std::stoll(last, &used);
-            if (used == last.size()) latest = parsed;
-        } catch (const std::exception&) {
-            latest = 0;
-        }
+        const int64_t latest = LastVersionNumber(cud.result->last_client_version);
         const Main* main = FindMain(world());
         const int64_t current = main ? main->curVersion : 0;
         if (current < latest) {

@@ -110,6 +110,10 @@ public:
     void CheckUpdate();
     void CheckUpdate(const CheckUpdateData& cud);
 
+    // The last dot-separated piece of a version as a 32-bit whole number (surrounding blanks
+    // and a sign allowed); 0 when it is none. "1.2.15" and "3.15" both give 15.
+    static int64_t LastVersionNumber(std::string_view version);
+
     // ----- gift codes
     void UseActivityKey(std::string_view activityKey, bool havePermission,
                         Callback successCallBack);

@@ -73,6 +73,7 @@ std::string UsageText() {
            "  --realtime              keep 30 frames a second when headless too (headless runs\n"
            "                          otherwise go as fast as they can)\n"
            "  --no-intro              start without the intro video\n"
+           "  --window WxH            window size in pixels (headless default 450x800)\n"
            "  --help                  show this text\n";
 }
 
@@ -117,7 +118,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--no-intro") {
             if (!flag(o.noIntro)) return fail("zorbel: option '--no-intro' takes no value");
         } else if (name == "--data-dir" || name == "--config" || name == "--screenshot" ||
-                   name == "--script" || name == "--frames" || name == "--clock-offset") {
+                   name == "--script" || name == "--frames" || name == "--clock-offset" ||
+                   name == "--window") {
             const std::optional<std::string> v = value();
             if (!v || v->empty()) return fail("zorbel: option '" + name + "' needs a value");
             if (name == "--data-dir") {
@@ -128,6 +130,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.screenshot = *v;
             } else if (name == "--script") {
                 o.script = *v;
+            } else if (name == "--window") {
+                // W x H, e.g. 1080x1920
+                const size_t x = v->find_first_of("xX");
+                const auto w =
+                    x == std::string::npos ? std::nullopt : ParseInteger<int>(v->substr(0, x));
+                const auto h =
+                    x == std::string::npos ? std::nullopt : ParseInteger<int>(v->substr(x + 1));
+                if (!w || !h || *w < 1 || *h < 1 || *w > kMaxWindowSide || *h > kMaxWindowSide) {
+                    return fail("zorbel: --window needs WIDTHxHEIGHT in pixels (1 to " +
+                                std::to_string(kMaxWindowSide) + " each), not '" + *v + "'");
+                }
+                o.windowWidth = *w;
+                o.windowHeight = *h;
             } else if (name == "--frames") {
                 const auto n = ParseInteger<int>(*v);
                 if (!n || *n < 1) {

@@ -2,7 +2,7 @@
 // The program's command line:
 //   zorbel [--data-dir DIR] [--config FILE] [--headless] [--frames N]
 //          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery]
-//          [--realtime] [--no-intro] [--help]
+//          [--realtime] [--no-intro] [--window WxH] [--help]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace zorbel {
+
+inline constexpr int kMaxWindowSide = 8192;
 
 struct CommandLineOptions {
     std::filesystem::path dataDir;     // always set after a successful parse (default: XDG)
@@ -22,6 +24,8 @@ struct CommandLineOptions {
     bool gallery = false;
     bool realtime = false;  // headless runs keep 30 frames a second of real time
     bool noIntro = false;   // the boot goes straight on to the game, without the intro video
+    int windowWidth = 0;    // 0: the default window size
+    int windowHeight = 0;
     bool help = false;
 };
 

@@ -137,6 +137,22 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
         c.op = ScriptOp::Tap;
         c.x = static_cast<float>(*x);
         c.y = static_cast<float>(*y);
+    } else if (word == "window") {
+        const std::string_view usage = "window W H";
+        const std::string_view ws = NextWord(rest);
+        const std::string_view hs = NextWord(rest);
+        if (!need(hs, usage) || !noMore(usage)) return std::nullopt;
+        const auto w = Whole(ws);
+        const auto h = Whole(hs);
+        if (!w || !h || *w < 1 || *h < 1 || *w > kScriptMaxWindowSide ||
+            *h > kScriptMaxWindowSide || ws.front() == '+' || hs.front() == '+') {
+            why = "window needs two whole pixel sizes from 1 to " +
+                  std::to_string(kScriptMaxWindowSide) + ", not " + Quote(ws) + " " + Quote(hs);
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Window;
+        c.x = static_cast<float>(*w);
+        c.y = static_cast<float>(*h);
     } else if (word == "expect-text") {
         const std::string_view usage = "expect-text OBJECT/PATH TEXT";
         c.path = std::string(NextWord(rest));
@@ -343,6 +359,14 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case ScriptOp::Tap:
             host_.Tap(c.x, c.y);
             return true;
+        case ScriptOp::Window: {
+            std::string why;
+            if (!host_.ResizeWindow(static_cast<int>(c.x), static_cast<int>(c.y), why))
+                return Failed(c, "window not resized: " + why);
+            // The next frame is laid out at the new size.
+            framesLeft_ = 1;
+            return false;
+        }
         case ScriptOp::ExpectText: {
             engine::GameObject* o = FindObjectByPath(world, c.path, true);
             if (!o) return Failed(c, "no object " + Quote(c.path));

@@ -14,6 +14,7 @@
 //   screenshot FILE         write a PNG of the frame as shown
 //   clock +SECONDS          move the device clock (whole seconds, + or -)
 //   fcm CODE [MESSAGE]      the desktop anti-addiction SDK reports CODE (from its own thread)
+//   window W H              resize the window to W x H pixels (the next frame has that size)
 //   quit                    end the program
 //
 // A command that fails ends the run with "script:LINE: reason".
@@ -42,6 +43,7 @@ enum class ScriptOp {
     Screenshot,
     Clock,
     Fcm,
+    Window,
     Quit
 };
 
@@ -73,6 +75,7 @@ struct Script {
 inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr int64_t kScriptMaxFrames = 108000;  // an hour at 30 frames a second
 inline constexpr int64_t kScriptMaxClockSeconds = 100LL * 366 * 86400;
+inline constexpr int kScriptMaxWindowSide = 8192;
 
 Script ParseScript(std::string_view text);
 // Reads and parses the file; a file that cannot be read is one error at line 0.
@@ -94,6 +97,11 @@ public:
     // Whether something is drawn over the scene that takes the pointer first.
     virtual bool OverlayShowing() const = 0;
     virtual void Tap(float x, float y) = 0;
+    // Resizes the window; false with the reason when it cannot be resized.
+    virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
+        why = "this program has no window to resize";
+        return false;
+    }
 };
 
 class ScriptRunner {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/World.h"
@@ -20,7 +21,11 @@ constexpr float kFromAboveOver = 380;
 }  // namespace
 
 void GuidePanel::Start() {
-    if (dialogBtn) dialogBtn->onClick.AddListener([this] { Hide(); });
+    if (dialogBtn)
+        dialogBtn->onClick.AddListener([this] {
+            StoreTransaction action;
+            Hide();
+        });
     if (handPicture) {
         pictureRest_ = handPicture->localPosition();
         pictureRestKnown_ = true;
@@ -80,6 +85,8 @@ void GuidePanel::ShowHand(engine::Button& target) {
         button->onClick = engine::Signal<>();  // none of the original's handlers
         button->interactable = true;
         button->onClick.AddListener([this] {
+            // The button's own action and the step reached are saved together.
+            StoreTransaction action;
             engine::Button* real = target_.Get();
             if (engine::Button* own = guideBtn.Get()) own->onClick.RemoveAllListeners();
             if (real) {

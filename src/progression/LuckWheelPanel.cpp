@@ -5,6 +5,7 @@
 #include "economy/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "progression/LuckWheelItem.h"
 #include "ui/Localization.h"
@@ -124,6 +125,7 @@ void LuckWheelPanel::OnSpinEnd(int turn) {
     const int segment = PaidSegment(turn);
     GameManager* game = GameManager::Instance();
     if (game && game->playerData) {
+        StoreTransaction action;
         const engine::Vector3 from = wheelTsf ? wheelTsf->position() : engine::Vector3{};
         auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel);
         if (segment % 2 == 1) {

@@ -4,6 +4,7 @@
 #include "app/PrivacyUI.h"
 #include "app/SDKManager.h"
 #include "app/SorvikFcm.h"
+#include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "ui/PromotionLinks.h"
+#include "ui/ScreenShot.h"
 #include "ui/UIManager.h"
 
 namespace zorbel {
@@ -43,6 +45,7 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
 
     engine::GameObject* canvas = CreateRootCanvas(world.activeScene(), "AppCanvas", 0.5f);
     canvas->GetComponent<engine::Canvas>()->sortingOrder = kAppCanvasSortingOrder;
+    FitToAnyScreen(*canvas);
     world.DontDestroyOnLoad(canvas);
     const std::string path = std::string(UIManager::PanelPath) + "PrivacyUI";
     if (engine::GameObject* dialog = world.InstantiatePrefab(path, canvas)) {
@@ -53,6 +56,13 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
     } else {
         LogError("the consent dialog '" + path + "' could not be made; the SDKs start without it");
     }
+
+    // F12 saves the screen into the data folder (a developer's tool, kept through loads).
+    engine::GameObject* shotObject = world.CreateObject("ScreenShot");
+    auto* shot = shotObject->AddComponent<ScreenShot>();
+    shot->prefix = "zorbel_";
+    shot->channelType = config.GetString("channel", "None");
+    shot->kc = engine::KeyCode::F12;
 
     // Both keep themselves through scene loads when they wake.
     facadeObject->SetActive(true);

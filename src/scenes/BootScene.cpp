@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/VideoPlayer.h"
 #include "platform/engine/World.h"
@@ -80,6 +81,7 @@ BootSettings BootSettings::FromConfig(const Config& config) {
 void BuildBootScene(engine::Scene& scene, const BootSettings& settings) {
     GameObject* root = CreateRootCanvas(scene, "SorvikManager", 0.5f);
     root->GetComponent<engine::Canvas>()->sortingOrder = kBootCanvasSortingOrder;
+    FitToAnyScreen(*root);
     auto* manager = root->AddComponent<SorvikManager>();
     manager->isDebug = settings.debug;
     manager->skipIntro = settings.skipIntro;
@@ -96,6 +98,8 @@ void BuildBootScene(engine::Scene& scene, const BootSettings& settings) {
         if (self) self->SkipVideo();
     });
     GameObject* bg = B::StretchedChild(*layer, "BgImage");
+    // Black to the screen's edges, also beside the portrait layout of a wide window.
+    bg->rectTransform()->sizeDelta = {B::kBackdropOverhang, B::kBackdropOverhang};
     manager->bgImage = B::AddImage(*bg, {}, engine::Color::FromHex(0x000000), true);
     manager->bgImage->color = engine::Color::FromHex(0x000000);
 

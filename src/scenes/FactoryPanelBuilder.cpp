@@ -15,6 +15,7 @@
 #include "platform/engine/ScrollRect.h"
 #include "platform/engine/World.h"
 #include "scenes/UiBuilder.h"
+#include "ui/BackgroundFitter.h"
 
 namespace zorbel {
 
@@ -279,6 +280,10 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
         GameObject* picture = B::StretchedChild(*background, farms[t]);
         pictures[t] = B::AddImage(*picture, "UI/Art/Background/" + std::string(animals[t]),
                                   Color::FromHex(0xBFE3A0));
+        // Covers the screen's whole height on tall screens instead of stretching.
+        auto* fitter = picture->AddComponent<BackgroundFitter>();
+        fitter->m_uiLayerRect = root->rectTransform();
+        fitter->fillLayer = true;
     }
     panel->chickenIcon = pictures[0];
     panel->duckIcon = pictures[1];

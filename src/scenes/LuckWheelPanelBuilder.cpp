@@ -34,7 +34,7 @@ constexpr float kWheel = 580;
 constexpr float kWheelY = 40;
 // Segment labels sit between the hub and the rim (the art's rim is at 0.41 of its size).
 constexpr float kLabelRadius = 170;
-constexpr Vector2 kLabel{130, 150};
+constexpr Vector2 kLabel{150, 150};
 constexpr float kIcon = 62;
 constexpr Vector2 kSpinButton{320, 112};
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
@@ -71,8 +71,8 @@ LuckWheelPanel* BuildLuckWheelPanel(GameObject& parent) {
         auto* item = segment->AddComponent<LuckWheelItem>();
         item->icon = B::ImageChild(*segment, "Icon", {}, B::Palette::Yellow, {kIcon, kIcon},
                                    {0, kLabel.y / 2 - kIcon / 2 - 4});
-        item->text = B::TextChild(*segment, "Text", {kLabel.x, 40}, {0, -14},
-                                  {30, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
+        item->text = B::TextChild(*segment, "Text", {kLabel.x, 48}, {0, -14},
+                                  {28, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
         panel->itemList.emplace_back(item);
     }
     B::ImageChild(*wheel, "Hub", Art::Hub, B::Palette::Yellow, {150, 150});

@@ -16,6 +16,7 @@
 #include "progression/TipPanel.h"
 #include "progression/TipPanelItem.h"
 #include "scenes/UiBuilder.h"
+#include "ui/ImageShadow.h"
 
 namespace zorbel {
 
@@ -113,6 +114,10 @@ MenuButton MakeMenuButton(GameObject& menu, std::string name, std::string_view p
                           std::string_view labelKey) {
     GameObject* object = B::Child(menu, std::move(name), {kMenuIcon, kMenuIcon}, {x, 14});
     B::AddImage(*object, picture, B::Palette::Blue, true);
+    // The round icons stand on the meadow: a soft shadow below each.
+    auto* shadow = object->AddComponent<ImageShadow>();
+    shadow->offset = {0, -5, 0};
+    shadow->shadowColor = engine::Color::FromHex(0x3B2616, 0.35f);
     auto* button = object->AddComponent<engine::Button>();
     if (!labelKey.empty()) {
         engine::Image* plate =

@@ -5,8 +5,10 @@
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
 #include "economy/SciencePanel.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "progression/AchievementManager.h"
@@ -34,7 +36,10 @@
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
+#include "scenes/UiBuilder.h"
 #include "scenes/UiPrefabs.h"
+#include "ui/BackgroundFitter.h"
+#include "ui/GameCamera.h"
 #include "ui/Localization.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
@@ -45,8 +50,12 @@ namespace zorbel {
 using engine::GameObject;
 
 namespace {
-// Between following the width and the height, as the other scenes do.
+// Until the scale matcher has looked at the screen: between width and height.
 constexpr float kMatchWidthOrHeight = 0.5f;
+// What the portrait screens leave uncovered on wide and short screens: the meadow,
+// dimmed a little so the game stands out.
+constexpr std::string_view kSideBackground = "UI/Art/Background/chicken";
+constexpr engine::Color kSideTint{0.55f, 0.6f, 0.55f, 1.0f};
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -65,6 +74,17 @@ void BuildMainScene(engine::Scene& scene) {
     auto* ui = canvasObject->AddComponent<UIManager>();
     ui->rootScaler = canvasObject->GetComponent<engine::CanvasScaler>();
     ui->rootLayer = canvasObject;
+    FitToAnyScreen(*canvasObject);
+    engine::GameObject* background = UiBuilder::Child(*canvasObject, "Background", {750, 1334});
+    engine::Image* backgroundImage = UiBuilder::AddImage(*background, kSideBackground, kSideTint);
+    backgroundImage->color = kSideTint;
+    background->AddComponent<BackgroundFitter>()->fillLayer = true;
+
+    // The game camera: nothing is drawn through it yet, but it tells the screen's edges.
+    engine::GameObject* cameraObject = scene.CreateObject("GameCamera");
+    auto* camera = cameraObject->AddComponent<GameCamera>();
+    camera->gameOrientation = GameOrientation::Portrait;
+    camera->curCamera = cameraObject->AddComponent<engine::Camera>();
 
     // Drawing order is child order: the farm, the main screen over it, then the rest.
     GameObject* farm = BuildFactoryPanel(*canvasObject);

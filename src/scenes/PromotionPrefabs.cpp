@@ -6,6 +6,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "scenes/UiBuilder.h"
+#include "ui/BackgroundFitter.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
 
@@ -58,7 +59,9 @@ void BuildAdsPanel(GameObject& panelObject) {
 
     // Sized to the picture when a record shows.
     engine::Image* picture = B::ImageChild(*root, "Background", {}, B::Palette::White, {750, 375});
-    panel->background = picture;
+    auto* fitter = picture->gameObject()->AddComponent<BackgroundFitter>();
+    fitter->m_image = picture;
+    panel->background = fitter;
     // At the picture's upper-right corner, whatever size the picture takes.
     panel->closeBtn = B::CloseButton(*picture->gameObject());
     engine::RectTransform* close = panel->closeBtn->gameObject()->rectTransform();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "scenes/MainScene.h"
+#include "ui/UIScaleMatcher.h"
 
 namespace zorbel {
 
@@ -14,6 +15,18 @@ GameObject* CreateRootCanvas(Scene& scene, const char* name, float match) {
     scaler->SetReferenceResolution({750, 1334});
     scaler->SetMatchWidthOrHeight(match);
     return root;
+}
+
+void FitToAnyScreen(GameObject& canvasObject) {
+    if (auto* canvas = canvasObject.GetComponent<Canvas>()) {
+        canvas->frame = canvasObject.GetComponent<CanvasScaler>()
+                            ? canvasObject.GetComponent<CanvasScaler>()->referenceResolution()
+                            : Vector2{750, 1334};
+        canvas->Refresh();
+    }
+    auto* matcher = canvasObject.AddComponent<UIScaleMatcher>();
+    matcher->rootScaler = canvasObject.GetComponent<CanvasScaler>();
+    matcher->layerRect = canvasObject.rectTransform();
 }
 
 void RegisterScenes(World& world) {

@@ -19,4 +19,9 @@ void BuildGalleryScene(engine::Scene& scene);
 // resolution (750 x 1334) and matches `match` (0 width .. 1 height).
 engine::GameObject* CreateRootCanvas(engine::Scene& scene, const char* name, float match);
 
+// Fits a root UI layer to any screen: its scaler's match follows the screen's ratio
+// (UIScaleMatcher), and its rectangle keeps the portrait reference's shape, centred, so
+// that nothing laid out in it is cut off or stretched on wide or short screens.
+void FitToAnyScreen(engine::GameObject& canvas);
+
 }  // namespace zorbel

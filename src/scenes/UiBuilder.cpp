@@ -130,7 +130,11 @@ GameObject* PanelRoot(GameObject& panelObject) {
 }
 
 engine::Image* Backdrop(GameObject& parent, Color color) {
-    return AddImage(*StretchedChild(parent, "Mask"), {}, color, true);
+    GameObject* mask = StretchedChild(parent, "Mask");
+    // Far past the layout's edges: it also dims (and guards) what a portrait layout
+    // leaves uncovered at the sides of a wide screen.
+    mask->rectTransform()->sizeDelta = {kBackdropOverhang, kBackdropOverhang};
+    return AddImage(*mask, {}, color, true);
 }
 
 engine::Image* PanelBackground(GameObject& parent, Vector2 size, Vector2 position) {

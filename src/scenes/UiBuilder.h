@@ -97,6 +97,9 @@ engine::Text* TextChild(engine::GameObject& parent, std::string name, engine::Ve
 
 // The panel's rootRect: a stretched child named "Root", hidden until the panel shows.
 engine::GameObject* PanelRoot(engine::GameObject& panelObject);
+// A full-screen dim that also swallows presses meant for the panels behind; it reaches
+// kBackdropOverhang / 2 beyond each edge of its parent.
+inline constexpr float kBackdropOverhang = 6000;
 // A full-screen dim that also swallows presses meant for the panels behind.
 engine::Image* Backdrop(engine::GameObject& parent, engine::Color color = Palette::Backdrop);
 // The cream rounded panel.

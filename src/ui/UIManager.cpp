@@ -25,6 +25,10 @@ UIManager::UIManager() {
 }
 
 void UIManager::Start() {
+    ApplyReferenceResolution();
+}
+
+void UIManager::ApplyReferenceResolution() {
     engine::World* w = World();
     if (!w) return;
     if (!rootScaler) {

@@ -78,6 +78,10 @@ public:
     // The manager's own rectangle (the root layer's); null (logged) when it has none.
     engine::RectTransform* GetRootRect();
 
+    // Gives rootScaler the reference resolution of the screen's orientation (at start,
+    // and again when the window is turned).
+    void ApplyReferenceResolution();
+
 protected:
     // Gives rootScaler its reference resolution from the screen's orientation.
     void Start() override;

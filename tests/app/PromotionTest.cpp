@@ -195,7 +195,8 @@ protected:
         return panel;
     }
     std::string Picture(const AdsPanel* p) const {
-        return p->background->sprite ? p->background->sprite->path : "(none)";
+        const engine::Image* image = p->background->m_image.Get();
+        return image && image->sprite ? image->sprite->path : "(none)";
     }
 };
 

@@ -132,6 +132,40 @@ TEST_F(SorvikGiftCodeTest, WithoutSharedStorageTheIdentityIsEmpty) {
     EXPECT_FALSE(std::filesystem::exists("/tarnixgame"));
 }
 
+TEST(SorvikHelpersTest, OnlyTheLastPieceOfAVersionCountsAndNoNumberCountsAsZero) {
+    for (const auto& [version, number] : {std::pair{"2.0.7", 7},
+                                          {"1.2.15", 15},
+                                          {"3.15", 15},
+                                          {"42", 42},
+                                          {"1.2.x", 0},
+                                          {"1.0.", 0},
+                                          {"", 0},
+                                          {"1.2. 9 ", 9},
+                                          {"1.+3", 3},
+                                          {"1.-3", -3},
+                                          {"1.3000000000", 0},
+                                          {"1.7b", 0}}) {
+        EXPECT_EQ(SorvikManager::LastVersionNumber(version), number) << version;
+    }
+}
+
+TEST(SorvikHelpersTest, AnswersAreReadByFieldNameAndAnythingButAnObjectIsUnreadable) {
+    const auto cud =
+        ReadCheckUpdateData(R"({"code":100,"extra":[1],"result":{"force_update":"2","tiptxt":null,)"
+                            R"("last_client_version":"1.0.7"}})");
+    ASSERT_TRUE(cud);
+    EXPECT_EQ(cud->code, "100") << "a number is taken in its text";
+    ASSERT_TRUE(cud->result);
+    EXPECT_EQ(cud->result->force_update, "2");
+    EXPECT_EQ(cud->result->tiptxt, "") << "missing or null: empty";
+    EXPECT_EQ(cud->result->msg, "");
+    EXPECT_FALSE(ReadCheckUpdateData(R"({"code":"100","result":"none"})")->result);
+    for (const char* body : {"", "null", "[]", "\"100\"", "{\"code\":", "<html>"}) {
+        EXPECT_FALSE(ReadCheckUpdateData(body)) << body;
+        EXPECT_FALSE(ReadActivityKeyData(body)) << body;
+    }
+}
+
 TEST(SorvikHelpersTest, TheTimestampRoundsHalvesToEvenAndTheDigestIsLowerCaseHex) {
     testing::FakeClock fake;
     Platform::SetClock(&fake);

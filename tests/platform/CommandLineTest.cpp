@@ -33,7 +33,7 @@ TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
     const CommandLineResult r = ParseCommandLine(
         Args({"--data-dir", "DIR/data", "--config", "DIR/config.json", "--headless", "--frames",
               "10", "--screenshot", "DIR/out.png", "--script", "DIR/play.txt", "--clock-offset",
-              "-3600", "--gallery", "--realtime", "--no-intro"}));
+              "-3600", "--gallery", "--realtime", "--no-intro", "--window", "1080x1920"}));
     ASSERT_FALSE(r.exitCode) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_EQ(o.dataDir, dir / "data");
@@ -47,6 +47,8 @@ TEST_F(CommandLineTest, GoodLinesFillTheOptions) {
     EXPECT_TRUE(o.gallery);
     EXPECT_TRUE(o.realtime);
     EXPECT_TRUE(o.noIntro);
+    EXPECT_EQ(o.windowWidth, 1080);
+    EXPECT_EQ(o.windowHeight, 1920);
 }
 
 TEST_F(CommandLineTest, ValuesMayFollowAnEqualsSignAndLaterOptionsWin) {
@@ -98,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "ten"}, "not 'ten'"}, BadLine{{"--frames", "0"}, "at least 1"},
         BadLine{{"--frames", "-5"}, "not '-5'"}, BadLine{{"--frames", "5x"}, "not '5x'"},
         BadLine{{"--frames", "99999999999"}, "not '99999999999'"},
+        BadLine{{"--window", "1080"}, "WIDTHxHEIGHT"},
+        BadLine{{"--window", "0x800"}, "not '0x800'"},
+        BadLine{{"--window", "450x-8"}, "not '450x-8'"},
+        BadLine{{"--window", "99999x800"}, "not '99999x800'"},
         BadLine{{"--clock-offset", "1.5"}, "whole number of seconds"},
         BadLine{{"--clock-offset="}, "needs a value"},
         BadLine{{"--headless=yes"}, "takes no value"},

@@ -32,9 +32,10 @@ TEST(ScriptParserTest, GoodLinesBecomeCommands) {
         "clock +600\n"
         "clock -30\n"
         "wait 0\n"
-        "quit\n");
+        "quit\n"
+        "window 1600 900\n");
     ASSERT_TRUE(s.ok()) << s.errors.front().Message();
-    ASSERT_EQ(s.commands.size(), 13u);
+    ASSERT_EQ(s.commands.size(), 14u);
     const auto& c = s.commands;
     EXPECT_EQ(c[0].op, ScriptOp::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -58,6 +59,9 @@ TEST(ScriptParserTest, GoodLinesBecomeCommands) {
     EXPECT_EQ(c[10].count, -30);
     EXPECT_EQ(c[12].op, ScriptOp::Quit);
     EXPECT_EQ(c[12].line, 15);
+    EXPECT_EQ(c[13].op, ScriptOp::Window);
+    EXPECT_FLOAT_EQ(c[13].x, 1600);
+    EXPECT_FLOAT_EQ(c[13].y, 900);
 }
 
 TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
@@ -92,6 +96,10 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"quit now", "unexpected 'now'"},
         {"fcm", "usage: fcm CODE"},
         {"fcm 2005x", "whole result code"},
+        {"window 800", "usage: window W H"},
+        {"window 0 800", "whole pixel sizes"},
+        {"window 800 450.5", "whole pixel sizes"},
+        {"window 9000 450", "whole pixel sizes"},
     };
     std::string text = "# header\n";
     for (const Case& c : cases) text += std::string(c.line) + "\nwait 1\n";

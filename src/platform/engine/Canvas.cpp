@@ -57,12 +57,22 @@ void Canvas::Refresh() {
     auto* scaler = GetComponent<CanvasScaler>();
     scale_ = scaler ? scaler->ScaleFactorFor(sw, sh) : 1.0f;
     const Vector2 size{sw / scale_, sh / scale_};
+    const FrameFit fit = FitFrame(size, frame);
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = size;
+    rect->sizeDelta = fit.size;
     rect->anchoredPosition = {size.x / 2, size.y / 2};
-    o->SetLocalScale({1, 1, 1});
+    o->SetLocalScale({fit.scale, fit.scale, 1});
     o->SetLocalEulerAngles({});
+    cover_ = {size.x / fit.scale, size.y / fit.scale};
+}
+
+Canvas::FrameFit Canvas::FitFrame(Vector2 screen, Vector2 frame) {
+    if (!(frame.x > 0) || !(frame.y > 0) || !(screen.x > 0) || !(screen.y > 0)) return {screen, 1};
+    const float scale = std::min({1.0f, screen.y / frame.y, screen.x / frame.x});
+    // As tall as the screen; as wide as the frame at most, so rows and bars never
+    // stretch sideways on wide screens.
+    return {{std::min(screen.x / scale, frame.x), screen.y / scale}, scale};
 }
 
 Vector2 Canvas::ScreenToLayout(Vector2 pixel) const {

@@ -40,7 +40,24 @@ public:
     // Canvases with a higher order are drawn (and hit) above lower ones.
     int sortingOrder = 0;
 
+    // A portrait layout in any window: with a frame set (the reference layout's size,
+    // e.g. 750 x 1334), the canvas rectangle is no wider than the frame and as tall as
+    // the screen, centred, and scaled down where the screen is too short for the frame's
+    // height. Nothing laid out in it is then cut off or stretched sideways; what it leaves
+    // uncovered at the sides is the screen's (see coverSize). (0, 0): the whole screen.
+    Vector2 frame;
+
+    struct FrameFit {
+        Vector2 size;     // the rectangle, in the canvas object's own units
+        float scale = 1;  // of the canvas object
+    };
+    // The frame's rectangle on a screen of `screen` layout units.
+    static FrameFit FitFrame(Vector2 screen, Vector2 frame);
+
     float scaleFactor() const { return scale_; }
+    // The whole screen in the canvas object's own units (larger than its rectangle when a
+    // frame leaves the sides uncovered).
+    Vector2 coverSize() const { return cover_; }
     void Refresh();
     // Window pixels (origin top-left, y down) to layout units and back.
     Vector2 ScreenToLayout(Vector2 pixel) const;
@@ -55,6 +72,7 @@ protected:
 
 private:
     float scale_ = 1.0f;
+    Vector2 cover_;
     bool warned_ = false;
 };
 

@@ -151,6 +151,7 @@ void World::Step(float dt) {
     std::vector<std::function<void()>> endOfFrame;
     endOfFrame.swap(endOfFrame_);
     for (auto& fn : endOfFrame) fn();
+    keysDown_.clear();
     FlushDestroyed();
     ProcessSceneLoads();
     FlushDestroyed();

@@ -10,9 +10,12 @@
 // that has no object at hand. Everything here runs on the main thread, except
 // mainThreadQueue().Post, which any thread may call.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +31,9 @@ namespace zorbel::engine {
 class Resources;
 class Tweens;
 class EventSystem;
+
+// The keys the game reads (ScreenShot's key among them).
+enum class KeyCode { None, S, F12, Escape };
 
 // A scene loading in the background. progress runs to 0.9 while loading and stays
 // there while activation is held back (allowSceneActivation false); the scene then
@@ -78,6 +84,20 @@ public:
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+
+    // ----- keyboard: keys that went down since the last frame, told by the window layer;
+    // readable during the next Step, forgotten at its end
+    void PressKey(KeyCode key) { keysDown_.insert(key); }
+    bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) > 0; }
+
+    // ----- screen capture: the window layer writes the next drawn frame as PNG (a
+    // relative file goes into the capture folder the program chose)
+    void RequestScreenCapture(std::filesystem::path file) { capture_ = std::move(file); }
+    std::optional<std::filesystem::path> TakeScreenCaptureRequest() {
+        std::optional<std::filesystem::path> file = std::move(capture_);
+        capture_.reset();
+        return file;
+    }
 
     // ----- scenes
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -167,6 +187,8 @@ private:
     uint64_t frameCount_ = 0;
     bool stepping_ = false;
     bool quitRequested_ = false;
+    std::set<KeyCode> keysDown_;
+    std::optional<std::filesystem::path> capture_;
     int screenWidth_ = 750;
     int screenHeight_ = 1334;
 

@@ -162,6 +162,16 @@ bool EventRouter::Handle(const SDL_Event& e) {
                 default:
                     return false;
             }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) return true;
+            const engine::KeyCode key = e.key.keysym.sym == SDLK_F12      ? engine::KeyCode::F12
+                                        : e.key.keysym.sym == SDLK_s      ? engine::KeyCode::S
+                                        : e.key.keysym.sym == SDLK_ESCAPE ? engine::KeyCode::Escape
+                                                                          : engine::KeyCode::None;
+            if (key == engine::KeyCode::None) return false;
+            world_.PressKey(key);
+            return true;
+        }
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             SetPaused(true);

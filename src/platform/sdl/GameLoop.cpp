@@ -67,6 +67,11 @@ void GameLoop::Update(double frameSeconds) {
     SyncScreen();
     if (beforeStep_) beforeStep_();
     world_->Step(static_cast<float>(frameSeconds));
+    if (auto capture = world_->TakeScreenCaptureRequest()) {
+        pendingCapture_ = capture->is_relative() && !Options().captureFolder.empty()
+                              ? Options().captureFolder / *capture
+                              : *capture;
+    }
     if (script_ && !scriptEnded_ && script_->Advance() != ScriptRunner::State::Running) {
         EndScript();
     }
@@ -85,7 +90,7 @@ bool GameLoop::NeedsDrawing() {
     const bool changed = renderer_ && renderer_->Prepare(*world_);
     const bool overlays = input_->AnyOverlayShowing();
     const bool needed = !keepsPicture_ || changed || forceDraw_ || pendingShot_ ||
-                        !Notices().Empty() || overlays || overlaysDrawn_;
+                        pendingCapture_ || !Notices().Empty() || overlays || overlaysDrawn_;
     forceDraw_ = false;
     overlaysDrawn_ = overlays;
     return needed;
@@ -100,6 +105,11 @@ void GameLoop::Draw() {
 }
 
 void GameLoop::FrameDrawn() {
+    if (pendingCapture_) {
+        const std::filesystem::path file = *pendingCapture_;
+        pendingCapture_.reset();
+        if (Video().SaveScreenshot(file)) LogInfo("screenshot written: " + file.string());
+    }
     if (!pendingShot_) return;
     const std::filesystem::path file = *pendingShot_;
     pendingShot_.reset();
@@ -131,6 +141,27 @@ void GameLoop::Finish() {
         quitSent_ = true;
         world_->BroadcastQuit();
     }
+}
+
+bool GameLoop::ResizeWindow(int width, int height, std::string& why) {
+    SDL_Window* window = Video().Window();
+    if (!window) {
+        why = "there is no window";
+        return false;
+    }
+    SDL_SetWindowSize(window, width, height);
+    // The renderer follows the window once SDL has seen the change.
+    SDL_PumpEvents();
+    forceDraw_ = true;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != width || h != height) {
+        why = "the window is " + std::to_string(w) + "x" + std::to_string(h);
+        return false;
+    }
+    LogInfo("window resized to " + std::to_string(width) + "x" + std::to_string(height));
+    return true;
 }
 
 bool GameLoop::ShiftClock(int64_t seconds, std::string& why) {

@@ -67,6 +67,7 @@ private:
     bool ShiftClock(int64_t seconds, std::string& why) override;
     bool OverlayShowing() const override { return input_->AnyOverlayShowing(); }
     void Tap(float x, float y) override { input_->Tap(x, y); }
+    bool ResizeWindow(int width, int height, std::string& why) override;
 
     void SyncScreen();
     void EndScript();
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<std::filesystem::path> pendingShot_;
+    // A screenshot the game asked for (ScreenShot), written like the script's.
+    std::optional<std::filesystem::path> pendingCapture_;
     std::function<void()> beforeStep_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;

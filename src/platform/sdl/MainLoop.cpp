@@ -28,6 +28,8 @@ bool MainLoop::Start() {
     VideoOptions video;
     video.headless = options_.headless;
     video.title = options_.title;
+    video.width = options_.width;
+    video.height = options_.height;
     if (!video_.Open(video)) return false;
     IMG_Init(IMG_INIT_PNG);
     fonts_ = std::make_unique<FontProvider>();

@@ -27,6 +27,11 @@ struct MainLoopOptions {
     int audioChannels = 10;
     // Headless runs keep 30 frames a second of real time too (idle-CPU measurements).
     bool realtime = false;
+    // Window size in pixels; 0 x 0: the default (fitted to the display, or 450 x 800 headless).
+    int width = 0;
+    int height = 0;
+    // Where the game's own screenshots go (relative file names); empty: the working folder.
+    std::filesystem::path captureFolder;
 };
 
 class MainLoop {

@@ -8,9 +8,12 @@ extern "C" {
 }
 
 #include <cstring>
+#include <vector>
 
 namespace zorbel {
 namespace {
+
+constexpr size_t kPadding = 256;
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -31,6 +34,9 @@ struct FfmpegVideoDecoder::State {
     int64_t startPts = 0;
     double frameRate = 30;
     bool flushing = false;  // the file is read to its end; the decoder gives what it holds
+    // swscale's vector code writes whole blocks of pixels and may run past the end of a row
+    // whose width is no multiple of its block: it converts into this padded buffer.
+    std::vector<uint8_t> scratch;
     int64_t framesOut = 0;
 
     ~State() {
@@ -135,10 +141,12 @@ bool FfmpegVideoDecoder::NextFrame(VideoFrame& frame, std::string& error) {
     }
     frame.width = w;
     frame.height = h;
-    frame.rgba.resize(static_cast<size_t>(w) * h * 4);
-    uint8_t* planes[4] = {frame.rgba.data(), nullptr, nullptr, nullptr};
+    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    s.scratch.resize(bytes + kPadding);
+    uint8_t* planes[4] = {s.scratch.data(), nullptr, nullptr, nullptr};
     int pitches[4] = {w * 4, 0, 0, 0};
     sws_scale(s.scaler, in->data, in->linesize, 0, h, planes, pitches);
+    frame.rgba.assign(s.scratch.begin(), s.scratch.begin() + static_cast<std::ptrdiff_t>(bytes));
     const int64_t pts = in->best_effort_timestamp;
     frame.time = pts != AV_NOPTS_VALUE ? static_cast<double>(pts - s.startPts) * s.timeBase
                                        : static_cast<double>(s.framesOut) / s.frameRate;
