@@ -3,13 +3,17 @@
 // frames a second. An output tick and a countdown run fall on every thirtieth frame, so
 // the mean over many iterations is the mean frame of play. Measured twice: the world's
 // step alone (headless), and the step with the whole scene drawn by the software renderer
-// at the window's size (450 x 800).
+// at the window's size (450 x 800). Both again with three coin and diamond bursts in
+// flight the whole time (a new one starts as the oldest ends).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "economy/FactoryPanel.h"
+#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -71,6 +75,32 @@ struct RunningMainScene {
         return false;
     }
 
+    // A burst lives 1.8 s (53 to 54 frames): starting one every 17 frames keeps three
+    // flying, now and then a fourth for a frame or two.
+    static constexpr int kBurstEvery = 17;
+    int burstFrame = 0;
+    int burstsStarted = 0;
+
+    void StartBurstsAsTheyEnd() {
+        if (burstFrame++ % kBurstEvery != 0) return;
+        if (auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel)) {
+            const MoneyType kind = burstsStarted++ % 2 ? MoneyType::Diamond : MoneyType::Coin;
+            // From the collect button, as collecting does.
+            const auto* farm = Link<FactoryPanel>(game->factoryPanel);
+            fly->ShowFlyMoney(kind, farm && farm->getBtn ? farm->getBtn->gameObject()->position()
+                                                         : engine::Vector3{});
+        }
+    }
+    // Bursts in flight: the copies under the burst layer (its template aside).
+    int FlyingBursts() const {
+        engine::GameObject* layer = world->Find("UIRootCanvas")->FindChild("FlyCoinPanel");
+        int n = 0;
+        for (size_t i = 0; layer && i < layer->childCount(); ++i) {
+            n += layer->child(i)->name() == "FlyCoin" && !layer->child(i)->IsDestroying();
+        }
+        return n;
+    }
+
     void Frame() {
         // The device clock moves on with frame time, one second every 30 frames.
         if (++frame == 30) {
@@ -123,6 +153,66 @@ void MainSceneFrameDrawn(benchmark::State& state) {
     video.Close();
 }
 BENCHMARK(MainSceneFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+void MainSceneFrameThreeBurstsHeadless(benchmark::State& state) {
+    RunningMainScene scene;
+    if (!scene.Ready(state)) return;
+    // Until the third burst is up.
+    for (int i = 0; i < 2 * RunningMainScene::kBurstEvery + 1; ++i) {
+        scene.StartBurstsAsTheyEnd();
+        scene.Frame();
+    }
+    int least = 99;
+    for (auto _ : state) {
+        scene.StartBurstsAsTheyEnd();
+        scene.Frame();
+        least = std::min(least, scene.FlyingBursts());
+    }
+    if (least < 3) state.SkipWithError("fewer than three bursts were flying");
+    state.counters["leastBursts"] = least;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(MainSceneFrameThreeBurstsHeadless)->Unit(benchmark::kMicrosecond);
+
+void MainSceneFrameThreeBurstsDrawn(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlVideo video;
+    VideoOptions options;
+    options.headless = true;
+    if (!video.Open(options)) {
+        state.SkipWithError("no headless video");
+        return;
+    }
+    {
+        FontProvider fonts;
+        TextRenderer text(video.Renderer(), fonts);
+        TextureCache textures(video.Renderer());
+        SceneRenderer renderer(video.Renderer(), text, textures);
+        const SDL_Point size = video.Size();
+        RunningMainScene scene(size.x, size.y);
+        if (scene.Ready(state)) {
+            auto frame = [&] {
+                scene.StartBurstsAsTheyEnd();
+                scene.Frame();
+                video.Clear({0, 0, 0, 255});
+                renderer.Draw(*scene.world);
+                SDL_RenderFlush(video.Renderer());
+                text.EndFrame();
+            };
+            for (int i = 0; i < 2 * RunningMainScene::kBurstEvery + 1; ++i) frame();
+            int least = 99;
+            for (auto _ : state) {
+                frame();
+                least = std::min(least, scene.FlyingBursts());
+            }
+            if (least < 3) state.SkipWithError("fewer than three bursts were flying");
+            state.counters["leastBursts"] = least;
+            state.counters["images"] = renderer.LastFrame().images;
+        }
+    }
+    video.Close();
+}
+BENCHMARK(MainSceneFrameThreeBurstsDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorbel

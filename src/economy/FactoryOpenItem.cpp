@@ -3,6 +3,7 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "platform/StoreTransaction.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -38,7 +39,10 @@ void FactoryOpenItem::CDText() {
     const int64_t remaining = Remaining();
     if (remaining <= 0) {
         factoryData->OpenFactoryFinish();
-        if (panel) panel->ShowFactory();
+        if (panel) {
+            panel->ShowFactory();
+            panel->Celebrate(FarmMoment::Built);
+        }
         return;
     }
     if (cdText) cdText->SetText(Util::GetStringByTime(remaining));
@@ -52,7 +56,7 @@ void FactoryOpenItem::OnOpenBtnClick() {
     // The price and the started timer are saved together.
     StoreTransaction action;
     if (!game->UseMoney(openUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");

@@ -11,16 +11,19 @@
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "ui/Flourish.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
+#include "ui/UIManager.h"
 
 namespace zorbel {
 
 namespace {
 constexpr float kGuideDelay = 0.2f;
 constexpr float kCellSizeDelay = 0.02f;
+constexpr float kLevelUpTipSeconds = 2.0f;
 }  // namespace
 
 GameManager* FactoryPanel::Game() {
@@ -242,8 +245,9 @@ void FactoryPanel::UpdateFactoryOPSpeed() {
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (!factorySpeedText || !farm) return;
+    // The output, what the farm is about, is drawn as large as the rows' labels.
     factorySpeedText->SetText(FormatComposite(
-        "{1}({2}/{3})\n{0}/s",
+        "{1}({2}/{3})\n<size=30>{0}/s</size>",
         {farm->factoryOutputSpeed.ToString(), GameManager::GetFactoryName(curFactoryType),
          std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
 }
@@ -252,7 +256,51 @@ void FactoryPanel::UpdateUnGetMoney() {
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (getMoneyText && farm) getMoneyText->SetText(farm->unGetMoney.ToString());
+    ShowCollectable(farm && !farm->unGetMoney.IsZero());
     if (GuideLink* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
+}
+
+void FactoryPanel::ShowCollectable(bool collectable) {
+    if (!getBtn) return;
+    // Greyed, and not pressable, while there is nothing to collect.
+    getBtn->interactable = collectable;
+    if (auto* image = getBtn->GetComponent<engine::Image>()) {
+        image->material = collectable ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
+    if (collectText) {
+        collectText->material =
+            collectable ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
+}
+
+void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
+    engine::GameObject* layer = effectsLayer.Get();
+    if (moment == FarmMoment::LineBought) {
+        if (!row) return;
+        Flourish::Pop(*row);
+        if (layer) Flourish::Burst(*layer, row->position(), Flourish::BurstKind::Sparkles);
+        return;
+    }
+    SoundManager::Play("Updrage");
+    if (engine::GameObject* info = infoRoot.Get()) {
+        Flourish::Pop(*info);
+        if (layer) Flourish::Burst(*layer, info->position(), Flourish::BurstKind::Confetti);
+    }
+    if (moment != FarmMoment::LevelledUp) return;
+    GameManager* game = Game();
+    const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
+    if (!farm) return;
+    const engine::Ref<engine::GameObject>* badges[] = {&chickenLevelRoot, &duckLevelRoot,
+                                                       &gooseLevelRoot};
+    const int type = ToInt(curFactoryType);
+    if (type >= 0 && type < 3) {
+        if (engine::GameObject* badge = badges[type]->Get()) Flourish::Pop(*badge);
+    }
+    engine::World* w = world();
+    if (UIManager* ui = w ? w->FindObjectOfType<UIManager>() : nullptr) {
+        ui->ShowMessageTip(Localization::Format("levelUpDone", farm->factoryLevel),
+                           kLevelUpTipSeconds);
+    }
 }
 
 // ----- presses --------------------------------------------------------------------------

@@ -32,6 +32,9 @@ class FactoryUpgradeItem;
 class GameManager;
 class UnitItem;
 
+// Moments of a farm that the screen celebrates.
+enum class FarmMoment { LineBought, Expanded, LevelledUp, Built };
+
 class FactoryPanel : public BasePanelUI, public FactoryPanelLink {
 public:
     using BasePanelUI::Show;
@@ -68,6 +71,10 @@ public:
     engine::Ref<engine::Text> collectText;
     engine::Ref<engine::Text> getMoneyText;
     engine::Ref<engine::Text> factorySpeedText;
+    // The farm's card (it pops when the farm grows) and the layer above everything where
+    // bursts fly.
+    engine::Ref<engine::GameObject> infoRoot;
+    engine::Ref<engine::GameObject> effectsLayer;
 
     engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
     engine::Ref<engine::RectTransform> rootTsf;
@@ -102,6 +109,10 @@ public:
     UnitItem* GetUnitItem(int index) const;
     const Pictures& EggIconList(FactoryType type) const;
 
+    // A pop and a burst for a moment of the shown farm; `row` is the line's row when a line
+    // was bought. A level-up also says the new level in a tip.
+    void Celebrate(FarmMoment moment, engine::GameObject* row = nullptr);
+
     // Tabs and collect button, as pressed.
     void OnTab(FactoryType type);
     void OnGetBtnClick();
@@ -119,6 +130,7 @@ private:
     void SetCellSize();
     void ShowTabs(GameManager& game);
     void ApplyUnlockingRule(GameManager& game);
+    void ShowCollectable(bool collectable);
     static GameManager* Game();
 
     bool warnedNoGame_ = false;

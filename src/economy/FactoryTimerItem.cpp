@@ -4,6 +4,7 @@
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
@@ -122,7 +123,7 @@ void FactoryTimerItem::SkipByDiamond() {
     // The diamonds and the skipped timer are saved together.
     StoreTransaction action;
     if (!game->UseDiamond(diamondSkipUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughDiamonds();
         return;
     }
     EndTimerNow(*factoryData);

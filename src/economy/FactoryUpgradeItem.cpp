@@ -3,9 +3,14 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "platform/StoreTransaction.h"
+#include "platform/engine/World.h"
 #include "ui/Localization.h"
+#include "ui/MessageBoxUI.h"
 #include "ui/SoundManager.h"
+#include "ui/UConst.h"
+#include "ui/UIManager.h"
 #include "ui/Util.h"
 
 namespace zorbel {
@@ -47,13 +52,17 @@ void FactoryUpgradeItem::CDText() {
     }
     if (factoryUpgradeType == FactoryUpgradeType::LevelUp) {
         factoryData->FactoryLevelUpFinish();
-        if (panel) panel->ShowFactory();
+        if (panel) {
+            panel->ShowFactory();
+            panel->Celebrate(FarmMoment::LevelledUp);
+        }
     } else {
         factoryData->FactoryGrowFinish();
         if (panel) {
             panel->UpdateItemList();
             // The slot count in the farm's info changed too.
             panel->UpdateFactoryOPSpeed();
+            panel->Celebrate(FarmMoment::Expanded);
         }
     }
 }
@@ -62,10 +71,40 @@ void FactoryUpgradeItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     // The offer is hidden while a timer runs; a press arriving anyway must not pay twice.
     if (!game || !factoryData || factoryData->upgradeIng > 0) return;
+    if (factoryUpgradeType == FactoryUpgradeType::LevelUp && game->playerData &&
+        game->playerData->money >= upgradeUse) {
+        // A level-up empties every line: the player says yes first, and pays only then.
+        engine::World* w = world();
+        UIManager* ui = w ? w->FindObjectOfType<UIManager>() : nullptr;
+        if (auto* box =
+                ui ? ui->GetPanel<MessageBoxUI>(UConst::MessageBoxUI_TemplateName) : nullptr) {
+            engine::Ref<FactoryUpgradeItem> self(this);
+            FactoryData* farm = factoryData;
+            box->ShowMessageTwoBtn(
+                Localization::Format("levelUpConfirm", factoryData->factoryLevel + 1),
+                Localization::Text("Btn_OK"), Localization::Text("Btn_Cancel"),
+                [self, farm] {
+                    FactoryUpgradeItem* item = self.Get();
+                    // The same offer still on screen: nothing changed while the box was up.
+                    if (item && item->factoryData == farm &&
+                        item->factoryUpgradeType == FactoryUpgradeType::LevelUp) {
+                        item->PayAndStart();
+                    }
+                },
+                nullptr);
+            return;
+        }
+    }
+    PayAndStart();
+}
+
+void FactoryUpgradeItem::PayAndStart() {
+    GameManager* game = Game();
+    if (!game || !factoryData || factoryData->upgradeIng > 0) return;
     // The price and the started timer are saved together.
     StoreTransaction action;
     if (!game->UseMoney(upgradeUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");

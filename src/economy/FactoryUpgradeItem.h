@@ -27,7 +27,9 @@ public:
     void BtnEvent() override;
 
 private:
+    // A level-up asks first (it empties the lines); expanding pays at once.
     void OnUpgradeBtnClick();
+    void PayAndStart();
 };
 
 }  // namespace zorbel

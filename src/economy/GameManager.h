@@ -88,8 +88,8 @@ public:
     bool autoCollect = false;
     bool speedx2 = false;
     bool speedx3 = false;
-    engine::Color colorGreen = engine::Color::FromHex(0x3FBF4A);
-    engine::Color colorGray = engine::Color::FromHex(0x9A9A9A);
+    engine::Color colorGreen = engine::Color::FromHex(0x62D052);
+    engine::Color colorGray = engine::Color::FromHex(0x7A7A7A);
 
     // Screens of the main scene, set by the scene builder.
     engine::Ref<engine::Component> mainPnael;

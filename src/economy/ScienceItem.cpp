@@ -6,6 +6,7 @@
 #include "economy/ScienceManager.h"
 #include "economy/SciencePanel.h"
 #include "platform/Log.h"
+#include "platform/StoreTransaction.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -117,6 +118,8 @@ void ScienceItem::OnStudyBtnClick() {
         return;
     }
     ScienceData& item = *scienceData;
+    // The payment and the new level are saved together.
+    StoreTransaction action;
     if (item.scienceType == ScienceType::Diamond) {
         // The highest level offers nothing (its button is hidden anyway).
         if (item.level >= UConst::Value_DiamondScienceMaxLevel) return;

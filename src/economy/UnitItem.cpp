@@ -5,8 +5,10 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
+#include "economy/PaymentRefusal.h"
 #include "economy/UnitData.h"
 #include "platform/StoreTransaction.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -39,7 +41,9 @@ void UnitItem::Init(UnitData* unit, FactoryData* farm) {
     factoryData = farm;
     lineIndex_ = unit ? unit->index : -1;
     UpdateUnitItem();
-    if (!farm || curLayingFactory == farm->factoryType) return;
+    // The same farm at the same level keeps its cycle; after a level-up the line is a
+    // new one, with no eggs and no countdown yet.
+    if (!farm || (curLayingFactory == farm->factoryType && curLayingIndex == farm->index)) return;
     if (eggIcon && panel) {
         const auto& pictures = panel->EggIconList(farm->factoryType);
         if (lineIndex_ >= 0 && static_cast<size_t>(lineIndex_) < pictures.size()) {
@@ -49,6 +53,7 @@ void UnitItem::Init(UnitData* unit, FactoryData* farm) {
         }
     }
     curLayingFactory = farm->factoryType;
+    curLayingIndex = farm->index;
     LayEgg();
 }
 
@@ -95,14 +100,28 @@ void UnitItem::UpdateUnitItem() {
         outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));
     }
     if (unit->level >= UConst::Value_LevelMax) {
+        ShowUpgradeFinished(true);
         if (upgradeText) upgradeText->SetText(Localization::Text("maxLevel"));
-        if (upgradeBtnImage) upgradeBtnImage->color = colorDis;
         return;
     }
+    ShowUpgradeFinished(false);
     if (upgradeText) upgradeText->SetText(unit->updrageUse.ToString());
     const bool affordable = money >= unit->updrageUse;
     if (canUpgradeTip) canUpgradeTip->SetActive(affordable);
     if (upgradeBtnImage) upgradeBtnImage->color = affordable ? colorNormal : colorDis;
+}
+
+void UnitItem::ShowUpgradeFinished(bool finished) {
+    if (upgradeCoin) upgradeCoin->SetActive(!finished);
+    if (upgradeBtn) upgradeBtn->interactable = !finished;
+    if (finished && upgradeBtnImage) upgradeBtnImage->color = colorMax;
+    if (!upgradeText) return;
+    upgradeText->color = finished ? maxTextColor : upgradeTextColor;
+    if (engine::RectTransform* rect = upgradeText->rectTransform();
+        rect && upgradeTextWidth > 0 && maxTextWidth > 0) {
+        rect->anchoredPosition.x = finished ? 0 : upgradeTextX;
+        rect->sizeDelta.x = finished ? maxTextWidth : upgradeTextWidth;
+    }
 }
 
 void UnitItem::StopEggCycle() {
@@ -143,7 +162,7 @@ void UnitItem::OnOpenBtnClick() {
     // The price and the line are saved together.
     StoreTransaction action;
     if (!game->UseMoney(unit->openUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");
@@ -153,6 +172,7 @@ void UnitItem::OnOpenBtnClick() {
     UpdateUnitItem();
     LayEgg();
     if (panel) panel->UpdateFactoryOPSpeed();
+    if (panel) panel->Celebrate(FarmMoment::LineBought, gameObject());
     if (MissionLink* missions = game->Missions()) {
         missions->FactoryMission(MissionType::FactoryUnitCount);
     }
@@ -164,7 +184,7 @@ void UnitItem::OnUpgradeBtnClick() {
     if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
     StoreTransaction action;
     if (!game->UseMoney(unit->updrageUse)) {
-        SoundManager::Play("Error");
+        PaymentRefusal::NotEnoughCoins();
         return;
     }
     SoundManager::Play("UseMoney");

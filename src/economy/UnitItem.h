@@ -47,12 +47,24 @@ public:
     engine::Ref<engine::GameObject> canUpgradeTip;
     engine::Color colorNormal = engine::Color::White();
     engine::Color colorDis = engine::Color::FromHex(0x8A8A8A);
+    // The finished look of a line at the top level: the coin gone, the label across the
+    // button in its own ink, the button in its own tint and no longer pressable.
+    engine::Ref<engine::GameObject> upgradeCoin;
+    engine::Color colorMax = engine::Color::FromHex(0xF6C945);
+    engine::Color upgradeTextColor = engine::Color::White();
+    engine::Color maxTextColor = engine::Color::FromHex(0x5A3A22);
+    // Where the label sits beside the coin (x and width), and across the whole button.
+    float upgradeTextX = 0;
+    float upgradeTextWidth = 0;
+    float maxTextWidth = 0;
 
     engine::Ref<engine::Text> eggCount;
     engine::Ref<engine::Image> eggCDImage;
     engine::Ref<engine::Image> eggIcon;
     // The farm whose egg cycle the row runs.
     FactoryType curLayingFactory = FactoryType::None;
+    // The farm index (level and type) of that cycle: a level-up gives the farm new lines.
+    int32_t curLayingIndex = -1;
 
     void Init(UnitData* unit, FactoryData* farm);
     void UpdateUnitItem();
@@ -82,6 +94,8 @@ private:
     UnitData* CurrentUnit() const;
     void StopEggCycle();
     void OnEggLaid();
+    // The upgrade button's price look, or its finished look at the top level.
+    void ShowUpgradeFinished(bool finished);
 
     Running running_;
     int32_t lineIndex_ = -1;

@@ -137,6 +137,50 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
         c.op = ScriptOp::Tap;
         c.x = static_cast<float>(*x);
         c.y = static_cast<float>(*y);
+    } else if (word == "drag") {
+        const std::string_view usage = "drag FROM_X FROM_Y TO_X TO_Y";
+        std::string_view words[4];
+        for (auto& w : words) w = NextWord(rest);
+        if (!need(words[3], usage) || !noMore(usage)) return std::nullopt;
+        float values[4];
+        for (int i = 0; i < 4; ++i) {
+            const auto v = Number(words[i]);
+            if (!v || *v < 0) {
+                why = "drag needs four pixel positions of at least 0, not " + Quote(words[i]);
+                return std::nullopt;
+            }
+            values[i] = static_cast<float>(*v);
+        }
+        c.op = ScriptOp::Drag;
+        c.x = values[0];
+        c.y = values[1];
+        c.toX = values[2];
+        c.toY = values[3];
+    } else if (word == "wheel") {
+        const std::string_view usage = "wheel X Y STEPS";
+        const std::string_view xs = NextWord(rest);
+        const std::string_view ys = NextWord(rest);
+        std::string_view steps = NextWord(rest);
+        if (!need(steps, usage) || !noMore(usage)) return std::nullopt;
+        const auto x = Number(xs);
+        const auto y = Number(ys);
+        if (!x || !y || *x < 0 || *y < 0) {
+            why =
+                "wheel needs two pixel positions of at least 0, not " + Quote(xs) + " " + Quote(ys);
+            return std::nullopt;
+        }
+        // Steps may carry a sign: "+3" up, "-3" down.
+        if (!steps.empty() && steps.front() == '+') steps.remove_prefix(1);
+        const auto n = Number(steps);
+        if (!n || *n == 0 || std::fabs(*n) > kScriptMaxWheelSteps) {
+            why = "wheel needs a number of steps other than 0 and within " +
+                  std::to_string(static_cast<int>(kScriptMaxWheelSteps)) + ", not " + Quote(steps);
+            return std::nullopt;
+        }
+        c.op = ScriptOp::Wheel;
+        c.x = static_cast<float>(*x);
+        c.y = static_cast<float>(*y);
+        c.steps = static_cast<float>(*n);
     } else if (word == "window") {
         const std::string_view usage = "window W H";
         const std::string_view ws = NextWord(rest);
@@ -358,6 +402,12 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         }
         case ScriptOp::Tap:
             host_.Tap(c.x, c.y);
+            return true;
+        case ScriptOp::Drag:
+            host_.Drag(c.x, c.y, c.toX, c.toY);
+            return true;
+        case ScriptOp::Wheel:
+            host_.Wheel(c.x, c.y, c.steps);
             return true;
         case ScriptOp::Window: {
             std::string why;

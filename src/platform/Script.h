@@ -8,6 +8,8 @@
 //   frames N                let N frames pass
 //   press PATH              press the object like a player (refused when covered or inactive)
 //   tap X Y                 press and release at window pixels (overlays included)
+//   drag X1 Y1 X2 Y2        press at X1 Y1, move to X2 Y2 and release there (window pixels)
+//   wheel X Y STEPS         turn the wheel over X Y; STEPS > 0 away from you (up), < 0 down
 //   expect-text PATH TEXT   the object's Text reads TEXT (the rest of the line)
 //   expect-active PATH true|false   the object is (not) active in the hierarchy
 //   expect-key KEY VALUE    the saved state holds VALUE (a whole number or a text) under KEY
@@ -37,6 +39,8 @@ enum class ScriptOp {
     Frames,
     Press,
     Tap,
+    Drag,
+    Wheel,
     ExpectText,
     ExpectActive,
     ExpectKey,
@@ -57,6 +61,9 @@ struct ScriptCommand {
     bool flag = false;  // expected activity
     float x = 0;
     float y = 0;
+    float toX = 0;  // drag: where it ends
+    float toY = 0;
+    float steps = 0;  // wheel
 };
 
 struct ScriptError {
@@ -75,6 +82,7 @@ struct Script {
 inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr int64_t kScriptMaxFrames = 108000;  // an hour at 30 frames a second
 inline constexpr int64_t kScriptMaxClockSeconds = 100LL * 366 * 86400;
+inline constexpr double kScriptMaxWheelSteps = 1000;
 inline constexpr int kScriptMaxWindowSide = 8192;
 
 Script ParseScript(std::string_view text);
@@ -97,6 +105,10 @@ public:
     // Whether something is drawn over the scene that takes the pointer first.
     virtual bool OverlayShowing() const = 0;
     virtual void Tap(float x, float y) = 0;
+    // Down at the first point, moves along the way, up at the second (window pixels).
+    virtual void Drag(float fromX, float fromY, float toX, float toY) = 0;
+    // The pointer moved over the point, then the wheel turned by `steps`.
+    virtual void Wheel(float x, float y, float steps) = 0;
     // Resizes the window; false with the reason when it cannot be resized.
     virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
         why = "this program has no window to resize";

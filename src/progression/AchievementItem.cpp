@@ -5,6 +5,7 @@
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "platform/Log.h"
+#include "platform/StoreTransaction.h"
 #include "progression/AchievementData.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -50,6 +51,7 @@ void AchievementItem::UpdateGetBtn() {
 void AchievementItem::OnGetBtnClick() {
     SoundManager::Play("Button");
     if (!achievementData || !achievementData->isFinished || achievementData->isGet) return;
+    StoreTransaction action;
     achievementData->GetReward();
     UpdateGetBtn();
     GameManager* game = GameManager::Instance();

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/World.h"
+#include "progression/FlyCoinPanel.h"
 #include "progression/MainPanel.h"
 
 namespace zorbel {
@@ -22,16 +23,18 @@ void FlyCoin::Show(MoneyType mt, engine::Vector3 pos) {
 void FlyCoin::InitFlyCoin() {
     const std::optional<engine::Picture>& picture =
         moneyType == MoneyType::Diamond ? diamond : coin;
-    startPosList.clear();
+    // The template's places, taken once: a burst used again has its icons at the counter.
+    const bool taken = startPosList.size() == iconList.size();
+    if (!taken) startPosList.clear();
     for (const auto& ref : iconList) {
         engine::Image* icon = ref.Get();
         if (!icon) {
-            startPosList.emplace_back();
+            if (!taken) startPosList.emplace_back();
             continue;
         }
         if (picture) icon->sprite = picture;
         engine::GameObject* object = icon->gameObject();
-        startPosList.push_back(object->localPosition());
+        if (!taken) startPosList.push_back(object->localPosition());
         object->SetLocalPosition({0, 0, 0});
         object->SetActive(true);
     }
@@ -62,7 +65,13 @@ void FlyCoin::Fly2() {
             static_cast<float>(Platform::Random().Range(lowest, highest + 1)) / 1000.0f;
         w->tweens().Move(icon->gameObject(), target, seconds);
     }
-    Invoke("End", kDestroyAfterFly, [this] { gameObject()->Destroy(); });
+    Invoke("End", kDestroyAfterFly, [this] {
+        if (auto* panel = gameObject()->GetComponentInParent<FlyCoinPanel>()) {
+            panel->Recycle(*this);
+        } else {
+            gameObject()->Destroy();
+        }
+    });
 }
 
 engine::Vector3 FlyCoin::Target() const {

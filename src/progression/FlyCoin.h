@@ -1,7 +1,8 @@
 #pragma once
 // One burst of coin or diamond icons: they scatter from the centre of the burst to
 // their places in the template, then each flies to the main screen's coin or diamond
-// counter in its own time, and the whole burst is destroyed. Purely visual: the wallet
+// counter in its own time, and the burst is put away (into the scene's pool of bursts, or
+// destroyed without one). Purely visual: the wallet
 // has been credited before the burst starts.
 //
 // Bursts are copies of FlyCoinPanel's template; a copy starts with no run-time state.

@@ -77,6 +77,12 @@ FactoryPanel* GuideManager::Farm() {
 
 void GuideManager::InitGuideManager() {
     curGuideIndex = Platform::Store().GetInt(UConst::Key_CurGuideIndex, 0);
+    if (curGuideIndex < 0) {
+        // Below the first step no step would ever show and the menu would stay hidden.
+        LogError("GuideManager: saved step " + std::to_string(curGuideIndex) +
+                 " is below the first; the tutorial starts from its beginning");
+        curGuideIndex = 0;
+    }
     guideList.clear();
     for (int32_t i = 0; i < kStepCount; ++i) {
         const Step& s = kSteps[i];
@@ -172,7 +178,7 @@ bool GuideManager::RuleHolds(int32_t index) const {
         case 5: {
             GameManager* game = GameManager::Instance();
             if (!game || !game->playerData) return false;
-            return game->playerData->money.AsDouble() >= guideList[5].conditionValue1;
+            return game->playerData->money.AsDouble() >= kSteps[5].value1;
         }
         case 9:
             return MissionCollectBtn() != nullptr;

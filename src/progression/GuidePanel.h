@@ -5,8 +5,6 @@
 // dims the screen too and puts a copy of the real button above the dim, exactly where
 // the real one is (which hides meanwhile), with a pointing hand on it. Pressing the copy
 // does what pressing the real button does; presses anywhere else land on the dim.
-#include <optional>
-
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

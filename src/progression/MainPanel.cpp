@@ -98,7 +98,11 @@ void MainPanel::UpdateDiamondText() {
 void MainPanel::UpdateMoneyText() {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerData) return;
-    SetText(moneyText, game->playerData->money.ToString());
+    if (RollingAmount* roll = moneyRoll.Get()) {
+        roll->Show(game->playerData->money);
+    } else {
+        SetText(moneyText, game->playerData->money.ToString());
+    }
     if (auto* shop = Link<ShopPanelLink>(game->shopPanel)) shop->UpdateMoneyText();
     CountDownSideButton();
 }

@@ -13,6 +13,7 @@
 
 #include "economy/FactoryType.h"
 #include "economy/GameLinks.h"
+#include "economy/RollingAmount.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -46,6 +47,8 @@ public:
     engine::Ref<engine::Button> luckWheelBtn;
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::Text> moneyText;
+    // Counts the coin balance up to a new value instead of jumping (optional).
+    engine::Ref<RollingAmount> moneyRoll;
     // Where flying coins and diamonds end.
     engine::Ref<engine::GameObject> moneyTsf;
     engine::Ref<engine::GameObject> diamondTsf;

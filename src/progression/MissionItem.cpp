@@ -6,6 +6,7 @@
 
 #include "economy/GameManager.h"
 #include "platform/Log.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "progression/MissionData.h"
 #include "progression/MissionPanel.h"
@@ -60,7 +61,11 @@ void MissionItem::OnDisable() {
 void MissionItem::OnCollectBtnClick() {
     // An unfinished mission keeps its button pressable; only the colour tells.
     if (!missionData || !missionData->finished) return;
-    missionData->MissionFinished();
+    {
+        // The level, the diamonds and the slot's next mission are saved together.
+        StoreTransaction action;
+        missionData->MissionFinished();
+    }
     const GameManager* game = GameManager::Instance();
     if (auto* fly = game ? Link<FlyCoinPanelLink>(game->flyCoinPanel) : nullptr) {
         const engine::Vector3 from =

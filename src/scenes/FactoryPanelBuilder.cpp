@@ -88,19 +88,25 @@ struct PriceButton {
     GameObject* redPoint = nullptr;
 };
 
-// A button with a coin and a price; `art` is the button picture (the tint goes on it).
-PriceButton MakePriceButton(GameObject& parent, std::string name, B::ButtonColor art,
-                            bool withRedPoint) {
+// The price beside its coin, and (a line at the top level) across the whole button.
+constexpr float kPriceTextX = 23;
+constexpr float kPriceTextWidth = 124;
+constexpr float kFinishedTextWidth = kPriceButton.x - 24;
+
+// A neutral button with a coin and a price, tinted by affordability (the tint goes on
+// the button's picture).
+PriceButton MakePriceButton(GameObject& parent, std::string name, bool withRedPoint) {
     PriceButton parts;
-    const B::ButtonParts made =
-        B::MakeButton(parent, std::move(name), art, kPriceButton, {kPriceButtonX, 0});
+    const B::ButtonParts made = B::MakeButton(parent, std::move(name), B::ButtonColor::White,
+                                              kPriceButton, {kPriceButtonX, 0});
     parts.button = made.button;
     parts.image = made.image;
+    parts.image->color = FactoryPanelLayout::PriceUnaffordable;
     GameObject& object = *made.button->gameObject();
     parts.coin = B::ImageChild(object, "Coin", B::Art::Coin, B::Palette::Yellow, {32, 32}, {-64, 4})
                      ->gameObject();
-    // Right of the coin: "999.99aa" and "Max Level" both fit.
-    parts.text = B::TextChild(object, "Text", {124, 44}, {23, 4},
+    // Right of the coin: "999.99aa" fits.
+    parts.text = B::TextChild(object, "Text", {kPriceTextWidth, 44}, {kPriceTextX, 4},
                               Style(26, B::Palette::White, TextAnchor::MiddleCenter));
     if (withRedPoint) {
         parts.redPoint =
@@ -153,7 +159,7 @@ void BuildOpenItem(GameObject& content, FactoryPanel& panel) {
     B::ImageChild(*start, "Icon", Art::Lock, B::Palette::Gray, {64, 64}, kSquareCentre);
     item->tipText =
         B::TextChild(*start, "Tip", {kTextColumnWidth, 100}, {kTextColumnX, 0}, Style(24));
-    const PriceButton price = MakePriceButton(*start, "OpenBtn", B::ButtonColor::Gray, true);
+    const PriceButton price = MakePriceButton(*start, "OpenBtn", true);
     item->openBtn = price.button;
     item->openText = price.text;
     item->openRedPoint = price.redPoint;
@@ -171,7 +177,7 @@ void BuildUpgradeItem(GameObject& content, FactoryPanel& panel) {
     B::ImageChild(*start, "Icon", Art::ArrowUp, B::Palette::Green, {64, 64}, kSquareCentre);
     item->nameText =
         B::TextChild(*start, "Name", {kTextColumnWidth, 60}, {kTextColumnX, 0}, Style(32));
-    const PriceButton price = MakePriceButton(*start, "UpgradeBtn", B::ButtonColor::Gray, true);
+    const PriceButton price = MakePriceButton(*start, "UpgradeBtn", true);
     item->upgradeBtn = price.button;
     item->useText = price.text;
     item->upgradeRedPoint = price.redPoint;
@@ -201,21 +207,29 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
         B::TextChild(*open, "Name", {kTextColumnWidth, 44}, {kTextColumnX, 22}, Style(30));
     row->outPutSpeedText = B::TextChild(*open, "Speed", {kTextColumnWidth, 44}, {kTextColumnX, -22},
                                         Style(28, kSpeedGreen));
-    const PriceButton upgrade = MakePriceButton(*open, "UpgradeBtn", B::ButtonColor::Green, false);
+    const PriceButton upgrade = MakePriceButton(*open, "UpgradeBtn", false);
     row->upgradeBtn = upgrade.button;
     row->upgradeBtnImage = upgrade.image;
     row->upgradeText = upgrade.text;
     row->canUpgradeTip = B::ImageChild(*upgrade.button->gameObject(), "Tip", Art::ArrowUp,
                                        B::Palette::Green, {40, 40}, {80, 34})
                              ->gameObject();
-    row->colorNormal = B::Palette::White;
-    row->colorDis = Color::FromHex(0x8A8A8A);
+    // One rule for every price button: buying a line and upgrading one read alike.
+    row->colorNormal = FactoryPanelLayout::PriceAffordable;
+    row->colorDis = FactoryPanelLayout::PriceUnaffordable;
+    row->upgradeCoin = upgrade.coin;
+    row->colorMax = FactoryPanelLayout::PriceFinished;
+    row->upgradeTextColor = B::Palette::White;
+    row->maxTextColor = B::Palette::DarkBrown;
+    row->upgradeTextX = kPriceTextX;
+    row->upgradeTextWidth = kPriceTextWidth;
+    row->maxTextWidth = kFinishedTextWidth;
 
     GameObject* lock = B::StretchedChild(*object, "Lock");
     row->lockRoot = lock;
     B::ImageChild(*lock, "LockIcon", Art::Lock, B::Palette::Gray, {44, 44}, {-150, 0});
     row->lockTipText = B::TextChild(*lock, "Tip", {190, 100}, {-28, 0}, Style(24));
-    const PriceButton buy = MakePriceButton(*lock, "OpenBtn", B::ButtonColor::Gray, true);
+    const PriceButton buy = MakePriceButton(*lock, "OpenBtn", true);
     row->openBtn = buy.button;
     row->openUseText = buy.text;
     row->openRedPoint = buy.redPoint;
@@ -237,10 +251,11 @@ TabParts MakeTab(GameObject& tabs, std::string name, std::string_view animal, fl
     B::AddImage(*object, Art::Tab, B::Palette::Cream, true);
     TabParts parts{};
     parts.button = object->AddComponent<engine::Button>();
+    // The label keeps a clear gap from the animal, whatever the language.
     B::ImageChild(*object, "Icon", "UI/Art/Animal/" + std::string(animal), B::Palette::Yellow,
-                  {52, 52}, {-58, 2});
-    parts.label = B::TextChild(*object, "Label", {110, 44}, {25, 2},
-                               Style(28, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
+                  {48, 48}, {-62, 2});
+    parts.label = B::TextChild(*object, "Label", {112, 44}, {28, 2},
+                               Style(26, B::Palette::DarkBrown, TextAnchor::MiddleCenter));
     GameObject* badge =
         B::ImageChild(*object, "LevelBadge", Art::Badge, B::Palette::Yellow, {42, 42}, {80, 36})
             ->gameObject();
@@ -312,12 +327,14 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
 
     // ----- farm info and collecting
     GameObject* info = TopChild(*root, "Info", kInfo, 0, kInfoCentre);
+    panel->infoRoot = info;
     B::AddImage(*info, Art::Row, B::Palette::Cream, true);
     const Vector2 square{kSquareCentre.x, 6};
     B::ImageChild(*info, "Coin", B::Art::Coin, B::Palette::Yellow, {64, 64}, square);
-    panel->getMoneyText = B::TextChild(*info, "Money", {250, 58}, {-58, 40}, Style(38));
-    // Two lines: the farm with its line count, then its output.
-    panel->factorySpeedText = B::TextChild(*info, "Speed", {250, 70}, {-58, -32}, Style(22));
+    panel->getMoneyText = B::TextChild(*info, "Money", {250, 56}, {-60, 44}, Style(38));
+    // Two lines: the farm with its line count, then its output (drawn larger), both
+    // inside the card and clear of the collect button.
+    panel->factorySpeedText = B::TextChild(*info, "Speed", {250, 84}, {-60, -30}, Style(22));
 
     GameObject* get = TopChild(*root, "GetBtn", {200, 90}, kColumn / 2 - 15 - 100, kInfoCentre);
     B::AddImage(*get, B::ButtonPicture(B::ButtonColor::Green), B::Palette::Green, true);
@@ -336,6 +353,8 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
 
     GameObject* viewport = B::StretchedChild(*list, "Viewport");
     viewport->AddComponent<engine::RectMask2D>();
+    // Clear, but it takes presses: a drag or the wheel in a gap between rows scrolls too.
+    B::AddImage(*viewport, {}, Color::FromHex(0xFFFFFF, 0.0f), true);
     scroll->viewport = viewport->rectTransform();
 
     GameObject* content = viewport->CreateUIChild("Content");
@@ -359,6 +378,9 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     BuildRowTemplate(*content, *panel);
     BuildOpenItem(*content, *panel);
     BuildUpgradeItem(*content, *panel);
+
+    // Above everything of the screen: bursts of sparkles and confetti.
+    panel->effectsLayer = B::StretchedChild(*root, "Effects");
 
     engine::World* world = parent.world() ? parent.world() : engine::World::Current();
     panel->eggIconList = LoadEggs(world, "chicken");

@@ -16,12 +16,13 @@
 //           Label                     chickenTabText ...
 //           LevelBadge                chickenLevelRoot ... (farm level above 0)
 //             Text                    chickenLevelText ...
-//       Info                          the farm box
+//       Info                          infoRoot, the farm box
 //         Coin                        coin picture
 //         Money                       getMoneyText, the uncollected coins
 //         Speed                       factorySpeedText: "<farm>(<bought>/<slots>)\n<output>/s"
 //       GetBtn                        getBtn, collect
 //         Text                        collectText
+//       Effects                       effectsLayer: bursts fly here, above the rest
 //       List                          the scrolling list (ScrollRect)
 //         Viewport                    the visible part (RectMask2D)
 //           Content                   gridTsf with gridLayoutGroup
@@ -36,7 +37,8 @@
 //                 Name                nameText "<n>.<animal> L<level>"
 //                 Speed               outPutSpeedText "<output>/s"
 //                 UpgradeBtn          upgradeBtn, upgradeBtnImage
-//                   Coin, Text        upgradeText
+//                   Coin              upgradeCoin (hidden at the top level)
+//                   Text              upgradeText
 //                   Tip               canUpgradeTip, the little up-arrow
 //               Lock                  lockRoot (the next line to buy)
 //                 LockIcon
@@ -61,12 +63,19 @@
 //       DiamondBtn                    diamondBtn (skip for 25 diamonds)
 //         Icon, Text                  diamondText
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 
 namespace zorbel {
 
 namespace FactoryPanelLayout {
 // Units at the top of the screen left to the main screen.
 inline constexpr float TopFree = 200;
+// Tints of every price button of the screen (buying, upgrading, building), by whether
+// the player can pay: bright green, or a dim grey that reads as "not yet".
+inline constexpr engine::Color PriceAffordable = engine::Color::FromHex(0x62D052);
+inline constexpr engine::Color PriceUnaffordable = engine::Color::FromHex(0x7A7A7A);
+// A line at the top level: a gold button with dark ink.
+inline constexpr engine::Color PriceFinished = engine::Color::FromHex(0xF6C945);
 }  // namespace FactoryPanelLayout
 
 // Makes the farm screen as the last child of `parent` (the root UI layer) and returns

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/RollingAmount.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GridLayoutGroup.h"
 #include "platform/engine/Image.h"
@@ -192,6 +193,9 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     panel->moneyBtn = money.button;
     panel->moneyTsf = money.icon;
     panel->moneyText = money.text;
+    auto* roll = money.text->gameObject()->AddComponent<RollingAmount>();
+    roll->text = money.text;
+    panel->moneyRoll = roll;
     const Counter diamond = MakeCounter(*bar, "DiamondBtn", B::Art::Diamond, 384, 250);
     panel->diamondBtn = diamond.button;
     panel->diamondTsf = diamond.icon;

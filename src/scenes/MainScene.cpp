@@ -41,6 +41,7 @@
 #include "ui/BackgroundFitter.h"
 #include "ui/GameCamera.h"
 #include "ui/Localization.h"
+#include "ui/PoolManager.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -67,6 +68,8 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
+    // Reused objects (coin bursts) wait under it; they go with the scene.
+    scene.CreateObject("PoolManager")->AddComponent<PoolManager>();
     scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
     scene.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
 
@@ -109,8 +112,8 @@ void BuildMainScene(engine::Scene& scene) {
     scene.CreateObject("GuideManager")->AddComponent<GuideManager>()->guidePanel = guidePanel;
 
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    game->colorGreen = engine::Color::FromHex(0x3FBF4A);
-    game->colorGray = engine::Color::FromHex(0x9A9A9A);
+    game->colorGreen = FactoryPanelLayout::PriceAffordable;
+    game->colorGray = FactoryPanelLayout::PriceUnaffordable;
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
     game->newsPanel = news;

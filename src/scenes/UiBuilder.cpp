@@ -22,7 +22,9 @@ TextStyle TitleStyle() {
 
 TextStyle ButtonLabelStyle(ButtonColor color) {
     // White reads poorly on the light yellow.
-    const Color ink = color == ButtonColor::Yellow ? Palette::DarkBrown : Palette::White;
+    const Color ink = color == ButtonColor::Yellow || color == ButtonColor::White
+                          ? Palette::DarkBrown
+                          : Palette::White;
     return {34, ink, engine::TextAnchor::MiddleCenter};
 }
 
@@ -36,6 +38,8 @@ std::string_view ButtonPicture(ButtonColor color) {
             return "UI/Art/Panel/button_blue";
         case ButtonColor::Gray:
             return "UI/Art/Panel/button_gray";
+        case ButtonColor::White:
+            return "UI/Art/Panel/button_white";
     }
     return "UI/Art/Panel/button_gray";
 }
@@ -50,6 +54,8 @@ Color ButtonFallback(ButtonColor color) {
             return Palette::Blue;
         case ButtonColor::Gray:
             return Palette::Gray;
+        case ButtonColor::White:
+            return Palette::White;
     }
     return Palette::Gray;
 }

@@ -59,7 +59,8 @@ struct TextStyle {
 TextStyle BodyStyle();
 // Panel titles: 44, dark brown, centred.
 TextStyle TitleStyle();
-enum class ButtonColor { Green, Yellow, Blue, Gray };
+// White is a neutral button meant to be tinted (price buttons).
+enum class ButtonColor { Green, Yellow, Blue, Gray, White };
 // Labels on coloured buttons: 34, centred; white, dark brown on yellow.
 TextStyle ButtonLabelStyle(ButtonColor color = ButtonColor::Green);
 // "UI/Art/Panel/button_<colour>" and the tint used when that picture is missing.

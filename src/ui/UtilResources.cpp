@@ -4,6 +4,8 @@
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ViewCapture.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
@@ -40,6 +42,16 @@ void SaveTexToPng(const RgbPicture* tex, const std::filesystem::path& pngPath) {
     if (!WritePng(*tex, pngPath, error)) {
         LogError("SaveTexToPng: '" + pngPath.string() + "' not written: " + error);
     }
+}
+
+std::optional<RgbPicture> GetCamViewTex(const engine::Camera* cam) {
+    engine::World* world = cam ? cam->world() : nullptr;
+    if (!world) return std::nullopt;
+    const int width = world->screenWidth() / 2;
+    const int height = world->screenHeight() / 2;
+    std::optional<RgbPicture> picture = RenderView(width, height);
+    if (!picture) LogError("GetCamViewTex: nothing draws the screen here; no picture");
+    return picture;
 }
 
 void SetMoreGameLinks(MoreGameLinks links) {

@@ -264,8 +264,8 @@ TEST(ArtNames, EveryPictureTheGameAsksForExists) {
         {"ICON", {"Zorbel"}},
         {"AdsImage", {"ad_0", "ad_1", "QQ"}},
         {"Panel",
-         {"panel", "button_green", "button_yellow", "button_blue", "button_gray", "tab", "row",
-          "badge", "bar_bg", "bar_fill", "toast", "tag"}},
+         {"panel", "button_green", "button_yellow", "button_blue", "button_gray", "button_white",
+          "tab", "row", "badge", "bar_bg", "bar_fill", "toast", "tag"}},
         {"Boot", {"splash", "logo"}},
     };
     for (const auto& [folder, names] : folders) {

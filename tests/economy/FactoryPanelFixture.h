@@ -77,6 +77,7 @@ protected:
     void Boot() {
         world->CreateObject("Localization")->AddComponent<Localization>();
         sound = world->CreateObject("SoundManager")->AddComponent<SoundManager>();
+        RegisterUiPrefabs(world->resources());
         UIManager* ui = BuildUiRoot(*world);
         panelObject = BuildFactoryPanel(*ui->gameObject());
         panel = panelObject->GetComponent<FactoryPanel>();

@@ -1,6 +1,7 @@
 // The farm screen: first start, the main path of play pressed through the real buttons,
 // expansion, the next farm, level-up, build timers with their skips, egg cycles.
 #include "FactoryPanelFixture.h"
+#include "ui/MessageBoxUI.h"
 
 namespace zorbel::testing {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(FactoryPanelTest, FirstStartOffersOnlyTheFreeFirstChickenLine) {
     EXPECT_EQ(panel->curOpenBtn.Get(), panel->GetUnitItem(0)->openBtn.Get());
     EXPECT_FALSE(Active(Row(0) + "/EggCount"));
 
-    EXPECT_EQ(TextOf("Root/Info/Speed"), "Chicken Farm(0/5)\n0.00/s");
+    EXPECT_EQ(TextOf("Root/Info/Speed"), "Chicken Farm(0/5)\n<size=30>0.00/s</size>");
     EXPECT_EQ(TextOf("Root/Info/Money"), "0.00");
     EXPECT_FALSE(Active(kUpgradeItem));
     EXPECT_FALSE(Active(kOpenItem));
@@ -94,7 +95,7 @@ TEST_F(FactoryPanelTest, BuyEarnCollectAndUpgradeLineZero) {
     EXPECT_TRUE(SameColor(TintOf(Row(1) + "/Lock/OpenBtn"), game->colorGray));
     EXPECT_FALSE(Active(Row(1) + "/Lock/OpenBtn/RedPoint"));
     EXPECT_EQ(panel->curOpenBtn.Get(), panel->GetUnitItem(1)->openBtn.Get());
-    EXPECT_EQ(TextOf("Root/Info/Speed"), "Chicken Farm(1/5)\n5.60/s");
+    EXPECT_EQ(TextOf("Root/Info/Speed"), "Chicken Farm(1/5)\n<size=30>5.60/s</size>");
     EXPECT_TRUE(Active(Row(0) + "/EggCount"));
     EXPECT_EQ(TextOf(Row(0) + "/EggCount"), "0");
 
@@ -143,7 +144,7 @@ TEST_F(FactoryPanelTest, BuyEarnCollectAndUpgradeLineZero) {
     EXPECT_EQ(TextOf(Row(0) + "/Open/Name"), "1.Chicken <size=25>L2</size>");
     EXPECT_EQ(TextOf(Row(0) + "/Open/Speed"), "9.36/s");
     EXPECT_EQ(TextOf(Row(0) + "/Open/UpgradeBtn/Text"), "240.00");
-    EXPECT_EQ(TextOf("Root/Info/Speed"), "Chicken Farm(1/5)\n9.36/s");
+    EXPECT_EQ(TextOf("Root/Info/Speed"), "Chicken Farm(1/5)\n<size=30>9.36/s</size>");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -154,9 +155,9 @@ TEST_F(FactoryPanelTest, TotalOutputTextInEachLanguage) {
         const char* tab;
     };
     const Case cases[] = {
-        {"English", "Chicken Farm(1/5)\n5.60/s", "Chicken"},
-        {"Chinese", "养鸡场(1/5)\n5.60/s", "鸡"},
-        {"ChineseTraditional", "養雞場(1/5)\n5.60/s", "雞"},
+        {"English", "Chicken Farm(1/5)\n<size=30>5.60/s</size>", "Chicken"},
+        {"Chinese", "养鸡场(1/5)\n<size=30>5.60/s</size>", "鸡"},
+        {"ChineseTraditional", "養雞場(1/5)\n<size=30>5.60/s</size>", "雞"},
     };
     for (const Case& c : cases) {
         store.Clear();
@@ -249,7 +250,7 @@ TEST_F(FactoryPanelTest, TheTenthChickenLineUnlocksTheDuckFarmAndOffersTheLevelU
               "Build a duck farm to earn more coins!");
     EXPECT_EQ(TextOf(std::string(kOpenItem) + "/Start/OpenBtn/Text"), "62.10T");
     EXPECT_TRUE(SameColor(TintOf(std::string(kOpenItem) + "/Start/OpenBtn"), game->colorGreen));
-    EXPECT_EQ(TextOf("Root/Info/Speed"), "Duck Farm(0/5)\n0.00/s");
+    EXPECT_EQ(TextOf("Root/Info/Speed"), "Duck Farm(0/5)\n<size=30>0.00/s</size>");
 
     Click(std::string(kOpenItem) + "/Start/OpenBtn");
     EXPECT_EQ(store.GetInt("f1cdIng", 0), 1);
@@ -270,6 +271,11 @@ TEST_F(FactoryPanelTest, LevelUpEmptiesTheFarmAndShowsItsBadge) {
     Run(2.0f);  // egg cycles of the ten lines are under way
     ScrollToEnd();
     Click(std::string(kUpgradeItem) + "/Start/UpgradeBtn");
+    // It empties the lines: the player says yes first.
+    world->Step(0.0f);
+    auto* box = world->FindObjectOfType<MessageBoxUI>();
+    ASSERT_TRUE(box && box->IsShow());
+    ASSERT_TRUE(world->eventSystem().ClickObject(box->okButton->gameObject()));
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Ing/Name"), "Levelling up...");
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Ing/CD"), "10:00");
     Click(std::string(kUpgradeItem) + "/Ing/DiamondBtn");

@@ -99,7 +99,7 @@ TEST_F(SciencePanelTest, OpensOnTheShownFarmsNormalResearchAndSwitchesTabs) {
 TEST_F(SciencePanelTest, BuyingFarmResearchPaysCoinsAndRaisesTheFarmsOutput) {
     store.SetString("money", "50K");
     Boot();
-    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n5.60/s");
+    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n<size=30>5.60/s</size>");
     Open();
     // Feed (item 2) costs what line 2's upgrade to level 2 costs: 120 x 3 x 100.
     EXPECT_EQ(TextAt(Row(2, "StudyBtn/Coin/Count")), "36K");
@@ -120,7 +120,7 @@ TEST_F(SciencePanelTest, BuyingFarmResearchPaysCoinsAndRaisesTheFarmsOutput) {
     EXPECT_EQ(Tint(3), panel->colorDisable);
     EXPECT_EQ(Tint(1), panel->colorEnable);
     // 5.60 x 1.02 on the farm screen at once.
-    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n5.71/s");
+    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n<size=30>5.71/s</size>");
 
     // A refused purchase changes nothing.
     ASSERT_TRUE(Press(Row(2, "StudyBtn")));

@@ -96,6 +96,15 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"quit now", "unexpected 'now'"},
         {"fcm", "usage: fcm CODE"},
         {"fcm 2005x", "whole result code"},
+        {"drag 1 2 3", "usage: drag FROM_X FROM_Y TO_X TO_Y"},
+        {"drag 1 2 3 x", "not 'x'"},
+        {"drag 1 -2 3 4", "at least 0"},
+        {"drag 1 2 3 4 5", "unexpected '5'"},
+        {"wheel 10 20", "usage: wheel X Y STEPS"},
+        {"wheel 10 20 0", "other than 0"},
+        {"wheel 10 20 5000", "within 1000"},
+        {"wheel 10 20 ++1", "not '+1'"},
+        {"wheel -5 20 1", "at least 0"},
         {"window 800", "usage: window W H"},
         {"window 0 800", "whole pixel sizes"},
         {"window 800 450.5", "whole pixel sizes"},
@@ -113,6 +122,27 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         EXPECT_EQ(e.Message().rfind("script:" + std::to_string(e.line) + ": ", 0), 0u);
     }
     EXPECT_EQ(s.commands.size(), std::size(cases)) << "the good lines between are kept";
+}
+
+TEST(ScriptParserTest, DragAndWheelTakeWindowPixelsAndSignedSteps) {
+    const Script s = ParseScript(
+        "drag 225 700 225 200.5\n"
+        "wheel 225 500 -12\n"
+        "wheel 225 500 +3\n"
+        "wheel 10 20 0.5\n");
+    ASSERT_TRUE(s.ok()) << s.errors.front().Message();
+    ASSERT_EQ(s.commands.size(), 4u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].op, ScriptOp::Drag);
+    EXPECT_FLOAT_EQ(c[0].x, 225);
+    EXPECT_FLOAT_EQ(c[0].y, 700);
+    EXPECT_FLOAT_EQ(c[0].toX, 225);
+    EXPECT_FLOAT_EQ(c[0].toY, 200.5f);
+    EXPECT_EQ(c[1].op, ScriptOp::Wheel);
+    EXPECT_FLOAT_EQ(c[1].y, 500);
+    EXPECT_FLOAT_EQ(c[1].steps, -12);
+    EXPECT_FLOAT_EQ(c[2].steps, 3);
+    EXPECT_FLOAT_EQ(c[3].steps, 0.5f);
 }
 
 TEST(ScriptParserTest, AFileThatCannotBeReadIsOneError) {
@@ -184,6 +214,10 @@ protected:
     }
     bool OverlayShowing() const override { return overlay; }
     void Tap(float x, float y) override { taps.push_back({x, y}); }
+    void Drag(float fromX, float fromY, float toX, float toY) override {
+        drags.push_back({fromX, fromY, toX, toY});
+    }
+    void Wheel(float x, float y, float steps) override { wheels.push_back({x, y, steps}); }
 
     std::unique_ptr<World> world;
     GameObject* root = nullptr;
@@ -195,6 +229,8 @@ protected:
     int frames = 0;
     std::vector<std::string> shots;
     std::vector<Vector2> taps;
+    std::vector<std::vector<float>> drags;
+    std::vector<Vector3> wheels;
     bool overlay = false;
     bool clockMovable = true;
 };
@@ -213,6 +249,8 @@ TEST_F(ScriptRunnerTest, APlayThroughPressesChecksAndFinishes) {
             "expect-active Root/Button true\n"
             "clock +3600\n"
             "tap 10 20\n"
+            "drag 5 600 5 100\n"
+            "wheel 30 40 -2\n"
             "screenshot shot.png\n");
     EXPECT_EQ(state, ScriptRunner::State::Finished) << runner->failure();
     EXPECT_FALSE(runner->quitAsked());
@@ -220,6 +258,8 @@ TEST_F(ScriptRunnerTest, APlayThroughPressesChecksAndFinishes) {
     EXPECT_EQ(clock.Seconds() - start, 3600);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_FLOAT_EQ(taps[0].y, 20);
+    EXPECT_EQ(drags, (std::vector<std::vector<float>>{{5, 600, 5, 100}}));
+    EXPECT_EQ(wheels, (std::vector<Vector3>{{30, 40, -2}}));
     EXPECT_EQ(shots, std::vector<std::string>{"shot.png@0"});
     EXPECT_EQ(frames, 1) << "the script ends the frame after its screenshot";
 }

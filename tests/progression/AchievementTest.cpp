@@ -134,7 +134,7 @@ TEST_F(AchievementTest, ClaimingDoublesTheFarmsOutputForGood) {
     store.SetInt("f0ac0", 5000);
     BootGame();
     EXPECT_EQ(TextAt(kBadgeCount), "1");  // refreshed at the start
-    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n5.60/s");
+    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n<size=30>5.60/s</size>");
     Open();
     EXPECT_EQ(TextAt("AchievementPanel/Root/Bg/Title"), "Achievements");
     EXPECT_EQ(screen->itemList.size(), 4u);
@@ -158,7 +158,7 @@ TEST_F(AchievementTest, ClaimingDoublesTheFarmsOutputForGood) {
     EXPECT_EQ(store.GetInt("f0acget0", -1), 1);
     EXPECT_FALSE(Active(Row(0, "GetBtn")));
     EXPECT_TRUE(Active(Row(0, "Got")));
-    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n11.20/s");
+    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n<size=30>11.20/s</size>");
     // Claiming alone leaves the badge; closing the screen refreshes it.
     EXPECT_EQ(TextAt(kBadgeCount), "1");
     ASSERT_TRUE(Press("AchievementPanel/Root/Bg/CloseBtn"));
@@ -166,7 +166,7 @@ TEST_F(AchievementTest, ClaimingDoublesTheFarmsOutputForGood) {
 
     Restart();
     EXPECT_TRUE(Of(FT::Chicken, AT::Egg5000).isGet);
-    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n11.20/s");
+    EXPECT_EQ(TextAt(kFarmSpeed), "Chicken Farm(1/5)\n<size=30>11.20/s</size>");
     Open();
     EXPECT_TRUE(Active(Row(0, "Got")));
     EXPECT_FALSE(Active(Row(0, "GetBtn")));

@@ -122,6 +122,38 @@ TEST_F(FlyCoinTest, EachIconFliesInItsOwnTimeAndDiamondsGoToTheirCounter) {
     EXPECT_TRUE(Near(burst.iconList[0]->gameObject()->position(), counter));
 }
 
+// An ended burst waits in the scene's pool; the next reward takes it again, and it
+// scatters from its new place to the template's places like a fresh copy.
+TEST_F(FlyCoinTest, AnEndedBurstIsUsedAgainFromThePool) {
+    auto* panel = Link<FlyCoinPanel>(game->flyCoinPanel);
+    ASSERT_NE(panel, nullptr);
+    panel->ShowFlyMoney(MoneyType::Coin, {100, 300, 0});
+    engine::GameObject* first = Bursts().at(0)->gameObject();
+    StepFor(2.0f);
+    EXPECT_TRUE(Bursts().empty());
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->parent(), world->Find("PoolManager/UI/FlyCoin"));
+
+    const Vector3 start{500, 700, 0};
+    panel->ShowFlyMoney(MoneyType::Diamond, start);
+    ASSERT_EQ(Bursts().size(), 1u);
+    FlyCoin& again = *Bursts()[0];
+    EXPECT_EQ(again.gameObject(), first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    for (const auto& icon : again.iconList) {
+        EXPECT_TRUE(Near(icon->gameObject()->position(), start));
+        EXPECT_EQ(icon->sprite->path, "UI/Art/Common/diamond");
+    }
+    // The scatter aims at the template's places, not at where the icons last stopped.
+    const FlyCoin& model = *panel->flyTemplate;
+    ASSERT_EQ(again.startPosList.size(), model.iconList.size());
+    for (size_t i = 0; i < again.iconList.size(); ++i) {
+        EXPECT_TRUE(Near(again.startPosList[i], model.iconList[i]->gameObject()->localPosition()))
+            << i;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FlyCoinTest, TwoRewardsAtOnceMakeTwoIndependentBursts) {
     auto* panel = Link<FlyCoinPanel>(game->flyCoinPanel);
     panel->ShowFlyMoney(MoneyType::Coin, {100, 300, 0});

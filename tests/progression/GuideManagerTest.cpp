@@ -362,6 +362,14 @@ TEST_F(GuideManagerTest, ProgressNeverGoesBack) {
     EXPECT_EQ(store.GetInt("guideIndex", -1), 21);
 }
 
+TEST_F(GuideManagerTest, ASavedStepBelowTheFirstStartsTheTutorialOver) {
+    Start(-3);
+    EXPECT_EQ(guide->curGuideIndex, 0);
+    EXPECT_TRUE(DialogShows("guide1"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("below the first"), std::string::npos);
+}
+
 TEST_F(GuideManagerTest, DialogsReadInTheLanguageOfTheStart) {
     store.SetString("systemLanguage", "Chinese");
     store.SetInt("guideIndex", 0);

@@ -100,6 +100,44 @@ TEST_F(MainPanelTest, BalancesShowTheSavedWalletAndFollowEveryChange) {
     EXPECT_EQ(JournalCount("shop.UpdateDiamondText"), 3);
 }
 
+TEST_F(MainPanelTest, TheCoinCounterCountsUpToARiseAndJumpsToADrop) {
+    store.SetString("money", "100.00");
+    Boot();
+    engine::Text* text = Object(kMoneyText)->GetComponent<engine::Text>();
+    auto drawn = [&] {
+        std::string out;
+        for (const auto& run : text->drawnRuns()) out += run.text;
+        return out;
+    };
+    // Start-up draws the balance at once.
+    EXPECT_FALSE(text->HasDrawnText());
+
+    game->AddMoney(BigAmount(900));
+    // The stored value and the text change at once; only the drawing rolls.
+    EXPECT_EQ(store.GetString("money", ""), "1K");
+    EXPECT_EQ(TextAt(kMoneyText), "1K");
+    EXPECT_EQ(drawn(), "100.00");
+    world->Step(0.1f);
+    const BigAmount early = main->moneyRoll->Drawn();
+    EXPECT_GT(early, BigAmount(100));
+    EXPECT_LT(early, BigAmount(1000));
+    EXPECT_EQ(drawn(), early.ToString());
+    world->Step(0.2f);
+    EXPECT_GT(main->moneyRoll->Drawn(), early);
+
+    // A second collect on the way goes on from what is drawn.
+    game->AddMoney(BigAmount(1000));
+    EXPECT_EQ(TextAt(kMoneyText), "2K");
+    world->Step(0.7f);
+    EXPECT_FALSE(text->HasDrawnText());
+    EXPECT_EQ(drawn(), "2K");
+
+    // A payment shows its result at once.
+    EXPECT_TRUE(game->UseMoney(BigAmount(1500)));
+    EXPECT_FALSE(text->HasDrawnText());
+    EXPECT_EQ(drawn(), "500.00");
+}
+
 TEST_F(MainPanelTest, HugeAmountsUseTheirShortForm) {
     store.SetString("money", "6.21g");
     Boot();

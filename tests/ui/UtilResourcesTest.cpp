@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/ViewCapture.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "support/FakeDevice.h"
@@ -87,6 +89,28 @@ TEST_F(UtilResourcesTest, MoreGameOpensTheStudiosPageInTheStoreOfTheChannel) {
     device.links.clear();
     Util::MoreGame();
     EXPECT_TRUE(device.links.empty());
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(UtilResourcesTest, TheCameraViewIsTheScreenAtHalfItsSizeAndNothingWithoutACamera) {
+    world->SetScreenSize(751, 1335);
+    int askedW = 0;
+    int askedH = 0;
+    SetViewRenderer([&](int w, int h) {
+        askedW = w;
+        askedH = h;
+        return RgbPicture{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 3, 7)};
+    });
+    auto* cam = world->CreateObject("Camera")->AddComponent<engine::Camera>();
+    const auto picture = Util::GetCamViewTex(cam);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(askedW, 375) << "half, truncated";
+    EXPECT_EQ(askedH, 667);
+    EXPECT_EQ(picture->rgb.size(), 375u * 667 * 3);
+    EXPECT_FALSE(Util::GetCamViewTex(nullptr));
+
+    SetViewRenderer(nullptr);
+    EXPECT_FALSE(Util::GetCamViewTex(cam)) << "no window layer draws here";
     EXPECT_FALSE(errors.empty());
 }
 

@@ -114,6 +114,10 @@ void EventSystem::PointerMove(Vector2 p) {
     data.hit = Raycast(p);
     data.pressed = pressed_.Get();
     UpdateHover(data.hit, data);
+    if (down_ && !dragging_) {
+        Execute<IPointerMoveHandler>(pressed_.Get(),
+                                     [&](IPointerMoveHandler& h) { h.OnPointerMove(data); });
+    }
     if (down_ && drag_) {
         if (!dragging_ && (p - pressPosition_).Length() >= dragThreshold) {
             dragging_ = true;
@@ -146,6 +150,8 @@ void EventSystem::PointerUp(Vector2 p) {
     data.dragging = dragging_;
     GameObject* press = pressed_.Get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    // Up handlers may have put the pressed object back to its size.
+    if (press) data.hit = Raycast(p);
     if (press && eligibleForClick_ && FindHandler<IPointerClickHandler>(data.hit) == press) {
         Execute<IPointerClickHandler>(press,
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(data); });

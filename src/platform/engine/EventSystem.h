@@ -7,9 +7,10 @@
 //   Graphic with raycastTarget whose rectangle contains the point is hit. Inactive
 //   objects are never hit; a RectMask2D hides descendants outside its rectangle.
 // - Down goes to the nearest IPointerDownHandler from the hit object upwards (that
-//   object "takes the press"; failing one, the nearest click handler does). Up goes to
-//   the object that took the press. A click follows when the release lands on the same
-//   click handler and the pointer was not dragged.
+//   object "takes the press"; failing one, the nearest click handler does). Moves while
+//   held go to its IPointerMoveHandler, up goes to it too. A click follows when the
+//   release lands on the same click handler (hit-tested after the up handlers ran, so a
+//   button that shrank while held is hit at its own size) and the pointer was not dragged.
 // - Moving more than dragThreshold with the pointer down starts a drag on the nearest
 //   IDragHandler (no click after that). Wheel events go to the nearest IScrollHandler.
 // - Enter / exit follow the objects under the pointer as it moves.

@@ -34,6 +34,11 @@ struct IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
+// Moves of a held press, sent to the object that took it.
+struct IPointerMoveHandler {
+    virtual ~IPointerMoveHandler() = default;
+    virtual void OnPointerMove(PointerEventData& data) = 0;
+};
 struct IPointerEnterHandler {
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& data) = 0;

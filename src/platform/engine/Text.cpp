@@ -148,6 +148,7 @@ std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed,
 }
 
 void Text::SetText(std::string text) {
+    ClearDrawnText();
     text_ = std::move(text);
     if (richText) {
         bool ok = true;
@@ -163,6 +164,17 @@ void Text::SetText(std::string text) {
         if (text_.empty()) runs_.clear();
     }
     OnTextChanged();
+}
+
+void Text::SetDrawnText(std::string text) {
+    drawn_ = true;
+    drawnRuns_.clear();
+    if (!text.empty()) drawnRuns_.push_back(TextRun{std::move(text), 0});
+}
+
+void Text::ClearDrawnText() {
+    drawn_ = false;
+    drawnRuns_.clear();
 }
 
 size_t Text::RawOffset(size_t plainOffset) const {

@@ -49,6 +49,14 @@ public:
     // The visible characters (tags removed).
     std::string PlainText() const;
 
+    // While set, `text` (plain, no tags) is drawn in place of text(): a number counting up
+    // to the value the element already holds. The next SetText clears it.
+    void SetDrawnText(std::string text);
+    void ClearDrawnText();
+    bool HasDrawnText() const { return drawn_; }
+    // What the renderer draws: the drawn text's run while one is set, else runs().
+    const std::vector<TextRun>& drawnRuns() const { return drawn_ ? drawnRuns_ : runs_; }
+
     // Byte offset in text() of the byte at `plainOffset` in the runs joined (tags removed);
     // text().size() past the end.
     size_t RawOffset(size_t plainOffset) const;
@@ -74,6 +82,8 @@ private:
     std::vector<TextRun> runs_;
     // Empty while runs joined and text() are the same bytes.
     std::vector<uint32_t> rawOffsets_;
+    bool drawn_ = false;
+    std::vector<TextRun> drawnRuns_;
 };
 
 }  // namespace zorbel::engine

@@ -1,6 +1,7 @@
 #include "platform/sdl/EventRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
@@ -85,6 +86,17 @@ void EventRouter::Wheel(float dx, float dy) {
 void EventRouter::Tap(float x, float y) {
     PointerDown(x, y);
     PointerUp(x, y);
+}
+
+void EventRouter::Drag(float fromX, float fromY, float toX, float toY) {
+    PointerDown(fromX, fromY);
+    const float length = std::hypot(toX - fromX, toY - fromY);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        PointerMove(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t);
+    }
+    PointerUp(toX, toY);
 }
 
 void EventRouter::SetPaused(bool paused) {

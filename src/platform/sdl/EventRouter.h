@@ -45,6 +45,10 @@ public:
     void Wheel(float dx, float dy);
     // Down and up at one place.
     void Tap(float x, float y);
+    // Down at the first point, moves of at most kDragStep pixels along the line, up at the
+    // second: a finger sliding across the screen.
+    static constexpr float kDragStep = 8;
+    void Drag(float fromX, float fromY, float toX, float toY);
 
     bool Paused() const { return paused_; }
     bool Focused() const { return focused_; }

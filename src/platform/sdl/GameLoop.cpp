@@ -3,10 +3,15 @@
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ViewCapture.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/ScreenOverlay.h"
 
 namespace zorbel {
+namespace {
+// What shows where no screen draws.
+constexpr SDL_Color kBackground{189, 230, 168, 255};
+}  // namespace
 
 GameLoop::GameLoop(MainLoopOptions options)
     : MainLoop(std::move(options)),
@@ -14,6 +19,7 @@ GameLoop::GameLoop(MainLoopOptions options)
       input_(std::make_unique<EventRouter>(*world_)) {}
 
 GameLoop::~GameLoop() {
+    if (renderer_) SetViewRenderer(nullptr);
     // The scene goes first: its components may still reach the renderer's services.
     script_.reset();
     world_.reset();
@@ -25,6 +31,10 @@ bool GameLoop::Start() {
     if (!MainLoop::Start()) return false;
     renderer_ = std::make_unique<SceneRenderer>(Video().Renderer(), Text(), Textures());
     renderer_->InstallLayoutHook();
+    // Pictures of the screen on demand (Util::GetCamViewTex), over the loop's background.
+    SetViewRenderer([this](int width, int height) {
+        return renderer_->RenderView(*world_, width, height, kBackground);
+    });
     SDL_RendererInfo info{};
     keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -97,7 +107,7 @@ bool GameLoop::NeedsDrawing() {
 }
 
 void GameLoop::Draw() {
-    Video().Clear({189, 230, 168, 255});
+    Video().Clear(kBackground);
     if (renderer_) renderer_->Execute();
     for (ScreenOverlay* overlay : input_->Overlays()) {
         if (overlay->IsShowing()) overlay->Draw(Video().Renderer(), Text(), Textures(), Now());

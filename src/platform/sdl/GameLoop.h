@@ -67,6 +67,13 @@ private:
     bool ShiftClock(int64_t seconds, std::string& why) override;
     bool OverlayShowing() const override { return input_->AnyOverlayShowing(); }
     void Tap(float x, float y) override { input_->Tap(x, y); }
+    void Drag(float fromX, float fromY, float toX, float toY) override {
+        input_->Drag(fromX, fromY, toX, toY);
+    }
+    void Wheel(float x, float y, float steps) override {
+        input_->PointerMove(x, y);
+        input_->Wheel(0, steps);
+    }
     bool ResizeWindow(int width, int height, std::string& why) override;
 
     void SyncScreen();

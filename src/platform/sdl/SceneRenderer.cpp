@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HyperText.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/VideoPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/Drawing.h"
+#include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace zorbel {
@@ -159,8 +161,11 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     if (grey) block.color = Grey(block.color);
 
     const auto* hyper = dynamic_cast<const engine::HyperText*>(&text);
+    // A drawn stand-in text has no clickable ranges of its own.
     const std::vector<engine::ClickableRange>* ranges =
-        hyper && !hyper->clickableRanges().empty() ? &hyper->clickableRanges() : nullptr;
+        hyper && !hyper->clickableRanges().empty() && !text.HasDrawnText()
+            ? &hyper->clickableRanges()
+            : nullptr;
     // The clickable range holding the joined runs' byte `plain`, if any.
     auto rangeAt = [&](size_t plain) -> const engine::ClickableRange* {
         const size_t raw = text.RawOffset(plain);
@@ -171,7 +176,7 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     };
 
     size_t plain = 0;
-    for (const engine::TextRun& run : text.runs()) {
+    for (const engine::TextRun& run : text.drawnRuns()) {
         const int units = run.fontSize > 0 ? run.fontSize : text.fontSize;
         const int size = std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
         if (!ranges) {
@@ -257,6 +262,58 @@ bool SceneRenderer::Prepare(const engine::World& world) {
         CollectTree(*canvas->gameObject(), *canvas, Clip{});
     }
     return !executedOnce_ || commands_ != executed_;
+}
+
+std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, int width,
+                                                    int height, SDL_Color background) {
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        LogError(std::string("view not drawn: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const std::vector<DrawCommand> drawn = executed_;
+    const bool drawnOnce = executedOnce_;
+    // Worked out at the window's size (a target would cut the screen to its own), then
+    // drawn scaled into the target.
+    Prepare(world);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer_);
+    // The whole screen, scaled down to the picture.
+    if (outW > 0 && outH > 0) {
+        SDL_RenderSetScale(renderer_, static_cast<float>(width) / outW,
+                           static_cast<float>(height) / outH);
+    }
+    Execute();
+    SDL_Surface* pixels = ReadPixels(renderer_);
+    SDL_RenderSetScale(renderer_, scaleX, scaleY);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_DestroyTexture(target);
+    executed_ = drawn;
+    executedOnce_ = drawnOnce;
+    if (!pixels) return std::nullopt;
+
+    RgbPicture picture{pixels->w, pixels->h, {}};
+    picture.rgb.resize(static_cast<size_t>(pixels->w) * pixels->h * 3);
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) {
+            uint8_t* out = &picture.rgb[(static_cast<size_t>(y) * pixels->w + x) * 3];
+            out[0] = row[x * 4];
+            out[1] = row[x * 4 + 1];
+            out[2] = row[x * 4 + 2];
+        }
+    }
+    SDL_FreeSurface(pixels);
+    return picture;
 }
 
 void SceneRenderer::Execute() {
@@ -426,7 +483,7 @@ void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canva
 void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& canvas,
                                 const Clip& clip) {
     const engine::RectTransform* rect = text.rectTransform();
-    if (!rect || text.runs().empty() || text.color.a <= 0) return;
+    if (!rect || text.drawnRuns().empty() || text.color.a <= 0) return;
     const Quad quad = ScreenQuad(*rect, canvas);
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);

@@ -7,8 +7,10 @@
 // descendants. Layout units become pixels through each root canvas.
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/PngFile.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdl/Drawing.h"
@@ -42,6 +44,10 @@ public:
     bool Prepare(const engine::World& world);
     // Draws what Prepare worked out.
     void Execute();
+    // The scene as it is now, drawn into a picture of width x height over `background`
+    // (the window's picture and what the next Prepare compares with stay as they were).
+    std::optional<RgbPicture> RenderView(const engine::World& world, int width, int height,
+                                         SDL_Color background);
 
     // Clickable texts then find characters with this renderer's glyph metrics.
     void InstallLayoutHook();

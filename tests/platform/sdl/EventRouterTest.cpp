@@ -214,6 +214,12 @@ TEST_F(EventRouterTest, DraggingScrollsTheListWithoutClickingARowAndTheWheelScro
     // A plain tap on a row still clicks it.
     input->Tap(330, 650);
     EXPECT_EQ(rowClicks, 1);
+
+    // Drag slides the finger in small steps: the same 60 px scroll, and no click.
+    const float beforeDrag = content->rectTransform()->anchoredPosition.y;
+    input->Drag(330, 700, 330, 640);
+    EXPECT_NEAR(content->rectTransform()->anchoredPosition.y - beforeDrag, 100, 0.5);
+    EXPECT_EQ(rowClicks, 1);
 }
 
 TEST_F(EventRouterTest, WindowAndAppEventsBecomePauseAndFocusOnce) {
