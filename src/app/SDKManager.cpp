@@ -14,7 +14,9 @@
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
+#include "ui/UIManager.h"
 
 namespace zorbel {
 
@@ -275,6 +277,17 @@ void SDKManager::onReward() {
     rewardVideoCallBack = nullptr;
     if (callback) callback();
     LoadRewardVideo();
+}
+
+void SDKManager::OnRewardVideoClosedEarly() {
+    if (!rewardVideoCallBack) return;
+    const std::string tip = Localization::Text(kNoRewardTipKey);
+    engine::World* w = world();
+    if (UIManager* ui = w ? w->FindObjectOfType<UIManager>() : nullptr; ui && !tip.empty()) {
+        ui->ShowMessageTip(tip, kNoRewardTipSeconds);
+    } else {
+        LogInfo("reward video closed before its end: no reward");
+    }
 }
 
 bool SDKManager::IsRewardVideoReady() {
