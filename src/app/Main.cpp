@@ -215,11 +215,15 @@ std::vector<HouseAdvert> Main::HouseAdverts() const {
     return out;
 }
 
-AdScreenTexts Main::AdvertScreenTexts() {
+AdScreenTexts Main::AdvertScreenTexts() const {
     AdScreenTexts texts;
+    // Looked up without recording a singleton: the scene's table may be a passing one.
+    engine::World* w = world();
+    const Localization* loc = w ? w->FindObjectOfType<Localization>(true) : nullptr;
     // A text the language table lacks keeps the network's own.
-    auto take = [](std::string& field, std::string_view key) {
-        if (std::string text = Localization::Text(key); !text.empty()) field = std::move(text);
+    auto take = [loc](std::string& field, std::string_view key) {
+        if (!loc) return;
+        if (std::string text = loc->GetString(key); !text.empty()) field = std::move(text);
     };
     take(texts.label, "ad_label");
     take(texts.action, "ad_action");

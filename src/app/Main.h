@@ -103,7 +103,7 @@ public:
     // store page, in the current language.
     std::vector<HouseAdvert> HouseAdverts() const;
     // The advert screen's own texts in the current language.
-    static AdScreenTexts AdvertScreenTexts();
+    AdScreenTexts AdvertScreenTexts() const;
     // Both given to the network (at the start and at every language change).
     void DressLocalAdverts(LocalAdNetwork& network) const;
     // The icon file of a record (empty when there is none).

@@ -9,9 +9,11 @@
 #include "app/SorvikFcm.h"
 #include "app/TalvoSDK.h"
 #include "app/UmengSDK.h"
+#include "platform/AdvertSdk.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
@@ -246,6 +248,10 @@ void SDKManager::ShowRewardVideo(RewardVideoCallBack callback) {
 void SDKManager::ShowAdmobRewardVideo() {
     AdmobSDK* admob = AdmobAdapter();
     if (admob && admob->IsRewardVideoReady()) {
+        // The local network's screen in the language spoken now.
+        auto* local = dynamic_cast<LocalAdNetwork*>(GetAdvertSdk());
+        Main* main = world() ? world()->FindObjectOfType<Main>(true) : nullptr;
+        if (local && main) main->DressLocalAdverts(*local);
         admob->ShowRewardVideo(RewardHandler());
         return;
     }

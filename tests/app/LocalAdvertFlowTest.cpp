@@ -147,6 +147,7 @@ TEST_F(LocalAdvertFlowTest, TheHouseAdvertsAreTheStudiosOtherTitlesWithTheirIcon
 }
 
 TEST_F(LocalAdvertFlowTest, TheAdvertsCallToActionOpensTheTitlesStorePage) {
+    world->CreateObject("Localization")->AddComponent<Localization>();
     Main* m = MakeMain(EChannelType::GooglePlay, EGameType::Zorbel, true);
     Step();
     ASSERT_FALSE(m->tarnixGameDataList.empty());
