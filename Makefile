@@ -23,13 +23,12 @@ test: build
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
 
-# Runs every fuzz target for FUZZ_SECONDS seconds each (clang build, preset "fuzz").
+# Runs every fuzz target for FUZZ_SECONDS seconds each, four at a time (clang build,
+# preset "fuzz"); each prints its final coverage ("cov:" edges). See scripts/fuzz.sh.
 FUZZ_SECONDS ?= 20
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz
-	@for f in build/fuzz/fuzz/fuzz_*; do echo "== $$f"; \
-	  mkdir -p build/fuzz/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$(basename $$f) >build/fuzz/$$(basename $$f).log 2>&1 || { tail -n 30 build/fuzz/$$(basename $$f).log; exit 1; }; tail -n 1 build/fuzz/$$(basename $$f).log; done
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 format:
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i

@@ -28,6 +28,24 @@
 #include "scenes/Scenes.h"
 #include "ui/Localization.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORBEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORBEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef ZORBEL_ADDRESS_SANITIZER
+// The graphics and window libraries of a real window keep allocations until the process
+// ends; they are not ours to free, and a report of them at every exit would hide the
+// leaks that are ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX\nleak:libGL.so\nleak:libEGL\nleak:mesa\nleak:_dri.so\nleak:libLLVM\n"
+           "leak:libX11\nleak:libxcb\nleak:libdbus\nleak:libfontconfig\nleak:libSDL2\n";
+}
+#endif
+
 namespace {
 
 // The player's words for a change of the store's state; English when the language

@@ -181,7 +181,8 @@ std::string BigAmount::ToString() const {
     char* p = buf;
     if (v.magnitude == 0) {
         p = WriteTwoDecimals(v.coefficient, p, end);
-    } else if (v.magnitude == 1 && v.coefficient < 1.0) {
+    } else if (v.magnitude == 1 && std::fabs(v.coefficient) < 1.0) {
+        // Below 1K (either sign) the amount is written in plain coins.
         p = WriteTwoDecimals(v.coefficient * 1000.0, p, end);
     } else {
         double a = v.coefficient;

@@ -18,15 +18,14 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
     : factoryType(factoryType_), playerData(playerData_) {
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);
-    const bool chicken = factoryType == FactoryType::Chicken;
-    isOpen = store.GetInt(UConst::Key(UConst::Key_FactoryIsOpen, t), chicken ? 1 : -1);
-    index = store.GetInt(UConst::Key(UConst::Key_FactoryIndex, t), chicken ? 0 : -1);
-    unitMaxCount = store.GetInt(UConst::Key(UConst::Key_FactoryUnitMaxCount, t), 5);
+    isOpen = ReadIsOpen();
+    index = ReadIndex();
+    unitMaxCount = ReadUnitMaxCount();
     unGetMoney = StoredValues::ReadAmount(UConst::Key(UConst::Key_UnGetMoney, t));
     if (index < 0) return;
 
     InitUnitList();
-    upgradeIng = store.GetInt(UConst::Key(UConst::Key_FactoryCDIng, t), -1);
+    upgradeIng = ReadTimerRunning();
     if (upgradeIng > 0) {
         const std::string key = UConst::Key(UConst::Key_FactoryCDEndTime, t);
         // A running timer without a readable end completes at its first check.
@@ -40,6 +39,54 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
             cdEndTime = Util::NowSeconds();
         }
     }
+}
+
+// ----- checked loading: each stored value read as the nearest one it can mean ----------
+
+int32_t FactoryData::ReadIsOpen() const {
+    // The chicken farm is built from the start; the others are built (1) or not (−1).
+    const std::string key = UConst::Key(UConst::Key_FactoryIsOpen, ToInt(factoryType));
+    const bool chicken = factoryType == FactoryType::Chicken;
+    const int32_t stored = Platform::Store().GetInt(key, chicken ? 1 : -1);
+    const int32_t used = chicken || stored > 0 ? 1 : -1;
+    if (used != stored) StoredValues::Replace(key, stored, used);
+    return used;
+}
+
+int32_t FactoryData::ReadIndex() const {
+    // −1 while locked (never for the chicken farm), else 3 × level + type up to kMaxIndex.
+    const int t = ToInt(factoryType);
+    const std::string key = UConst::Key(UConst::Key_FactoryIndex, t);
+    const bool chicken = factoryType == FactoryType::Chicken;
+    const int32_t stored = Platform::Store().GetInt(key, chicken ? 0 : -1);
+    int32_t used = stored;
+    if (stored < 0) {
+        used = chicken ? 0 : -1;
+    } else if (stored > kMaxIndex) {
+        used = kMaxIndex - (kMaxIndex % 3) + t;
+        if (used > kMaxIndex) used -= 3;
+    } else if (stored % 3 != t) {
+        used = stored - stored % 3 + t;
+        if (used > kMaxIndex) used -= 3;
+    }
+    if (used != stored) StoredValues::Replace(key, stored, used);
+    return used;
+}
+
+int32_t FactoryData::ReadUnitMaxCount() const {
+    const std::string key = UConst::Key(UConst::Key_FactoryUnitMaxCount, ToInt(factoryType));
+    const int32_t stored = Platform::Store().GetInt(key, 5);
+    const int32_t used = stored >= 8 ? 10 : 5;  // 5 slots, or 10 once expanded
+    if (used != stored) StoredValues::Replace(key, stored, used);
+    return used;
+}
+
+int32_t FactoryData::ReadTimerRunning() const {
+    const std::string key = UConst::Key(UConst::Key_FactoryCDIng, ToInt(factoryType));
+    const int32_t stored = Platform::Store().GetInt(key, -1);
+    const int32_t used = stored > 0 ? 1 : -1;
+    if (used != stored) StoredValues::Replace(key, stored, used);
+    return used;
 }
 
 std::string FactoryData::FactoryName() const {
@@ -172,7 +219,8 @@ void FactoryData::FactoryLevelUpFinish() {
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);
 
-    index += 3;
+    // The highest index stays the highest: nothing beyond it can be priced.
+    if (index <= kMaxIndex - 3) index += 3;
     store.SetInt(UConst::Key(UConst::Key_FactoryIndex, t), index);
     if (playerData) playerData->UpdateMaxFactoryIndex(index);
 

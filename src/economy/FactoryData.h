@@ -19,6 +19,10 @@ class PlayerData;
 
 class FactoryData {
 public:
+    // The highest farm index the game keeps (farm level 9999): prices and outputs stay
+    // far inside what an amount and its powers of ten can hold.
+    static constexpr int32_t kMaxIndex = 3 * 9999 + 2;
+
     // Loads the farm from the saved state. `playerData` (may be null) is the owner
     // that collecting pays into and that tracks the highest farm index.
     explicit FactoryData(FactoryType factoryType, PlayerData* playerData = nullptr);
@@ -67,6 +71,10 @@ public:
     PlayerData* playerData;  // the owner, not owned
 
 private:
+    int32_t ReadIsOpen() const;
+    int32_t ReadIndex() const;
+    int32_t ReadUnitMaxCount() const;
+    int32_t ReadTimerRunning() const;
     void StartTimer(int64_t seconds);
     void FinishTimer();
     void ReportFactoryCount();

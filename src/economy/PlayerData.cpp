@@ -1,5 +1,7 @@
 #include "economy/PlayerData.h"
 
+#include <cstdint>
+
 #include "economy/StoredValues.h"
 #include "platform/Platform.h"
 #include "ui/UConst.h"
@@ -7,9 +9,9 @@
 namespace zorbel {
 
 void PlayerData::Init() {
-    auto& store = Platform::Store();
-    maxFactoryIndex = store.GetInt(UConst::Key_MaxFactoryIndex, 0);
-    diamond = store.GetInt(UConst::Key_DiamondCount, 0);
+    maxFactoryIndex =
+        StoredValues::ReadInt(UConst::Key_MaxFactoryIndex, 0, 0, FactoryData::kMaxIndex);
+    diamond = StoredValues::ReadInt(UConst::Key_DiamondCount, 0, 0, INT32_MAX);
     money = StoredValues::ReadAmount(UConst::Key_Money);
     chickenFactory = std::make_unique<FactoryData>(FactoryType::Chicken, this);
     duckFactory = std::make_unique<FactoryData>(FactoryType::Duck, this);

@@ -14,6 +14,11 @@ BigAmount ReadAmount(std::string_view key) {
     if (!BigAmount::TryParse(text, amount)) {
         LogError("Saved amount under \"" + std::string(key) + "\" is unreadable (\"" + text +
                  "\"); read as zero");
+    } else if (amount < BigAmount::Zero()) {
+        LogError("Saved amount under \"" + std::string(key) + "\" is negative (\"" + text +
+                 "\"); read as zero");
+        amount = BigAmount::Zero();
+        Platform::Store().SetString(key, amount.ToString());
     }
     return amount;
 }
@@ -31,12 +36,32 @@ bool ParseTime(std::string_view text, int64_t& out) {
 bool ReadTime(std::string_view key, int64_t& out) {
     const std::string text = Platform::Store().GetString(key, "");
     if (text.empty()) return false;
-    if (!ParseTime(text, out)) {
+    int64_t value = 0;
+    if (!ParseTime(text, value)) {
         LogError("Saved time under \"" + std::string(key) + "\" is not a whole number (\"" + text +
                  "\"); treated as absent");
         return false;
     }
+    if (value < 0 || value > kLatestTime) {
+        LogError("Saved time under \"" + std::string(key) + "\" is out of range (\"" + text +
+                 "\"); treated as absent");
+        return false;
+    }
+    out = value;
     return true;
+}
+
+void Replace(std::string_view key, int64_t stored, int32_t used) {
+    LogError("Saved value under \"" + std::string(key) + "\" is " + std::to_string(stored) +
+             ", which it cannot be; read as " + std::to_string(used));
+    Platform::Store().SetInt(key, used);
+}
+
+int32_t ReadInt(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+    const int32_t stored = Platform::Store().GetInt(key, defaultValue);
+    const int32_t used = stored < min ? min : stored > max ? max : stored;
+    if (used != stored) Replace(key, stored, used);
+    return used;
 }
 
 }  // namespace zorbel::StoredValues

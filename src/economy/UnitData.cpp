@@ -1,10 +1,13 @@
 #include "economy/UnitData.h"
 
+#include <cstdint>
+
 #include "economy/FactoryData.h"
 #include "economy/FactoryNormalScience.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceManager.h"
+#include "economy/StoredValues.h"
 #include "platform/Platform.h"
 #include "ui/UConst.h"
 
@@ -24,8 +27,13 @@ UnitData::UnitData(int32_t factoryIndex_, FactoryType factoryType_, int32_t inde
       factoryData(factoryData_) {
     auto& store = Platform::Store();
     const int t = ToInt(factoryType);
-    level = store.GetInt(UConst::Key(UConst::Key_UnitLevel, t, index), -1);
-    eggCount = store.GetInt(UConst::Key(UConst::Key_UnitEggCount, t, index), 0);
+    // −1 not bought, else 1 … 25; a level below 1 is a line not bought.
+    const std::string levelKey = UConst::Key(UConst::Key_UnitLevel, t, index);
+    const int32_t stored = store.GetInt(levelKey, -1);
+    level = stored > UConst::Value_LevelMax ? UConst::Value_LevelMax : stored < 1 ? -1 : stored;
+    if (level != stored) StoredValues::Replace(levelKey, stored, level);
+    eggCount =
+        StoredValues::ReadInt(UConst::Key(UConst::Key_UnitEggCount, t, index), 0, 0, INT32_MAX);
     if (level < 0) {
         openUse = GameManager::OpenUse(factoryIndex, index);
     } else {
@@ -64,7 +72,8 @@ void UnitData::OutPutSpeed() {
 }
 
 void UnitData::AddEgg() {
-    ++eggCount;
+    // The count stops at the top rather than turning negative.
+    if (eggCount < INT32_MAX) ++eggCount;
     Platform::Store().SetInt(UConst::Key(UConst::Key_UnitEggCount, ToInt(factoryType), index),
                              eggCount);
     GameManager* game = OwnerGame(factoryData);

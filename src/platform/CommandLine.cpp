@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/DeviceClock.h"
+
 namespace zorbel {
 namespace {
 
@@ -155,6 +157,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 if (!s) {
                     return fail("zorbel: --clock-offset needs a whole number of seconds, not '" +
                                 *v + "'");
+                }
+                if (*s > SystemClock::kMaxOffsetSeconds || *s < -SystemClock::kMaxOffsetSeconds) {
+                    return fail("zorbel: --clock-offset must lie within " +
+                                std::to_string(SystemClock::kMaxOffsetSeconds) +
+                                " seconds (2000 years) either way, not '" + *v + "'");
                 }
                 o.clockOffsetSeconds = *s;
             }

@@ -1,5 +1,6 @@
 #include "platform/DeviceClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -16,6 +17,17 @@ int64_t LocalOffsetAt(std::time_t t) {
 }
 
 }  // namespace
+
+SystemClock::SystemClock(int64_t offsetSeconds)
+    : offsetSeconds_(std::clamp(offsetSeconds, -kMaxOffsetSeconds, kMaxOffsetSeconds)) {}
+
+bool SystemClock::Shift(int64_t seconds) {
+    int64_t shifted = 0;
+    if (__builtin_add_overflow(offsetSeconds_, seconds, &shifted)) return false;
+    if (shifted > kMaxOffsetSeconds || shifted < -kMaxOffsetSeconds) return false;
+    offsetSeconds_ = shifted;
+    return true;
+}
 
 int64_t SystemClock::LocalTicks() const {
     using namespace std::chrono;

@@ -20,10 +20,16 @@ public:
 // (the command line's --clock-offset and the scripts' clock command).
 class SystemClock final : public DeviceClock {
 public:
-    explicit SystemClock(int64_t offsetSeconds = 0) : offsetSeconds_(offsetSeconds) {}
+    // The farthest the clock may be shifted either way: 2000 years, which keeps the
+    // shifted ticks well inside 64 bits and the date inside the years 1 to 9999.
+    static constexpr int64_t kMaxOffsetSeconds = 2000LL * 365 * 86400;
+
+    // `offsetSeconds` must lie within ±kMaxOffsetSeconds (it is clamped to it).
+    explicit SystemClock(int64_t offsetSeconds = 0);
     int64_t LocalTicks() const override;
     int64_t UtcOffsetSeconds() const override;
-    void Shift(int64_t seconds) { offsetSeconds_ += seconds; }
+    // False (and no change) when the shift would take the offset beyond the limit.
+    bool Shift(int64_t seconds);
     int64_t OffsetSeconds() const { return offsetSeconds_; }
 
 private:

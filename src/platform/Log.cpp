@@ -19,9 +19,20 @@ LogState& State() {
     return state;
 }
 
-// Keeps each message on one line, whatever the caller passed.
+// A line long enough for any message of ours; a configured or loaded text quoted in
+// a message may be megabytes, and a log line that long helps nobody.
+constexpr size_t kMaxLineBytes = 4096;
+
+// Keeps each message on one line of bounded length, whatever the caller passed.
 std::string OneLine(std::string_view message) {
-    std::string line(message);
+    std::string line(message.substr(0, kMaxLineBytes));
+    if (message.size() > kMaxLineBytes) {
+        // Cut at a character boundary, never inside a UTF-8 sequence.
+        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+            line.pop_back();
+        if (!line.empty() && (static_cast<unsigned char>(line.back()) & 0x80)) line.pop_back();
+        line += "... (" + std::to_string(message.size() - line.size()) + " more bytes)";
+    }
     for (char& c : line) {
         if (c == '\n' || c == '\r') c = ' ';
     }

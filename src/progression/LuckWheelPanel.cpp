@@ -125,6 +125,7 @@ void LuckWheelPanel::OnSpinEnd(int turn) {
     const int segment = PaidSegment(turn);
     GameManager* game = GameManager::Instance();
     if (game && game->playerData) {
+        // The prize and whatever it moves (coin missions) are saved together.
         StoreTransaction action;
         const engine::Vector3 from = wheelTsf ? wheelTsf->position() : engine::Vector3{};
         auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel);

@@ -7,6 +7,7 @@
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionManager.h"
 #include "ui/Localization.h"
@@ -172,6 +173,8 @@ float MissionData::BarProgress() const {
 }
 
 void MissionData::MissionFinished() {
+    // The level finished, the diamonds and the slot's next mission: one commit.
+    StoreTransaction action;
     manager_->MissionFinished(*this);
     if (GameManager* game = GameManager::Instance()) {
         game->AddDiamond(rewardCount);

@@ -1,10 +1,15 @@
 // Runs the real program, as a player or a script would start it.
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
 #include "ProgramFixture.h"
+#include "platform/SqliteStore.h"
 
 namespace zorbel {
 namespace {
@@ -41,6 +46,45 @@ TEST_F(ProgramTest, HeadlessRunWritesAScreenshotOfTheWindow) {
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_NE(log.find("sound is off"), std::string::npos) << log;
     EXPECT_NE(log.find("screenshot written"), std::string::npos) << log;
+}
+
+TEST_F(ProgramTest, AScreenshotTheDiskRefusesIsAFailure) {
+    const ProgramRun run =
+        Start("--headless --frames 3 --screenshot /dev/full --data-dir " + Quoted("data"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("screenshot '/dev/full' not written"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("screenshot written"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, AHangUpEndsTheGameTheWayAQuitDoes) {
+    // The game runs at its real pace until the terminal hangs up on it.
+    Script("long.txt", "wait 60\n");
+    const std::string script = (dir / "long.txt").string();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string data = (dir / "data").string();
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execl(ZORBEL_EXECUTABLE, ZORBEL_EXECUTABLE, "--headless", "--realtime", "--no-intro",
+              "--data-dir", data.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Well into play: the store is open, then three seconds of frames.
+    for (int i = 0; i < 200 && !std::filesystem::exists(dir / "data" / "zorbel.db"); ++i) {
+        usleep(50'000);
+    }
+    usleep(3'000'000);
+    kill(pid, SIGHUP);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself, status " << status;
+
+    SqliteStore store(dir / "data" / "zorbel.db");
+    EXPECT_NE(store.GetString("offlineStartTime", ""), "") << "the absence starts at the hang-up";
 }
 
 TEST_F(ProgramTest, BadCommandLinesStopWithStatusTwoAndOneLine) {

@@ -3,6 +3,7 @@
 // action or as it is after it, never in between (coins paid without the line, or
 // collected coins both in the wallet and still on the farm).
 #include "FactoryPanelFixture.h"
+#include "support/ActionCommits.h"
 
 namespace zorbel::testing {
 namespace {
@@ -40,17 +41,6 @@ public:
     }
 };
 
-std::string Describe(const MemoryStore::Values& values) {
-    std::string text;
-    for (const auto& [key, value] : values) {
-        text += key + "=";
-        text += std::holds_alternative<int32_t>(value) ? std::to_string(std::get<int32_t>(value))
-                                                       : std::get<std::string>(value);
-        text += " ";
-    }
-    return text;
-}
-
 TEST_P(ActionAtomicityTest, StateBetweenAnyTwoCommitsIsBeforeOrAfterTheAction) {
     const ActionCase& c = GetParam();
     c.prepare(*this, store);
@@ -60,24 +50,13 @@ TEST_P(ActionAtomicityTest, StateBetweenAnyTwoCommitsIsBeforeOrAfterTheAction) {
     world->Step(0.0f);
     world->Step(0.0f);
     const MemoryStore::Values before = store.All();
-    store.RecordCommits();
-    c.act(*this);
+    EXPECT_TRUE(SavedWhole(store, [&] { c.act(*this); }));
     const MemoryStore::Values after = store.All();
-    EXPECT_FALSE(store.InBatch());
-
     for (const char* key : c.changedKeys) {
         const auto was = before.find(key);
         const auto is = after.find(key);
         ASSERT_NE(is, after.end()) << key;
         EXPECT_TRUE(was == before.end() || was->second != is->second) << key << " unchanged";
-    }
-    ASSERT_FALSE(store.Commits().empty());
-    for (size_t i = 0; i < store.Commits().size(); ++i) {
-        const MemoryStore::Values& state = store.Commits()[i];
-        EXPECT_TRUE(state == before || state == after)
-            << "commit " << i << " of " << store.Commits().size() << " is half the action:\n"
-            << Describe(state) << "\nbefore: " << Describe(before)
-            << "\nafter: " << Describe(after);
     }
 }
 

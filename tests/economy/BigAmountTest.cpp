@@ -43,7 +43,11 @@ TEST(BigAmountTest, TextForm) {
         // Magnitude 1 below one thousand coins: plain coins, no suffix.
         {BigAmount(0.5, 1), "500.00"},
         {BigAmount(0.0123456, 1), "12.35"},
-        {BigAmount(-5, 1), "-5000.00"},  // a negative coefficient is below 1 too
+        {BigAmount(-0.5, 1), "-500.00"},
+        // Negative thousands keep their suffix: as plain coins they would need more
+        // digits than a stored amount reads back ("-722.22K" came back as -722220).
+        {BigAmount(-5, 1), "-5K"},
+        {BigAmount(-722.22, 1), "-722.22K"},
         // Integer part, cut hundredths when not 00, magnitude name.
         {BigAmount(1000), "1K"},
         {BigAmount(1500), "1.50K"},
@@ -422,7 +426,8 @@ TEST(BigAmountTest, TextRoundTripKeepsMagnitudeAndTwoDecimals) {
         SCOPED_TRACE(Show(a) + " \"" + text + "\"");
 
         const BigAmount once = Reloaded(a);
-        const bool plainCoins = a.magnitude == 0 || (a.magnitude == 1 && a.coefficient < 1);
+        const bool plainCoins =
+            a.magnitude == 0 || (a.magnitude == 1 && std::fabs(a.coefficient) < 1);
         if (plainCoins) {
             // Written as coins with rounded hundredths; read back as a float.
             const double v = a.AsDouble();

@@ -13,6 +13,7 @@
 #include "platform/engine/Image.h"
 #include "progression/MainSceneFixture.h"
 #include "scenes/SciencePanelBuilder.h"
+#include "support/ActionCommits.h"
 
 namespace zorbel::testing {
 namespace {
@@ -126,6 +127,17 @@ TEST_F(SciencePanelTest, BuyingFarmResearchPaysCoinsAndRaisesTheFarmsOutput) {
     ASSERT_TRUE(Press(Row(2, "StudyBtn")));
     EXPECT_EQ(store.GetInt("f0s2", -1), 1);
     EXPECT_EQ(store.GetString("money", ""), "14K");
+}
+
+TEST_F(SciencePanelTest, EachPurchaseSavesItsPriceAndLevelTogether) {
+    store.SetString("money", "50K");
+    store.SetInt("diamondCount", 10);
+    Boot();
+    Open();
+    EXPECT_TRUE(SavedWhole(store, [&] { ASSERT_TRUE(Press(Row(2, "StudyBtn"))); }));
+    ASSERT_TRUE(Press(Bg("DiamondTab")));
+    EXPECT_TRUE(SavedWhole(store, [&] { ASSERT_TRUE(Press(Row(0, "StudyBtn"))); }));
+    EXPECT_EQ(store.GetInt("ds0", 0), 1);
 }
 
 TEST_F(SciencePanelTest, DiamondResearchCostsLevelPlusFiveDiamonds) {

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--window", "99999x800"}, "not '99999x800'"},
         BadLine{{"--clock-offset", "1.5"}, "whole number of seconds"},
         BadLine{{"--clock-offset="}, "needs a value"},
+        BadLine{{"--clock-offset", "1000000000000"}, "2000 years"},
+        BadLine{{"--clock-offset", "-9223372036854775808"}, "2000 years"},
         BadLine{{"--headless=yes"}, "takes no value"},
         BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
         BadLine{{"--config", "DIR"}, "is a folder"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/Device.h"
+#include "platform/DeviceClock.h"
 
 namespace zorbel {
 namespace {
@@ -33,6 +36,23 @@ TEST(DeviceTest, LocalesMapToTheGamesLanguages) {
         EXPECT_EQ(LanguageFromLocale(c.tag), c.language)
             << c.tag << " gave " << SystemLanguageName(LanguageFromLocale(c.tag));
     }
+}
+
+TEST(DeviceTest, TheClockShiftStaysWithinTwoThousandYears) {
+    constexpr int64_t kMax = SystemClock::kMaxOffsetSeconds;
+    SystemClock clock(INT64_MAX);
+    EXPECT_EQ(clock.OffsetSeconds(), kMax);
+    const int64_t far = clock.LocalTicks();  // no overflow on the way (UBSan)
+    EXPECT_GT(far, SystemClock().LocalTicks());
+    // Steps that would pass the limit are refused whole; steps inside it are taken.
+    EXPECT_FALSE(clock.Shift(1));
+    EXPECT_FALSE(clock.Shift(INT64_MAX));
+    EXPECT_FALSE(clock.Shift(INT64_MIN));
+    EXPECT_EQ(clock.OffsetSeconds(), kMax);
+    EXPECT_TRUE(clock.Shift(-2 * kMax));
+    EXPECT_EQ(clock.OffsetSeconds(), -kMax);
+    EXPECT_GT(clock.LocalTicks(), 0) << "still after the year 1";
+    EXPECT_FALSE(clock.Shift(-1));
 }
 
 TEST(DeviceTest, ReachabilityCanBeAskedRepeatedly) {

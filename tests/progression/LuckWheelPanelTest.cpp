@@ -8,6 +8,7 @@
 #include "MainSceneFixture.h"
 #include "economy/BigAmount.h"
 #include "progression/LuckWheelPanel.h"
+#include "support/ActionCommits.h"
 
 namespace zorbel::testing {
 namespace {
@@ -144,6 +145,24 @@ TEST_F(LuckWheelPanelTest, EachTurnStopsOnItsSegmentAndPaysItsPrizeWithABurst) {
         EXPECT_EQ(JournalCount("ads.Load"), 1);
     }
     EXPECT_EQ(store.GetInt("diamondCount", -1), 26);
+}
+
+TEST_F(LuckWheelPanelTest, APrizeIsSavedWithTheMissionProgressItMoves) {
+    BootWithOneLine(21);
+    random.Push(0);
+    ASSERT_TRUE(Press(kBg + "SpinBtn"));
+    adverts->Watch();
+    // The last frames of the turn, without output ticks, so the prize is all they save.
+    for (int i = 0; i < 28; ++i) world->Step(0.1f);
+    ASSERT_TRUE(wheel->isSpining);
+    EXPECT_TRUE(SavedWhole(store, [&] {
+        for (int i = 0; i < 10 && wheel->isSpining; ++i) {
+            game->outPutTime = 0.0f;
+            world->Step(0.1f);
+        }
+    }));
+    EXPECT_FALSE(wheel->isSpining);
+    EXPECT_EQ(store.GetString("money", ""), "10.08K");
 }
 
 TEST_F(LuckWheelPanelTest, ASpinAfterTheTutorialNeedsAVideoWatchedToItsEnd) {

@@ -15,6 +15,7 @@
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionPanel.h"
+#include "support/ActionCommits.h"
 #include "ui/Util.h"
 
 namespace zorbel::testing {
@@ -290,6 +291,14 @@ TEST_F(MissionTest, CollectingPaysDiamondsAndShowsTheNextMissionInTheSameRow) {
     ASSERT_TRUE(Press("MissionPanel/Root/Bg/CloseBtn"));
     EXPECT_FALSE(screen->IsShow());
     EXPECT_FALSE(Active(kBadge));
+}
+
+TEST_F(MissionTest, CollectingSavesTheRewardAndTheNextMissionTogether) {
+    BootGame();
+    ASSERT_TRUE(Press(kFirstLineBuy));
+    OpenScreen();
+    EXPECT_TRUE(SavedWhole(store, [&] { ASSERT_TRUE(Press(Row(2, "CollectBtn"))); }));
+    EXPECT_EQ(store.GetInt("m1f", 0), 1);
 }
 
 TEST_F(MissionTest, AnUnfinishedMissionCannotBeCollected) {

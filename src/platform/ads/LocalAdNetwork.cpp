@@ -11,10 +11,15 @@ namespace zorbel {
 
 namespace {
 
+// An advert of more than an hour is a typing error, and a countdown of 1e308 seconds
+// cannot be shown or added to the loop's clock.
+constexpr double kMostSeconds = 3600.0;
+
 double ReadSeconds(const Config& config, std::string_view path, double fallback) {
     const double v = config.GetDouble(path, fallback);
-    if (!std::isfinite(v) || v < 0) {
-        LogError("config: '" + std::string(path) + "' must be zero or more seconds; using " +
+    if (!std::isfinite(v) || v < 0 || v > kMostSeconds) {
+        LogError("config: '" + std::string(path) + "' must be 0 to " +
+                 std::to_string(static_cast<int>(kMostSeconds)) + " seconds; using " +
                  std::to_string(fallback));
         return fallback;
     }

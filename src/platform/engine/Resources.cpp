@@ -1,5 +1,6 @@
 #include "platform/engine/Resources.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -154,7 +155,15 @@ std::optional<Vector2> Resources::ReadPictureSize(const std::filesystem::path& f
     std::string head(65536, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(in.gcount()));
+    return PictureSizeFromBytes(head);
+}
 
+std::optional<Vector2> Resources::PictureSizeFromBytes(std::string_view head) {
+    // A picture size must be something a picture can be drawn at.
+    auto size = [](float w, float h) -> std::optional<Vector2> {
+        if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) return std::nullopt;
+        return Vector2{w, h};
+    };
     static const char kPng[] = "\x89PNG\r\n\x1a\n";
     if (head.size() >= 24 && head.compare(0, 8, kPng, 8) == 0 && head.compare(12, 4, "IHDR") == 0) {
         auto be32 = [&](size_t at) {
@@ -163,7 +172,7 @@ std::optional<Vector2> Resources::ReadPictureSize(const std::filesystem::path& f
                    (static_cast<uint32_t>(static_cast<unsigned char>(head[at + 2])) << 8) |
                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 3]));
         };
-        return Vector2{static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+        return size(static_cast<float>(be32(16)), static_cast<float>(be32(20)));
     }
     const size_t open = head.find("<svg");
     if (open == std::string::npos) return std::nullopt;
@@ -174,7 +183,7 @@ std::optional<Vector2> Resources::ReadPictureSize(const std::filesystem::path& f
     auto h = Attribute(tag, "height");
     if (w && h) {
         auto wn = Number(*w), hn = Number(*h);
-        if (wn && hn && *wn > 0 && *hn > 0) return Vector2{*wn, *hn};
+        if (wn && hn && size(*wn, *hn)) return size(*wn, *hn);
     }
     if (auto box = Attribute(tag, "viewBox")) {
         std::istringstream parts{std::string(*box)};
@@ -196,7 +205,7 @@ std::optional<Vector2> Resources::ReadPictureSize(const std::filesystem::path& f
             bh = values[3];
             (void)x;
             (void)y;
-            if (bw > 0 && bh > 0) return Vector2{bw, bh};
+            if (size(bw, bh)) return size(bw, bh);
         }
     }
     return std::nullopt;

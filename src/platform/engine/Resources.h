@@ -47,6 +47,9 @@ using PrefabBuilder = std::function<void(GameObject& root)>;
 
 class Resources {
 public:
+    // Width and height of a PNG (from its header) or an SVG (width / height or viewBox),
+    // from the first bytes of its file; both finite and above 0, or nothing.
+    static std::optional<Vector2> PictureSizeFromBytes(std::string_view head);
     explicit Resources(World& world);
 
     void SetSearchRoots(std::vector<std::filesystem::path> roots);
@@ -66,7 +69,6 @@ public:
     std::optional<std::filesystem::path> FindFile(
         std::string_view path, std::initializer_list<std::string_view> extensions) const;
 
-    // Width and height of a PNG (from its header) or an SVG (width / height or viewBox).
     static std::optional<Vector2> ReadPictureSize(const std::filesystem::path& file);
 
 private:

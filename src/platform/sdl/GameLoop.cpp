@@ -180,7 +180,11 @@ bool GameLoop::ShiftClock(int64_t seconds, std::string& why) {
         why = "the device clock is not the system clock";
         return false;
     }
-    clock->Shift(seconds);
+    if (!clock->Shift(seconds)) {
+        why = "it would be shifted by more than " +
+              std::to_string(SystemClock::kMaxOffsetSeconds / (365 * 86400)) + " years";
+        return false;
+    }
     return true;
 }
 

@@ -3,11 +3,25 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "platform/Log.h"
 #include "platform/sdl/Drawing.h"
 
 namespace zorbel {
+
+namespace {
+
+// A hang-up (the terminal closed, the session ended) ends the game the way closing the
+// window does, so it stores what a quit stores; SDL turns only SIGINT and SIGTERM into
+// a quit event.
+volatile std::sig_atomic_t gHangUp = 0;
+
+void OnHangUp(int) {
+    gHangUp = 1;
+}
+
+}  // namespace
 
 MainLoop::MainLoop(MainLoopOptions options)
     : options_(std::move(options)), audio_(options_.audioChannels) {}
@@ -31,6 +45,11 @@ bool MainLoop::Start() {
     video.width = options_.width;
     video.height = options_.height;
     if (!video_.Open(video)) return false;
+    gHangUp = 0;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
     IMG_Init(IMG_INIT_PNG);
     fonts_ = std::make_unique<FontProvider>();
     text_ = std::make_unique<TextRenderer>(video_.Renderer(), *fonts_);
@@ -84,6 +103,7 @@ void MainLoop::Quit(int status) {
 }
 
 void MainLoop::Frame(double frameSeconds) {
+    if (gHangUp) quit_ = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/Log.h"
@@ -161,8 +164,24 @@ SDL_Surface* ReadPixels(SDL_Renderer* renderer) {
 }
 
 bool SaveSurfacePng(SDL_Surface* surface, const std::filesystem::path& file) {
-    if (IMG_SavePNG(surface, file.c_str()) != 0) {
-        LogError("screenshot '" + file.string() + "' not written: " + IMG_GetError());
+    // Written through a stream of our own, so that what the disk refuses when the last
+    // bytes are flushed (a full disk) is seen: SDL's own file writer does not report it.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        LogError("screenshot '" + file.string() + "' not written: " + std::strerror(errno));
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
+    const bool encoded = rw && IMG_SavePNG_RW(surface, rw, 0) == 0;
+    const std::string encodeError = encoded ? "" : IMG_GetError();
+    if (rw) SDL_RWclose(rw);
+    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    const int flushErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (!encoded || !flushed || !closed) {
+        LogError(
+            "screenshot '" + file.string() + "' not written: " +
+            (!encoded ? encodeError : std::string(std::strerror(flushed ? errno : flushErrno))));
         return false;
     }
     return true;

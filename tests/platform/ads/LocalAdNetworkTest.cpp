@@ -226,6 +226,14 @@ TEST_F(LocalAdNetworkTest, SettingsComeFromTheConfigurationAndBadValuesKeepTheDe
     EXPECT_EQ(d.watchSeconds, LocalAdSettings{}.watchSeconds);
     EXPECT_EQ(errors.size(), 3u);
 
+    // A countdown longer than an hour is a typing error, not an advert.
+    const Config huge(nlohmann::json::parse(
+        R"({"ads": {"local": {"loadSeconds": 3601, "watchSeconds": 1e308}}})"));
+    const LocalAdSettings h = LocalAdSettings::FromConfig(huge);
+    EXPECT_EQ(h.loadSeconds, LocalAdSettings{}.loadSeconds);
+    EXPECT_EQ(h.watchSeconds, LocalAdSettings{}.watchSeconds);
+    EXPECT_EQ(errors.size(), 5u);
+
     std::string error;
     const auto shipped = Config::Load(Config::DefaultFile(), error);
     ASSERT_TRUE(shipped) << error;
