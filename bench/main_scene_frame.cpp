@@ -48,6 +48,8 @@ struct RunningMainScene {
         SetLogToStderr(false);
         store.SetString("systemLanguage", "English");
         store.SetString("money", "1.00T");
+        // A player with ten lines is past the tutorial.
+        store.SetInt("guideIndex", 21);
         // Ten lines bought on the chicken farm, at mixed levels.
         store.SetInt("f0umax", 10);
         for (int n = 0; n < 10; ++n) store.SetInt("f0u" + std::to_string(n), 1 + 2 * n);
@@ -143,8 +145,10 @@ void MainSceneFrameDrawn(benchmark::State& state) {
                 renderer.Draw(*scene.world);
                 SDL_RenderFlush(video.Renderer());
                 text.EndFrame();
+                textures.EndFrame();
             };
-            frame();  // pictures and texts into their caches
+            // Pictures and texts into their caches (a raster is made once a size holds).
+            for (int i = 0; i < 3; ++i) frame();
             for (auto _ : state) frame();
             state.counters["texts"] = renderer.LastFrame().texts;
             state.counters["images"] = renderer.LastFrame().images;

@@ -106,8 +106,13 @@ int MainLoop::Run() {
             shot = true;
             if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
         }
-        if (drawn_) video_.Present();
+        if (drawn_) {
+            video_.Present();
+            // A mark for start-up measurements (bench/startup.cpp waits for it).
+            if (drawnFrames_ == 1) LogProgramInfo("first frame drawn");
+        }
         text_->EndFrame();
+        textures_->EndFrame();
         if (last) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
     }
