@@ -296,8 +296,12 @@ bool TextureCache::EndBatch() {
                                     std::get<2>(k), std::get<3>(k), results[i].error);
     };
     // Rasterising is the dearest part of showing a new screen: spread over the cores.
-    const size_t workers = std::min<size_t>(
+    size_t workers = std::min<size_t>(
         work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+#ifdef __EMSCRIPTEN__
+    // A browser's main thread must not wait for threads it starts: they need it to start.
+    workers = 1;
+#endif
     if (workers <= 1) {
         for (size_t i = 0; i < work.size(); ++i) decode(i);
     } else {
