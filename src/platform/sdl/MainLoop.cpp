@@ -79,11 +79,12 @@ int MainLoop::Run() {
             last = now;
             loop->Frame(seconds);
             if (loop->drawn_) {
-                loop->video_.Present();
+                loop->video_.Present(loop->RedrawnArea());
                 // The page's load-to-first-frame figure (read by its end-to-end test).
                 if (loop->drawnFrames_ == 1) EM_ASM(Module.zorbelFirstFrameMs = performance.now());
             }
             loop->text_->EndFrame();
+            loop->textures_->EndFrame();
             if (loop->quit_) emscripten_cancel_main_loop();
         },
         this, 0, false);
