@@ -202,6 +202,26 @@ async function mainThreadBusy(page, ms) {
     console.log(`bytes sent for the page (gzip): ${run.bytes.total}`);
     check(run.errors.length === 0, `no script errors (${run.errors.join('; ')})`);
 
+    // The browser window changes: the canvas keeps the game's shape, as large as it fits,
+    // and its pixels, the game's window and the picture the game draws follow.
+    for (const [vw, vh, w, h] of [[700, 900, 506, 900], [1000, 600, 337, 600], [450, 800, 450, 800]]) {
+      await page.setViewport({ width: vw, height: vh });
+      const sizes = () => page.evaluate(() => {
+        const c = Module.canvas;
+        const r = c.getBoundingClientRect();
+        return `${c.width}x${c.height} shown ${Math.round(r.width)}x${Math.round(r.height)} drawn ` +
+               `${Module.zorbelCanvas.image.width}x${Module.zorbelCanvas.image.height}`;
+      });
+      const want = `${w}x${h} shown ${w}x${h} drawn ${w}x${h}`;
+      let got = '';
+      for (const until = Date.now() + 3000; Date.now() < until && got !== want; await sleep(100)) got = await sizes();
+      check(got === want, `a ${vw}x${vh} browser window: canvas ${got} (want ${want})`);
+      await sleep(300);
+      await page.screenshot({ path: path.join(out, `4-window-${vw}x${vh}.png`) });
+    }
+    const log = await page.evaluate(() => Module.FS.readFile('/data/zorbel.log', { encoding: 'utf8' }));
+    check(/window resized to 337x600/.test(log), 'the game is told of the new window size');
+
     // A reload: the progress is read back from the browser's storage.
     await page.close();
     run = await open(browser, url);

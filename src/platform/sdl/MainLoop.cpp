@@ -7,6 +7,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/PageWindow.h"
 #endif
 
 #include "platform/Log.h"
@@ -77,6 +79,7 @@ int MainLoop::Run() {
             const double now = emscripten_get_now();
             const double seconds = std::min((now - last) / 1000.0, 0.25);
             last = now;
+            web::FollowPageSize(loop->video_.Window());
             loop->Frame(seconds);
             if (loop->drawn_) {
                 loop->video_.Present(loop->RedrawnArea());

@@ -80,7 +80,12 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
     }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+    // The page gives the window's size in the screen's own pixels already (web/PageWindow).
+    if (headless) flags |= SDL_WINDOW_HIDDEN;
+#else
     flags |= headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
