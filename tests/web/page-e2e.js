@@ -112,7 +112,7 @@ async function waitSaved(page, key, want, ms = 5000) {
   return got;
 }
 
-async function open(browser, url) {
+async function open(browser, url, introShot) {
   const page = await browser.newPage();
   await page.setViewport({ width: 450, height: 800 });
   const errors = [];
@@ -128,7 +128,16 @@ async function open(browser, url) {
   await page.goto(url);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.zorbelFirstFrameMs, { timeout: 30000 });
   const firstFrameMs = await page.evaluate(() => Module.zorbelFirstFrameMs);
-  return { page, errors, bytes, firstFrameMs };
+  // Every start plays the intro in the page's own video over the canvas; a player waits for
+  // its end, after which the game goes on below.
+  const intro = await page.waitForFunction(() => {
+    const v = document.querySelector('video.zorbel-video');
+    return v && v.currentTime > 0.5 && !v.paused ? v.getBoundingClientRect().toJSON() : null;
+  }, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  if (introShot) await page.screenshot({ path: introShot });
+  const introGone = await page.waitForFunction(() => !document.querySelector('video.zorbel-video'),
+                                               { timeout: 10000 }).then(() => true, () => false);
+  return { page, errors, bytes, firstFrameMs, intro, introGone };
 }
 
 // The share of the main thread spent in tasks over `ms` of idling (from the browser's trace).
@@ -156,9 +165,14 @@ async function mainThreadBusy(page, ms) {
   let browser = await launch();
   try {
     // First start: the privacy terms come first.
-    let run = await open(browser, url);
+    let run = await open(browser, url, path.join(out, '0-intro.png'));
     const { page } = run;
     console.log(`load to first frame: ${run.firstFrameMs.toFixed(0)} ms`);
+    const box = await (await page.$('#canvas')).boundingBox();
+    check(run.intro && Math.round(run.intro.width) === Math.round(box.width) &&
+          Math.round(run.intro.height) === Math.round(box.height),
+          `the intro plays in the page's video over the canvas (${JSON.stringify(run.intro)})`);
+    check(run.introGone, 'the intro ends by itself and its video goes');
     check(await page.evaluate(() => crossOriginIsolated), 'the page is cross-origin isolated (threads work)');
     await sleep(1500);
     await page.screenshot({ path: path.join(out, '1-first-start.png') });
@@ -236,6 +250,7 @@ async function mainThreadBusy(page, ms) {
     await browser.close();
     browser = await launch();
     run = await open(browser, url);
+    check(run.intro && run.introGone, 'after a browser restart the intro plays again, then goes');
     check((await saved(run.page, 'f0u0')) === '1', 'after a browser restart the first line is still bought');
     check(run.errors.length === 0, `no script errors after the restart (${run.errors.join('; ')})`);
     if (service && fs.existsSync(service)) {
