@@ -40,6 +40,7 @@
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/OfflinePanelBuilder.h"
+#include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
@@ -70,6 +71,7 @@ constexpr engine::Color kSideTint{0.55f, 0.6f, 0.55f, 1.0f};
 void BuildMainScene(engine::Scene& scene) {
     engine::World& world = *scene.world();
     RegisterUiPrefabs(world.resources());
+    RegisterPromotionPrefabs(world.resources());
 
     // Services first: they wake before the screens, so every label finds its language.
     scene.CreateObject("Localization")->AddComponent<Localization>();
@@ -107,6 +109,8 @@ void BuildMainScene(engine::Scene& scene) {
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
+    // The studio's other titles and the players' group at the foot of the settings.
+    if (settings->foot) BuildPromotionFoot(*settings->foot);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
