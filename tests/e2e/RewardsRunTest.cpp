@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ProgramFixture.h"
@@ -23,6 +24,10 @@ struct RunLanguage {
     const char* saved;
     const char* tag;
 };
+
+void PrintTo(const RunLanguage& language, std::ostream* os) {
+    *os << language.saved;
+}
 
 class RewardsRunTest : public testing::ProgramFixture,
                        public ::testing::WithParamInterface<RunLanguage> {
