@@ -211,6 +211,8 @@ async function mainThreadBusy(page, ms) {
                 `(the sync itself ${stored.lastSyncMs.toFixed(1)} ms)`);
     await page.screenshot({ path: path.join(out, '4-collected.png') });
 
+    // Idling: once the collected coins have landed, nothing is touched for five seconds.
+    await sleep(3000);
     const busy = await mainThreadBusy(page, 5000);
     console.log(`main thread busy while idling: ${(100 * busy).toFixed(1)} %`);
     console.log(`bytes sent for the page (gzip): ${run.bytes.total}`);
