@@ -3,7 +3,7 @@
 PRESET ?= release
 ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz format clean
+.PHONY: deps configure build run test bench fuzz format clean web web-run web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,23 @@ FUZZ_SECONDS ?= 20
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The game in a web browser. `make web` builds the wasm libraries once into build/web-deps,
+# the sound generators natively (build/release), then the page into build/web/site.
+# `make web-run` serves it on 127.0.0.1 (WEB_PORT); `make web-test` runs the portable tests
+# under node and the page in chromium (screenshots in build/web/e2e).
+WEB_PORT ?= 8420
+web: deps
+	@bash scripts/web/build-libs.sh build/web-deps
+	@cmake --preset release >/dev/null && cmake --build --preset release --target zorbel_sounds
+	@NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null && cmake --build --preset web
+
+web-run: web
+	node scripts/web/serve.js build/web/site $(WEB_PORT)
+
+web-test: web
+	@bash scripts/web/install-test-tools.sh build/web-node
+	ctest --preset web
 
 format:
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i

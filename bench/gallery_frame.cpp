@@ -76,6 +76,7 @@ void BM_GalleryFrame(benchmark::State& state) {
             scene.Draw(world);
             SDL_RenderFlush(video.Renderer());
             text.EndFrame();
+            textures.EndFrame();
         };
         frame();  // every text and picture into its cache
         const int rendered = text.RenderCount();

@@ -48,6 +48,8 @@ struct RunningMainScene {
         SetLogToStderr(false);
         store.SetString("systemLanguage", "English");
         store.SetString("money", "1.00T");
+        // A player with ten lines is past the tutorial.
+        store.SetInt("guideIndex", 21);
         // Ten lines bought on the chicken farm, at mixed levels.
         store.SetInt("f0umax", 10);
         for (int n = 0; n < 10; ++n) store.SetInt("f0u" + std::to_string(n), 1 + 2 * n);
@@ -120,7 +122,10 @@ void MainSceneFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(MainSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-void MainSceneFrameDrawn(benchmark::State& state) {
+// Frames of the running scene drawn by the software renderer at the window's size, as the
+// game loop draws them (caches told about every frame). With `bursts`, a new burst starts
+// whenever one ends, so that three are always flying.
+void DrawnFrames(benchmark::State& state, bool bursts) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlVideo video;
     VideoOptions options;
@@ -138,19 +143,37 @@ void MainSceneFrameDrawn(benchmark::State& state) {
         RunningMainScene scene(size.x, size.y);
         if (scene.Ready(state)) {
             auto frame = [&] {
+                if (bursts) scene.StartBurstsAsTheyEnd();
                 scene.Frame();
                 video.Clear({0, 0, 0, 255});
                 renderer.Draw(*scene.world);
                 SDL_RenderFlush(video.Renderer());
                 text.EndFrame();
+                textures.EndFrame();
             };
-            frame();  // pictures and texts into their caches
-            for (auto _ : state) frame();
-            state.counters["texts"] = renderer.LastFrame().texts;
+            // Pictures and texts into their caches (a raster is made once a size holds);
+            // with bursts, until the third is up.
+            const int warmUp = bursts ? 2 * RunningMainScene::kBurstEvery + 1 : 3;
+            for (int i = 0; i < warmUp; ++i) frame();
+            int least = 99;
+            for (auto _ : state) {
+                frame();
+                if (bursts) least = std::min(least, scene.FlyingBursts());
+            }
+            if (bursts) {
+                if (least < 3) state.SkipWithError("fewer than three bursts were flying");
+                state.counters["leastBursts"] = least;
+            } else {
+                state.counters["texts"] = renderer.LastFrame().texts;
+            }
             state.counters["images"] = renderer.LastFrame().images;
         }
     }
     video.Close();
+}
+
+void MainSceneFrameDrawn(benchmark::State& state) {
+    DrawnFrames(state, false);
 }
 BENCHMARK(MainSceneFrameDrawn)->Unit(benchmark::kMicrosecond);
 
@@ -175,42 +198,7 @@ void MainSceneFrameThreeBurstsHeadless(benchmark::State& state) {
 BENCHMARK(MainSceneFrameThreeBurstsHeadless)->Unit(benchmark::kMicrosecond);
 
 void MainSceneFrameThreeBurstsDrawn(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlVideo video;
-    VideoOptions options;
-    options.headless = true;
-    if (!video.Open(options)) {
-        state.SkipWithError("no headless video");
-        return;
-    }
-    {
-        FontProvider fonts;
-        TextRenderer text(video.Renderer(), fonts);
-        TextureCache textures(video.Renderer());
-        SceneRenderer renderer(video.Renderer(), text, textures);
-        const SDL_Point size = video.Size();
-        RunningMainScene scene(size.x, size.y);
-        if (scene.Ready(state)) {
-            auto frame = [&] {
-                scene.StartBurstsAsTheyEnd();
-                scene.Frame();
-                video.Clear({0, 0, 0, 255});
-                renderer.Draw(*scene.world);
-                SDL_RenderFlush(video.Renderer());
-                text.EndFrame();
-            };
-            for (int i = 0; i < 2 * RunningMainScene::kBurstEvery + 1; ++i) frame();
-            int least = 99;
-            for (auto _ : state) {
-                frame();
-                least = std::min(least, scene.FlyingBursts());
-            }
-            if (least < 3) state.SkipWithError("fewer than three bursts were flying");
-            state.counters["leastBursts"] = least;
-            state.counters["images"] = renderer.LastFrame().images;
-        }
-    }
-    video.Close();
+    DrawnFrames(state, true);
 }
 BENCHMARK(MainSceneFrameThreeBurstsDrawn)->Unit(benchmark::kMicrosecond);
 

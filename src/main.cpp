@@ -21,7 +21,12 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
 #include "platform/fcm/DesktopFcmSdk.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#include "platform/web/FetchHttpClient.h"
+#else
 #include "platform/http/CurlHttpClient.h"
+#endif
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
 #include "scenes/BootScene.h"
@@ -153,10 +158,17 @@ int main(int argc, char** argv) {
         BootSettings boot = BootSettings::FromConfig(*config);
         boot.skipIntro = o.noIntro;
         boot.sharedStorageRoot = o.dataDir / "shared";
+        auto postToLoop = [&loop](std::function<void()> fn) {
+            loop.World().mainThreadQueue().Post(std::move(fn));
+        };
+#ifdef __EMSCRIPTEN__
+        FetchHttpClient http(boot.services.timeoutSeconds, postToLoop);
+        // Every row written reaches the browser's storage with the next frame.
+        store.SetRowWrittenHook(web::MarkStorageChanged);
+#else
         CurlHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
-                            [&loop](std::function<void()> fn) {
-                                loop.World().mainThreadQueue().Post(std::move(fn));
-                            });
+                            postToLoop);
+#endif
         SetHttpClient(&http);
         // Headless runs step frames faster than real time; waiting for answers before each
         // frame keeps them exact (an answer arrives in the frame after its request).
@@ -167,11 +179,20 @@ int main(int argc, char** argv) {
             loop.AddOverlay(&adOverlay);
             // Every advert event and anti-addiction code due by the frame's time reaches the
             // game in that frame.
+#ifdef __EMSCRIPTEN__
+            (void)waitForAnswers;
+            loop.SetBeforeStep([&network, &fcm] {
+                network.WaitIdle();
+                fcm.WaitIdle();
+                web::FlushStorage();
+            });
+#else
             loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers] {
                 network.WaitIdle();
                 fcm.WaitIdle();
                 if (waitForAnswers) http.WaitIdle();
             });
+#endif
             engine::World& world = loop.World();
             RegisterScenes(world);
             RegisterBootScene(world, std::move(boot));

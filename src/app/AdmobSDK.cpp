@@ -150,8 +150,14 @@ void AdmobSDK::OnAdEvent(AdFormat format, uint64_t serial, AdEvent event,
                     break;
                 case AdEvent::Closed:
                     LogInfo("on reward video OnAdClosed");
+                    // The reward comes before the close; without it the video was left early.
+                    if (!rewardEarnedThisShow_) {
+                        if (SDKManager* facade = Facade()) facade->OnRewardVideoClosedEarly();
+                    }
+                    rewardEarnedThisShow_ = false;
                     break;
                 case AdEvent::EarnedReward: {
+                    rewardEarnedThisShow_ = true;
                     // Kept: clearing is the facade's business.
                     RewardVideoCallBack callback = rewardVideoCallBack;
                     if (callback) callback();
@@ -225,6 +231,7 @@ void AdmobSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
     }
     rewardVideoCallBack = std::move(callBack);
     isRewardADLoad = false;
+    rewardEarnedThisShow_ = false;
     rewardedAd->Show();
 }
 

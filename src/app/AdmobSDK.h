@@ -78,6 +78,8 @@ private:
     void CutLink();
 
     std::shared_ptr<EventLink> link_;
+    // Whether the rewarded video on screen has paid its reward yet.
+    bool rewardEarnedThisShow_ = false;
     bool initialized_ = false;
     uint64_t serial_ = 0;
     uint64_t rewardedSerial_ = 0;

@@ -12,6 +12,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "ui/EventManager.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 #include "ui/UtilResources.h"
 
@@ -119,7 +121,17 @@ void Main::Start() {
             std::string(ChannelTypeName(channelType)));
     SetLogToStderr(isDebug);
     if (auto* network = dynamic_cast<LocalAdNetwork*>(GetAdvertSdk())) {
-        network->SetHouseAdverts(HouseAdverts());
+        DressLocalAdverts(*network);
+        network->SetActionHandler([](const HouseAdvert& advert) { Open(advert.link); });
+        // The house adverts and their screen follow the player's language.
+        engine::Ref<Main> self(this);
+        EventManager::Instance().Register(
+            "language_change",
+            EventHandler::Bind(this, kLanguageChangeTag, [self](const std::any&, const Event&) {
+                Main* main = self.Get();
+                auto* local = dynamic_cast<LocalAdNetwork*>(GetAdvertSdk());
+                if (main && local) main->DressLocalAdverts(*local);
+            }));
     }
     if (SDKManager* facade = SDKManager::Instance()) facade->InitSDKManager();
 }
@@ -197,9 +209,32 @@ std::vector<HouseAdvert> Main::HouseAdverts() const {
     const bool chinese = IsChineseLanguage();
     std::vector<HouseAdvert> out;
     for (const TarnixGameData& d : tarnixGameDataList) {
-        out.push_back({d.GameName(chinese), d.GameIntroduce(chinese), IconFile(d)});
+        out.push_back({d.GameName(chinese), d.GameIntroduce(chinese), IconFile(d),
+                       MarketLink(d, channelType, false)});
     }
     return out;
+}
+
+AdScreenTexts Main::AdvertScreenTexts() const {
+    AdScreenTexts texts;
+    // Looked up without recording a singleton: the scene's table may be a passing one.
+    engine::World* w = world();
+    const Localization* loc = w ? w->FindObjectOfType<Localization>(true) : nullptr;
+    // A text the language table lacks keeps the network's own.
+    auto take = [loc](std::string& field, std::string_view key) {
+        if (!loc) return;
+        if (std::string text = loc->GetString(key); !text.empty()) field = std::move(text);
+    };
+    take(texts.label, "ad_label");
+    take(texts.action, "ad_action");
+    take(texts.rewardIn, "ad_rewardIn");
+    take(texts.rewarded, "ad_rewarded");
+    return texts;
+}
+
+void Main::DressLocalAdverts(LocalAdNetwork& network) const {
+    network.SetHouseAdverts(HouseAdverts());
+    network.SetScreenTexts(AdvertScreenTexts());
 }
 
 std::optional<TarnixGameData> Main::GetTarnixGameData(EGameType type) const {

@@ -99,8 +99,13 @@ public:
     int32_t EnterGameNumber() const { return enterGameNumber; }
     void SetCurGameType(EGameType type) { gameType = type; }
 
-    // The house adverts of the local advert network: every title's name, pitch and icon.
+    // The house adverts of the local advert network: every title's name, pitch, icon and
+    // store page, in the current language.
     std::vector<HouseAdvert> HouseAdverts() const;
+    // The advert screen's own texts in the current language.
+    AdScreenTexts AdvertScreenTexts() const;
+    // Both given to the network (at the start and at every language change).
+    void DressLocalAdverts(LocalAdNetwork& network) const;
     // The icon file of a record (empty when there is none).
     std::string IconFile(const TarnixGameData& data) const;
 
@@ -113,6 +118,7 @@ public:
     std::string moreGameTapTap;
 
 protected:
+    static constexpr uintptr_t kLanguageChangeTag = 1;
     void Awake() override;
     // Tells Util::MoreGame the channel's store and the links.
     void ApplyMoreGameLinks() const;

@@ -9,12 +9,16 @@
 #include "app/SorvikFcm.h"
 #include "app/TalvoSDK.h"
 #include "app/UmengSDK.h"
+#include "platform/AdvertSdk.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
+#include "ui/UIManager.h"
 
 namespace zorbel {
 
@@ -244,6 +248,10 @@ void SDKManager::ShowRewardVideo(RewardVideoCallBack callback) {
 void SDKManager::ShowAdmobRewardVideo() {
     AdmobSDK* admob = AdmobAdapter();
     if (admob && admob->IsRewardVideoReady()) {
+        // The local network's screen in the language spoken now.
+        auto* local = dynamic_cast<LocalAdNetwork*>(GetAdvertSdk());
+        Main* main = world() ? world()->FindObjectOfType<Main>(true) : nullptr;
+        if (local && main) main->DressLocalAdverts(*local);
         admob->ShowRewardVideo(RewardHandler());
         return;
     }
@@ -275,6 +283,17 @@ void SDKManager::onReward() {
     rewardVideoCallBack = nullptr;
     if (callback) callback();
     LoadRewardVideo();
+}
+
+void SDKManager::OnRewardVideoClosedEarly() {
+    if (!rewardVideoCallBack) return;
+    const std::string tip = Localization::Text(kNoRewardTipKey);
+    engine::World* w = world();
+    if (UIManager* ui = w ? w->FindObjectOfType<UIManager>() : nullptr; ui && !tip.empty()) {
+        ui->ShowMessageTip(tip, kNoRewardTipSeconds);
+    } else {
+        LogInfo("reward video closed before its end: no reward");
+    }
 }
 
 bool SDKManager::IsRewardVideoReady() {

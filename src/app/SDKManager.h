@@ -112,6 +112,12 @@ public:
     void ShowTopOnRewardVideo() {}
     void CallSorvikFcm() {}
 
+    // A rewarded video left before its end: when the game was waiting for that reward,
+    // the player is told that none was given (the callback stays uncalled).
+    void OnRewardVideoClosedEarly();
+    static constexpr const char* kNoRewardTipKey = "tip_videoNoReward";
+    static constexpr float kNoRewardTipSeconds = 2.0f;
+
     void SetParent(engine::GameObject* obj);
     const SDKData& SdkData();
 

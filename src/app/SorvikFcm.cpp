@@ -146,8 +146,15 @@ void SorvikFcm::AskForUser() {
 }
 
 void SorvikFcm::ShowRefusal() {
-    UIManager* ui = UIManager::Instance();
-    MessageBoxUI* box = ui ? ui->GetPanel<MessageBoxUI>(kMessageBoxName) : nullptr;
+    // Before the first screen exists (the boot scene) the verdict waits for one.
+    engine::World* w = world();
+    UIManager* ui = w ? w->FindObjectOfType<UIManager>() : nullptr;
+    refusalPending_ = !ui;
+    if (!ui) {
+        LogInfo("anti-addiction: entry refused; the box shows with the first screen");
+        return;
+    }
+    MessageBoxUI* box = ui->GetPanel<MessageBoxUI>(kMessageBoxName);
     if (!box) {
         // Entry is refused either way; without a box to press the game closes at once.
         LogError("anti-addiction: the refusal cannot be shown; the game closes");
@@ -164,6 +171,13 @@ void SorvikFcm::ShowRefusal() {
     // Entry stays refused: the box's close button would let the player back into the game.
     if (box->closeBtn) box->closeBtn->gameObject()->SetActive(false);
     box->SetAsLast();
+    refusalBox_ = box;
+}
+
+void SorvikFcm::LateUpdate(float) {
+    if (refusalPending_) ShowRefusal();
+    MessageBoxUI* box = refusalBox_.Get();
+    if (box && box->IsShow()) box->SetAsLast();
 }
 
 void SorvikFcm::ExitGame() {

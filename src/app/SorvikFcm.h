@@ -23,6 +23,7 @@
 
 #include "platform/AntiAddictionSdk.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Ref.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
@@ -68,6 +69,8 @@ public:
 
 protected:
     void Awake() override;
+    // While the refusal shows, its box stays in front of every screen that comes forward.
+    void LateUpdate(float dt) override;
     void OnDestroy() override;
 
 private:
@@ -88,6 +91,8 @@ private:
     void CutLink();
 
     std::shared_ptr<Link> link_;
+    engine::Ref<MessageBoxUI> refusalBox_;
+    bool refusalPending_ = false;
 };
 
 }  // namespace zorbel

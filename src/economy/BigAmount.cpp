@@ -5,6 +5,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/FloatChars.h"
+
 namespace zorbel {
 namespace {
 
@@ -47,7 +49,7 @@ char* WriteMagnitudeName(std::int64_t m, char* out) {
 
 char* WriteTwoDecimals(double value, char* out, char* end) {
     // |value| < 1e6 in every caller, so the buffer always suffices.
-    return std::to_chars(out, end, value, std::chars_format::fixed, 2).ptr;
+    return ToCharsFixed(out, end, value, 2).ptr;
 }
 
 // Writes 0 .. 100000 in decimal.
@@ -115,7 +117,7 @@ bool ReadNumber(std::string_view s, float& out) {
     }
     if (i != s.size()) return false;
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(buf, buf + n, value, std::chars_format::general);
+    const auto [end, ec] = FromChars(buf, buf + n, value);
     if (ec != std::errc() || end != buf + n) return false;
     out = value;
     return true;

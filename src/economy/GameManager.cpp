@@ -48,6 +48,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update(float dt) {
+    ranSinceStamp_ += dt;
     if (outPutTime <= 1.0f) {
         outPutTime += dt;
         return;
@@ -253,42 +254,96 @@ void GameManager::AutoCollect() {
 // ----- absence ------------------------------------------------------------------------
 
 void GameManager::GetOfflineStartTime() {
+    CheckOffline(false);
+}
+
+void GameManager::CheckOfflineOnResume() {
+    CheckOffline(true);
+}
+
+// Two saved values make sure that an absence is paid exactly once: "offlineStartTime", the
+// start of the absence not yet offered, and "offlineRewardTime", the seconds offered but not
+// yet taken. Offering moves the absence from the first to the second (the stamp moves to
+// now); taking clears the second. A kill while the screen is up leaves the offer on the
+// books for the next start; a kill after the take finds nothing left of that absence.
+void GameManager::CheckOffline(bool resumed) {
     // Offline earnings only once the tutorial has taught the basics.
-    const GuideLink* guide = Guide();
-    const int guideStep = guide ? guide->CurGuideIndex() : 0;
-    if (guideStep < kOfflineGuideStep) return;
+    if (CurGuideIndex() < kOfflineGuideStep) return;
 
-    int64_t stamp = 0;
-    if (!StoredValues::ReadTime(UConst::Key_OfflineStartTime, stamp)) return;
-    offlineStartTime = stamp;
-
-    // A clock set back gives a negative absence, which pays nothing.
-    const int64_t away = Util::NowSeconds() - offlineStartTime;
-    if (away < UConst::Value_BeginOfflineTime) return;
-    if (auto* p = Link<OfflinePanelLink>(offlinePanel)) {
-        p->Show(away - UConst::Value_BeginOfflineTime);
+    int64_t offered = 0;
+    bool hasOffer = StoredValues::ReadTime(UConst::Key_OfflineRewardTime, offered);
+    if (hasOffer && offered < 0) {
+        LogError("the offered offline time '" + std::to_string(offered) + "' is negative; dropped");
+        hasOffer = false;
+        offered = 0;
     }
+
+    int64_t fresh = 0;
+    bool away = false;
+    int64_t stamp = 0;
+    if (StoredValues::ReadTime(UConst::Key_OfflineStartTime, stamp)) {
+        offlineStartTime = stamp;
+        // A clock set back gives a negative absence, which pays nothing.
+        const int64_t ran = resumed ? static_cast<int64_t>(ranSinceStamp_) : 0;
+        const int64_t elapsed = Util::NowSeconds() - offlineStartTime - ran;
+        if (elapsed >= UConst::Value_BeginOfflineTime) {
+            fresh = elapsed - UConst::Value_BeginOfflineTime;
+            away = true;
+        }
+    }
+    // On resume an offer still on screen stays as it is unless there is a new absence.
+    if (!away && (resumed || !hasOffer)) return;
+
+    const int64_t total = offered + fresh;
+    // The stamp first: a kill between the two writes loses this absence rather than
+    // paying it twice.
+    if (away) SetOfflineStartTime();
+    Platform::Store().SetString(UConst::Key_OfflineRewardTime, std::to_string(total));
+    if (auto* p = Link<OfflinePanelLink>(offlinePanel)) p->Show(total);
 }
 
 void GameManager::SetOfflineStartTime() {
     offlineStartTime = Util::NowSeconds();
+    ranSinceStamp_ = 0.0;
     Platform::Store().SetString(UConst::Key_OfflineStartTime, std::to_string(offlineStartTime));
+}
+
+void GameManager::TakeOfflineReward() {
+    Platform::Store().SetString(UConst::Key_OfflineRewardTime, "");
 }
 
 void GameManager::FirstLoadRewardVideo() {
     if (AdvertLink* adverts = Adverts()) adverts->LoadRewardVideo();
 }
 
+// Minimising and restoring the window, and its focus, are the desktop's pause and resume.
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) SetOfflineStartTime();
+    if (paused) {
+        SetOfflineStartTime();
+    } else {
+        CheckOfflineOnResume();
+    }
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    if (!focused) SetOfflineStartTime();
+    if (!focused) {
+        SetOfflineStartTime();
+    } else {
+        CheckOfflineOnResume();
+    }
 }
 
 void GameManager::OnApplicationQuit() {
     SetOfflineStartTime();
+}
+
+// ----- tutorial -----------------------------------------------------------------------
+
+int GameManager::CurGuideIndex() const {
+    if (const GuideLink* guide = Guide()) return guide->CurGuideIndex();
+    // Until the scene has a tutorial, the saved step decides: a store past the tutorial
+    // plays as a finished one.
+    return Platform::Store().GetInt(UConst::Key_CurGuideIndex, 0);
 }
 
 // ----- managers -----------------------------------------------------------------------

@@ -65,9 +65,20 @@ public:
     void AutoCollect();
 
     // ----- absence
+    // The offline check at start-up: an absence of 10 minutes or more (and any absence
+    // offered before but never taken) opens the offline screen.
     void GetOfflineStartTime();
+    // The same check when the game comes back to the foreground. Only time in which the
+    // game did not run counts as absence: ticks already paid the rest.
+    void CheckOfflineOnResume();
     void SetOfflineStartTime();
+    // The offline screen paid the absence it offered: it is off the books.
+    void TakeOfflineReward();
     void FirstLoadRewardVideo();
+
+    // ----- tutorial
+    // The tutorial step reached; the saved step while the scene has no tutorial.
+    int CurGuideIndex() const;
 
     // ----- managers of the scene (null while absent; research is made when missing)
     ScienceManager* GetScienceManager() const;
@@ -119,8 +130,13 @@ protected:
 
 private:
     void OutPutTick();
+    // Offers what the absence ledger holds plus a new absence of at least ten minutes;
+    // `resumed` counts only the time the game did not run since the stamp.
+    void CheckOffline(bool resumed);
     void ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds);
 
+    // Frame time run since the absence stamp was last written.
+    double ranSinceStamp_ = 0.0;
     mutable LinkFinder<AchievementLink> achievements_;
     mutable LinkFinder<MissionLink> missions_;
     mutable LinkFinder<GameTipLink> gameTips_;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserOnline.h"
+#endif
+
 namespace zorbel {
 
 const char* SystemLanguageName(SystemLanguage language) {
@@ -63,6 +67,10 @@ SystemLanguage LanguageFromLocale(std::string_view tag) {
 }
 
 bool HasNetworkInterface() {
+#ifdef __EMSCRIPTEN__
+    // A page sees no interfaces; the browser knows whether it is online.
+    return web::BrowserIsOnline();
+#endif
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool found = false;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/engine/EventSystem.h"
@@ -41,7 +42,7 @@ std::string_view NextWord(std::string_view& rest) {
 std::optional<double> Number(std::string_view s) {
     double v = 0;
     if (s.empty() || s.front() == '+') return std::nullopt;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [ptr, ec] = FromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

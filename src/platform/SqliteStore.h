@@ -65,8 +65,8 @@ public:
     // Where the notices for the player go; notices raised before a handler is set
     // (at opening) are delivered to it when it is set.
     void SetNoticeHandler(NoticeHandler handler);
-    // Tests: called after each value is written to the file, before its commit when
-    // it is part of a batch.
+    // Called after each value is written to the file, before its commit when it is part of
+    // a batch (tests; the browser build syncs its storage on the frame after).
     void SetRowWrittenHook(std::function<void()> hook) { rowWritten_ = std::move(hook); }
     const std::filesystem::path& File() const { return file_; }
 

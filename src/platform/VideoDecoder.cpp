@@ -1,7 +1,5 @@
 #include "platform/VideoDecoder.h"
 
-#include "platform/video/FfmpegVideoDecoder.h"
-
 namespace zorbel {
 namespace {
 VideoDecoderFactory& Factory() {
@@ -12,7 +10,7 @@ VideoDecoderFactory& Factory() {
 
 std::unique_ptr<VideoDecoder> MakeVideoDecoder() {
     if (Factory()) return Factory()();
-    return std::make_unique<FfmpegVideoDecoder>();
+    return MakeDefaultVideoDecoder();
 }
 
 void SetVideoDecoderFactory(VideoDecoderFactory factory) {

@@ -33,7 +33,9 @@ using VideoDecoderFactory = std::function<std::unique_ptr<VideoDecoder>()>;
 
 // A decoder of the installed kind (FFmpeg unless a test installed another).
 std::unique_ptr<VideoDecoder> MakeVideoDecoder();
-// Installs the factory MakeVideoDecoder uses; an empty one restores FFmpeg.
+// Installs the factory MakeVideoDecoder uses; an empty one restores the build's own.
 void SetVideoDecoderFactory(VideoDecoderFactory factory);
+// The build's own decoder (defined by its binding: FFmpeg on the desktop).
+std::unique_ptr<VideoDecoder> MakeDefaultVideoDecoder();
 
 }  // namespace zorbel

@@ -221,9 +221,9 @@ void MainPanel::CountDownSideButton() {
 }
 
 void MainPanel::TrigggerMainPanelBtn() {
-    // Held back until the tutorial has shown the basics; a missing tutorial is step 0.
-    const GuideLink* guide = guide_.Get(world());
-    if ((guide ? guide->CurGuideIndex() : 0) < kSideButtonGuideStep) return;
+    // Held back until the tutorial has shown the basics.
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->CurGuideIndex() < kSideButtonGuideStep) return;
     if (Platform::Random().Range(0, 10) <= kTriggerFailAtOrBelow) return;
     curTriggerMainPanelBtnCount = triggerMainPanelBtnCount;
     if (buttonList.empty()) return;

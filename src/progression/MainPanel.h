@@ -108,7 +108,6 @@ private:
     // The farm the farm screen shows; chicken when there is no farm screen.
     FactoryType ShownFactory(const GameManager& game) const;
 
-    mutable LinkFinder<GuideLink> guide_;
     mutable LinkFinder<MissionSlotsLink> missions_;
     mutable LinkFinder<AchievementRedPointLink> achievements_;
 };

@@ -10,7 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "scenes/AppPanelsBuilder.h"
+#include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
+#include "ui/PromotionLinks.h"
 #include "ui/ScreenShot.h"
 #include "ui/UIManager.h"
 
@@ -18,6 +20,9 @@ namespace zorbel {
 
 AppShell BuildAppShell(engine::World& world, const Config& config) {
     RegisterAppPanelPrefabs(world.resources());
+    RegisterPromotionPrefabs(world.resources());
+    // Before any scene: the panel manager makes the slideshow's records from them.
+    SetPromotionLinks(PromotionLinks::FromConfig(config));
     AppShell shell;
 
     // Made inactive so that the configuration is in place when they wake, as layout data is.

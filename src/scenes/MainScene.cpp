@@ -14,6 +14,9 @@
 #include "progression/AchievementManager.h"
 #include "progression/AchievementPanel.h"
 #include "progression/FlyCoinPanel.h"
+#include "progression/FlyRewardBtn.h"
+#include "progression/FlyRewardPanel.h"
+#include "progression/FreeCoinDiamondPanel.h"
 #include "progression/GameTipManager.h"
 #include "progression/GameTipPanel.h"
 #include "progression/GuideManager.h"
@@ -23,18 +26,25 @@
 #include "progression/MissionManager.h"
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
+#include "progression/OfflinePanel.h"
+#include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/AchievementPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
+#include "scenes/FlyRewardBuilder.h"
+#include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/GameTipPanelBuilder.h"
 #include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
+#include "scenes/OfflinePanelBuilder.h"
+#include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
+#include "scenes/ShopPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/BackgroundFitter.h"
@@ -61,6 +71,7 @@ constexpr engine::Color kSideTint{0.55f, 0.6f, 0.55f, 1.0f};
 void BuildMainScene(engine::Scene& scene) {
     engine::World& world = *scene.world();
     RegisterUiPrefabs(world.resources());
+    RegisterPromotionPrefabs(world.resources());
 
     // Services first: they wake before the screens, so every label finds its language.
     scene.CreateObject("Localization")->AddComponent<Localization>();
@@ -90,9 +101,16 @@ void BuildMainScene(engine::Scene& scene) {
     // Drawing order is child order: the farm, the main screen over it, then the rest.
     GameObject* farm = BuildFactoryPanel(*canvasObject);
     MainPanel* main = BuildMainPanel(*canvasObject);
+    FlyRewardBtn* bubble = BuildFlyRewardBtn(*canvasObject);
+    ShopPanel* shop = BuildShopPanel(*canvasObject);
+    FlyRewardPanel* bubbleOffer = BuildFlyRewardPanel(*canvasObject);
+    FreeCoinDiamondPanel* freeOffer = BuildFreeCoinDiamondPanel(*canvasObject);
+    OfflinePanel* offline = BuildOfflinePanel(*canvasObject);
     NewsPanel* news = BuildNewsPanel(*canvasObject);
     SciencePanel* science = BuildSciencePanel(*canvasObject);
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
+    // The studio's other titles and the players' group at the foot of the settings.
+    if (settings->foot) BuildPromotionFoot(*settings->foot);
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
@@ -112,6 +130,11 @@ void BuildMainScene(engine::Scene& scene) {
     game->colorGray = FactoryPanelLayout::PriceUnaffordable;
     game->mainPnael = main;
     game->factoryPanel = farm->GetComponent<FactoryPanel>();
+    game->shopPanel = shop;
+    game->flyRewardBtn = bubble;
+    game->flyRewardPanel = bubbleOffer;
+    game->freeCoinDiamondPanel = freeOffer;
+    game->offlinePanel = offline;
     game->newsPanel = news;
     game->settingPanel = settings;
     game->luckWheelPanel = wheel;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/engine/Resources.h"
@@ -173,7 +174,7 @@ std::string Localization::GetLanguageFileName(Language language) {
 std::string Localization::ToText(double v) {
     // Shortest form that reads back the same: 0.5 stays "0.5", 3.0 becomes "3".
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    auto [end, ec] = ToCharsShortest(buffer, buffer + sizeof buffer, v);
     if (ec != std::errc()) return "0";
     return std::string(buffer, end);
 }

@@ -31,6 +31,8 @@ inline constexpr std::string_view Key_CurMissionType = "mid{0}t";
 inline constexpr std::string_view Key_CurMissionInt = "mid{0}curI";
 inline constexpr std::string_view Key_CurMissionB = "mid{0}curB";
 inline constexpr std::string_view Key_OfflineStartTime = "offlineStartTime";
+// Seconds of absence offered by the offline screen and not yet taken; empty when none.
+inline constexpr std::string_view Key_OfflineRewardTime = "offlineRewardTime";
 inline constexpr std::string_view Key_CurGuideIndex = "guideIndex";
 inline constexpr std::string_view Key_Show_Privacy = "showPrivacy";
 inline constexpr std::string_view Key_SystemLanguage = "systemLanguage";

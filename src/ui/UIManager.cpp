@@ -5,6 +5,7 @@
 #include "platform/engine/World.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
+#include "ui/PromotionLinks.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -13,6 +14,15 @@ namespace {
 constexpr engine::Vector2 kPortraitReference{750, 1334};
 constexpr engine::Vector2 kLandscapeReference{1334, 750};
 }  // namespace
+
+UIManager::UIManager() {
+    const PromotionLinks& links = GetPromotionLinks();
+    adsDataArray = {
+        AdsPanelData(ETipType::OPEN_URL, links.slideTitle, "", links.slideTitleUrl,
+                     links.slideTitleImage),
+        AdsPanelData(ETipType::QUN, "QQ", "null", links.joinGroup, "QQ"),
+    };
+}
 
 void UIManager::Start() {
     ApplyReferenceResolution();

@@ -6,6 +6,7 @@
 // The registry owns its panels in one sense: replacing or removing an entry destroys the
 // old panel's object. A panel destroyed elsewhere (OnClose) stays listed until the next
 // GetPanel of its name replaces it.
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TypeName.h"
+#include "ui/AdsPanelData.h"
 #include "ui/BasePanelUI.h"
 #include "ui/Singleton.h"
 
@@ -35,6 +37,11 @@ public:
     // Parent of every panel the manager places.
     engine::Ref<engine::GameObject> rootLayer;
     std::map<std::string, engine::Ref<BasePanelUI>, std::less<>> panelDic;
+    // The promotion slideshow's records, made with the manager from the build's links:
+    // another studio title's store page, then the players' chat group.
+    std::array<AdsPanelData, 2> adsDataArray;
+
+    UIManager();
 
     // The registered panel `name`, or a new one from its resource, attached under the
     // root layer. Null when there is no such resource (logged; nothing registered) or

@@ -1,10 +1,12 @@
 #include "ui/Util.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "platform/Log.h"
 #include "platform/Md5.h"
+#include "ui/PromotionLinks.h"
 
 namespace zorbel::Util {
 namespace {
@@ -179,7 +181,7 @@ bool IsFirstEnterGame() {
 }
 
 bool IsIntExistArray(int32_t val, std::span<const int32_t> arr) {
-    return std::ranges::find(arr, val) != arr.end();
+    return std::find(arr.begin(), arr.end(), val) != arr.end();
 }
 
 bool IsIntExistIntList(int32_t val, const std::vector<int32_t>* arr) {
@@ -242,6 +244,41 @@ std::string GetMD5HashFromFile(const std::filesystem::path& filePath) {
         return {};
     }
     return *digest;
+}
+
+// ----- links
+
+namespace {
+void OpenLink(const std::string& url) {
+    if (!Platform::HasDevice()) {
+        LogError("link not opened, no device: '" + url + "'");
+        return;
+    }
+    Platform::Device().OpenLink(url);
+}
+}  // namespace
+
+void OpenOnMarket(std::string_view bundleId) {
+    if (bundleId.empty()) {
+        LogError("store page not opened: no package id");
+        return;
+    }
+    std::string link = GetPromotionLinks().marketDetails;
+    if (const size_t at = link.find("{0}"); at != std::string::npos) {
+        link.replace(at, 3, bundleId);
+    } else {
+        link += bundleId;
+    }
+    OpenLink(link);
+}
+
+void JionQQ() {
+    const std::string& link = GetPromotionLinks().joinGroup;
+    if (link.empty()) {
+        LogError("the players' group link is not configured (promotion.joinGroup)");
+        return;
+    }
+    OpenLink(link);
 }
 
 }  // namespace zorbel::Util

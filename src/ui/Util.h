@@ -105,6 +105,15 @@ float Vector3ListDistance(std::span<const engine::Vector3> vList, engine::Vector
 
 engine::Vector3 Vector2ToVector3(engine::Vector2 point);
 
+// --- Links ----------------------------------------------------------------------
+
+// Opens the app store's page of the package `bundleId` (PromotionLinks::marketDetails).
+void OpenOnMarket(std::string_view bundleId);
+
+// Opens the link that joins the players' chat group (PromotionLinks::joinGroup); with
+// none configured it is logged and nothing opens.
+void JionQQ();
+
 // --- Files ----------------------------------------------------------------------
 
 // MD5 of the file as 32 lower-case hexadecimal digits; on any error the message is

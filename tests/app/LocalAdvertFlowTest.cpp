@@ -6,6 +6,9 @@
 #include "AppFixture.h"
 #include "app/AdmobSDK.h"
 #include "platform/ads/AdOverlay.h"
+#include "scenes/UiPrefabs.h"
+#include "ui/Localization.h"
+#include "ui/MessageTipUI.h"
 
 namespace zorbel {
 namespace {
@@ -141,6 +144,57 @@ TEST_F(LocalAdvertFlowTest, TheHouseAdvertsAreTheStudiosOtherTitlesWithTheirIcon
     EXPECT_EQ(screen->house.pitch, first.introduceEn);
     EXPECT_NE(screen->house.iconFile.find("UI/Art/ICON/" + first.iconName), std::string::npos);
     EXPECT_FALSE(Logged("title icons missing"));
+}
+
+TEST_F(LocalAdvertFlowTest, TheAdvertsCallToActionOpensTheTitlesStorePage) {
+    world->CreateObject("Localization")->AddComponent<Localization>();
+    Main* m = MakeMain(EChannelType::GooglePlay, EGameType::Zorbel, true);
+    Step();
+    ASSERT_FALSE(m->tarnixGameDataList.empty());
+    // Every title with its Google Play page.
+    for (TarnixGameData& d : m->tarnixGameDataList)
+        d.androidUrl = "https://play.example/" + d.nameEn;
+    m->DressLocalAdverts(*network);
+    Loaded();
+    facade->ShowRewardVideo([] {});
+    const auto screen = network->FullScreen();
+    ASSERT_TRUE(screen);
+    const TarnixGameData& first = m->tarnixGameDataList.front();
+    EXPECT_EQ(screen->house.link, "https://play.example/" + first.nameEn);
+    // The advert's own texts in the player's language (the device speaks English).
+    EXPECT_EQ(network->ScreenTexts().action, "Play now");
+    EXPECT_EQ(network->ScreenTexts().rewardIn, "Reward in {0} s");
+
+    overlay->Update(0, 750, 1334);
+    const SDL_FRect action = overlay->ActionButton();
+    EXPECT_TRUE(overlay->HandlePointer(action.x + action.w / 2, action.y + action.h / 2, true));
+    EXPECT_EQ(device.links, std::vector<std::string>{screen->house.link});
+    EXPECT_TRUE(overlay->IsShowing()) << "the advert stays up";
+    EXPECT_EQ(overlay->StatusText(), "Reward in 5 s");
+}
+
+TEST_F(LocalAdvertFlowTest, AVideoLeftEarlySaysNoRewardWasGiven) {
+    RegisterUiPrefabs(world->resources());
+    BuildUiRoot(*world);
+    world->CreateObject("Localization")->AddComponent<Localization>();
+    Loaded();
+    facade->ShowRewardVideo([] {});
+    Run(0);
+    ASSERT_TRUE(overlay->IsShowing());
+    Watch(2.0);
+    Run(0);
+    auto* tip = world->FindObjectOfType<MessageTipUI>();
+    ASSERT_TRUE(tip && tip->IsShow());
+    EXPECT_EQ(tip->content->text(), "The video was closed early: no reward this time");
+
+    // Watched to the end: no such tip.
+    tip->Hide();
+    Loaded();
+    facade->ShowRewardVideo([] {});
+    Run(0);
+    Watch(6.0);
+    Run(0);
+    EXPECT_FALSE(tip->IsShow());
 }
 
 }  // namespace

@@ -156,7 +156,12 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     EXPECT_FALSE(box->closeBtn->gameObject()->activeInHierarchy())
         << "no way back into the game past the box";
 
+    // A screen that brings itself forward (the tutorial does) goes behind the box again.
+    engine::GameObject* eager = world->CreateUIObject("Eager", ui->gameObject());
+    eager->SetAsLastSibling();
     Frames(300);
+    EXPECT_EQ(box->gameObject()->GetSiblingIndex(),
+              static_cast<int>(ui->gameObject()->childCount()) - 1);
     EXPECT_FALSE(world->quitRequested()) << "nothing closes before the press";
     EXPECT_EQ(Count(fake.calls, "finish"), 0);
     EXPECT_EQ(Count(fake.calls, "exit"), 0);
@@ -166,6 +171,22 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"finish", "exit"}));
     EXPECT_TRUE(world->quitRequested());
     EXPECT_FALSE(box->IsShow());
+}
+
+TEST_F(SorvikFcmTest, ARefusalBeforeTheFirstScreenWaitsForIt) {
+    // As in the boot scene: no panel manager yet.
+    ui->gameObject()->Destroy();
+    Frames(1);
+    MakeStarted();
+    fake.DeliverFromOtherThread(SorvikFcm::kRefused);
+    Frames(30);
+    EXPECT_FALSE(world->quitRequested());
+    EXPECT_EQ(world->FindObjectOfType<UIManager>(true), nullptr) << "no stand-in is made";
+
+    ui = BuildUiRoot(*world);
+    Frames(1);
+    ASSERT_TRUE(BoxShown()) << "the box comes with the first screen";
+    EXPECT_EQ(Box()->contentText->text(), SorvikFcm::kRefusedText);
 }
 
 TEST_F(SorvikFcmTest, WithoutAMessageBoxARefusalClosesTheGameAtOnce) {

@@ -252,7 +252,7 @@ TEST(ArtNames, EveryPictureTheGameAsksForExists) {
         {"Animal", {"chicken", "duck", "goose"}},
         {"Common",
          {"coin", "diamond", "redpoint", "hand", "lock", "clock", "video", "close", "star",
-          "arrow_up"}},
+          "arrow_up", "arrow_left", "arrow_right"}},
         {"Menu", {"settings", "shop", "research", "achievement", "mission", "wheel"}},
         {"Side", {"tip", "freecoin", "freediamond", "news", "eggs"}},
         {"Boost", {"speed2", "speed3", "autocollect"}},
@@ -262,10 +262,10 @@ TEST(ArtNames, EveryPictureTheGameAsksForExists) {
          {"EggTransport", "Stockman", "Feed", "Incubtor", "QualityCentre", "AutoCollectTime",
           "SpeedUpTime", "FreeCoin", "NormalScienceUse"}},
         {"ICON", {"Zorbel"}},
-        {"AdsImage", {"ad_0", "ad_1"}},
+        {"AdsImage", {"ad_0", "ad_1", "QQ"}},
         {"Panel",
          {"panel", "button_green", "button_yellow", "button_blue", "button_gray", "button_white",
-          "tab", "row", "badge", "bar_bg", "bar_fill", "toast"}},
+          "tab", "row", "badge", "bar_bg", "bar_fill", "toast", "tag"}},
         {"Boot", {"splash", "logo"}},
     };
     for (const auto& [folder, names] : folders) {

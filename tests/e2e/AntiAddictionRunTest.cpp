@@ -18,6 +18,7 @@ using testing::ProgramRun;
 
 class AntiAddictionRunTest : public testing::ProgramFixture {
 protected:
+    // A player who has just started: the tutorial's first dialog comes up under the box.
     void SetUp() override {
         SqliteStore store(dir / "data" / "zorbel.db");
         store.SetInt("showPrivacy", 1);
@@ -32,26 +33,29 @@ protected:
 };
 
 TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
-    const ProgramRun run = Play(PAST_THE_INTRO
-                                "wait 2\n"
-                                "fcm 2005 认证失败\n"
-                                "wait 0.5\n"
-                                "expect-active " BOX
-                                " true\n"
-                                "expect-text " BOX
-                                "/Bg/Buttons/OkBtn/Text 确定\n"
-                                "expect-active " BOX
-                                "/Bg/Buttons/CancelBtn false\n"
-                                "screenshot @SHOTS@/e2e_fcm_refusal.png\n"
-                                // Time passes behind the box: nothing closes.
-                                "wait 5\n"
-                                "expect-active " BOX
-                                " true\n"
-                                "press " BOX
-                                "/Bg/Buttons/OkBtn\n"
-                                "wait 5\n"
-                                // Reached only if the program had not ended at the press.
-                                "expect-key neverStored 1\n");
+    // The verdict comes during the intro: the box waits for the farm's screens.
+    const ProgramRun run = Play(
+        "wait 1\n"
+        "fcm 2005 认证失败\n"
+        "wait 0.5\n"
+        "expect-active SorvikManager/UIRoot true\n"
+        "wait 2.5\n"
+        "expect-active " BOX
+        " true\n"
+        "expect-text " BOX
+        "/Bg/Buttons/OkBtn/Text 确定\n"
+        "expect-active " BOX
+        "/Bg/Buttons/CancelBtn false\n"
+        "screenshot @SHOTS@/e2e_fcm_refusal.png\n"
+        // Time passes behind the box: nothing closes.
+        "wait 5\n"
+        "expect-active " BOX
+        " true\n"
+        "press " BOX
+        "/Bg/Buttons/OkBtn\n"
+        "wait 5\n"
+        // Reached only if the program had not ended at the press.
+        "expect-key neverStored 1\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("script: the game ended the run at line 13"), std::string::npos)
         << run.err;
@@ -68,8 +72,11 @@ TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
     const SDL_Color middle = picture.At(picture.width() / 2, picture.height() / 2 - 60);
     EXPECT_GT(middle.r, 230);
     EXPECT_GT(middle.g, 220);
-    const SDL_Color corner = picture.At(10, picture.height() - 10);
-    EXPECT_LT(corner.r + corner.g + corner.b, 3 * 140) << "the game behind is dimmed";
+    // Everything else is behind it, the tutorial's dialog at the bottom included.
+    for (const int y : {picture.height() - 10, picture.height() - 150}) {
+        const SDL_Color behind = picture.At(picture.width() / 2, y);
+        EXPECT_LT(behind.r + behind.g + behind.b, 3 * 140) << "the game behind is dimmed at " << y;
+    }
 
     // The saved state is whole and opens again.
     SqliteStore store(dir / "data" / "zorbel.db");

@@ -1,6 +1,7 @@
 // The whole tutorial played by the real program headless (tests/e2e/scripts/tutorial*.txt),
 // from a first start, pressing what a new player would press: the hand's button, the
 // dialogs, the wheel's spin, a mission's collect button, the screens' close buttons. The
+// last steps need all ten lines: a second run on a wallet that hours of play have filled. The
 // same scripts run in English and in Chinese; the screenshots are kept in
 // build/<preset>/screenshots/tutorial_<language>_*.png for a look by eye.
 #include <gtest/gtest.h>
@@ -57,6 +58,16 @@ TEST_P(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartToTheLastStep) {
                  "07_missions.png", "09_collect_mission.png", "10_wheel.png", "12_free_spin.png",
                  "12_prize.png", "13_research.png", "15_shop.png", "17_achievements.png",
                  "18_menu.png"});
+
+    // Later that day: hours of play have filled the wallet for the last lines.
+    {
+        SqliteStore store(dir / "data" / "zorbel.db");
+        store.SetString("money", "6.50T");
+    }
+    const ProgramRun last = Play("tutorial_2_ten_lines.txt");
+    ASSERT_EQ(last.status, 0) << last.err;
+    ExpectShots({"19_duck_tab.png", "20_farewell.png", "21_end.png"});
+
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }

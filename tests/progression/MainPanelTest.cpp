@@ -270,6 +270,8 @@ TEST_F(MainPanelTest, MenuButtonsOpenTheirScreens) {
 TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
     Boot();
     world->Step(0.1f);
+    // Every menu button has its screen in the scene now: take the shop away.
+    game->shopPanel = nullptr;
     for (const char* path : {"TopBar/MoneyBtn"}) {
         SCOPED_TRACE(path);
         infos.clear();
@@ -288,10 +290,12 @@ TEST_F(MainPanelTest, MenuButtonsWithoutTheirScreenOnlyLogIt) {
 // ----- side buttons --------------------------------------------------------------------
 
 TEST_F(MainPanelTest, SideButtonsAreHeldBackBeforeTutorialStep18) {
-    for (int step : {-1, 17}) {  // -1: no tutorial in the scene, which counts as step 0
+    // -1: no tutorial in the scene, where the saved step decides (0 here).
+    for (int step : {-1, 17}) {
         SCOPED_TRACE(step);
         TearDown();
         SetUp();
+        if (step < 0) store.SetInt("guideIndex", 0);
         Boot([&] {
             if (step >= 0) {
                 AddGuide(step);

@@ -44,6 +44,16 @@ void DrawIcon(SDL_Renderer* r, TextRenderer& text, TextureCache& textures, const
     text.Draw(initial, box, TextVerticalAlign::Middle);
 }
 
+// `format` with every "{0}" replaced by the seconds.
+std::string FillSeconds(std::string format, int seconds) {
+    const std::string value = std::to_string(seconds);
+    for (size_t at = format.find("{0}"); at != std::string::npos;
+         at = format.find("{0}", at + value.size())) {
+        format.replace(at, 3, value);
+    }
+    return format;
+}
+
 }  // namespace
 
 bool AdOverlay::IsShowing() const {
@@ -76,10 +86,34 @@ bool AdOverlay::WatchedToEnd() const {
     return screen_ && Elapsed() >= screen_->watchSeconds;
 }
 
+std::string AdOverlay::StatusText() const {
+    if (!screen_) return {};
+    const AdScreenTexts& says = network_.ScreenTexts();
+    const int left = SecondsLeft();
+    const bool rewarded = screen_->format == AdFormat::Rewarded;
+    if (left > 0) return rewarded ? FillSeconds(says.rewardIn, left) : std::to_string(left);
+    return rewarded ? says.rewarded : "";
+}
+
 SDL_FRect AdOverlay::CloseButton() const {
     const float size = std::max(32.0f, std::min(width_, height_) / 9.0f);
     const float margin = size / 3;
     return {width_ - margin - size, margin, size, size};
+}
+
+float AdOverlay::Unit() const {
+    return std::min(width_, height_) / 20.0f;
+}
+
+SDL_FRect AdOverlay::Card() const {
+    return {width_ * 0.08f, height_ * 0.18f, width_ * 0.84f, height_ * 0.62f};
+}
+
+SDL_FRect AdOverlay::ActionButton() const {
+    const SDL_FRect card = Card();
+    const float cw = card.w * 0.5f;
+    const float ch = Unit() * 2.2f;
+    return {card.x + (card.w - cw) / 2, card.y + card.h * 0.8f - ch / 2, cw, ch};
 }
 
 bool AdOverlay::HandlePointer(float x, float y, bool pressed) {
@@ -90,9 +124,14 @@ bool AdOverlay::HandlePointer(float x, float y, bool pressed) {
         return true;
     }
     const SDL_FRect b = CloseButton();
-    if (pressed && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) {
+    auto inside = [x, y](const SDL_FRect& r) {
+        return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+    };
+    if (pressed && inside(b)) {
         network_.CloseFullScreen(WatchedToEnd());
         screen_.reset();
+    } else if (pressed && inside(ActionButton())) {
+        network_.ActOnFullScreen();
     }
     return true;
 }
@@ -108,11 +147,12 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
         return;
     }
     const double t = Elapsed();
-    const float unit = std::min(w, h) / 20.0f;
+    const float unit = Unit();
+    const AdScreenTexts& says = network_.ScreenTexts();
 
     // Backdrop: the game dimmed, then a slowly drifting card.
     Drawing::FillRect(r, {0, 0, float(w), float(h)}, {12, 16, 24, 235});
-    const SDL_FRect card{w * 0.08f, h * 0.18f, w * 0.84f, h * 0.62f};
+    const SDL_FRect card = Card();
     Drawing::FillRoundedRect(r, card, unit, Drift(t, 0, 255));
     const SDL_FRect inner{card.x + unit / 2, card.y + unit / 2, card.w - unit, card.h - unit};
     Drawing::FillRoundedRect(r, inner, unit * 0.8f, Drift(t, 1.2f, 255));
@@ -129,36 +169,38 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
     text.Draw(TextBlock::Plain(screen_->house.name, static_cast<int>(unit * 1.6f),
                                {255, 255, 255, 255}, 0, TextAlign::Center),
               nameBox, TextVerticalAlign::Middle);
-    const SDL_FRect pitchBox{card.x + unit, nameBox.y + nameBox.h + unit * 0.3f, card.w - 2 * unit,
-                             unit * 3};
+    // The pitch ends a clear unit above the call to action, however it wraps.
+    const SDL_FRect rest = ActionButton();
+    const float pitchTop = nameBox.y + nameBox.h + unit * 0.3f;
+    const SDL_FRect pitchBox{card.x + unit, pitchTop, card.w - 2 * unit,
+                             std::max(0.0f, rest.y - unit - pitchTop)};
+    // A pitch longer than its room is cut at the room's edge, never drawn over the button.
+    const SDL_Rect pitchClip{static_cast<int>(pitchBox.x), static_cast<int>(pitchBox.y),
+                             static_cast<int>(std::ceil(pitchBox.w)),
+                             static_cast<int>(std::ceil(pitchBox.h))};
+    SDL_RenderSetClipRect(r, &pitchClip);
     text.Draw(
         TextBlock::Plain(screen_->house.pitch, static_cast<int>(unit * 0.9f), {245, 245, 245, 255},
                          static_cast<int>(pitchBox.w), TextAlign::Center),
         pitchBox, TextVerticalAlign::Top);
+    SDL_RenderSetClipRect(r, nullptr);
 
-    // A call to action that pulses softly (it does nothing: this is the house's own advert).
+    // A call to action that pulses softly; a press opens the title's store page.
     const float pulse = 1.0f + 0.05f * static_cast<float>(std::sin(t * 3.1));
-    const float cw = card.w * 0.5f * pulse;
-    const float ch = unit * 2.2f * pulse;
-    const SDL_FRect action{card.x + (card.w - cw) / 2, card.y + card.h * 0.74f - ch / 2, cw, ch};
+    const float cw = rest.w * pulse;
+    const float ch = rest.h * pulse;
+    const SDL_FRect action{rest.x + (rest.w - cw) / 2, rest.y + (rest.h - ch) / 2, cw, ch};
     Drawing::FillRoundedRect(r, action, ch / 2, {255, 214, 90, 255});
-    text.Draw(TextBlock::Plain("立即试玩", static_cast<int>(unit * 1.0f), {110, 60, 10, 255}, 0,
+    text.Draw(TextBlock::Plain(says.action, static_cast<int>(unit * 1.0f), {110, 60, 10, 255}, 0,
                                TextAlign::Center),
               action, TextVerticalAlign::Middle);
 
     // Label, countdown and close button along the top.
     const int small = static_cast<int>(std::max(12.0f, unit * 0.8f));
-    text.Draw(TextBlock::Plain("广告", small, {200, 200, 200, 255}),
+    text.Draw(TextBlock::Plain(says.label, small, {200, 200, 200, 255}),
               {unit, unit, unit * 6, unit * 1.5f}, TextVerticalAlign::Middle);
     const SDL_FRect close = CloseButton();
-    const int left = SecondsLeft();
-    const bool rewarded = screen_->format == AdFormat::Rewarded;
-    std::string status;
-    if (left > 0) {
-        status = rewarded ? std::to_string(left) + " 秒后获得奖励" : std::to_string(left);
-    } else {
-        status = rewarded ? "已获得奖励" : "";
-    }
+    const std::string status = StatusText();
     if (!status.empty()) {
         const SDL_FRect statusBox{close.x - unit * 9, close.y, unit * 8.5f, close.h};
         Drawing::FillRoundedRect(r, statusBox, statusBox.h / 2, {0, 0, 0, 150});

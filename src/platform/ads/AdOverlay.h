@@ -1,9 +1,10 @@
 #pragma once
 // The full-screen advert of the local network, drawn over the game like the toasts: a
 // house advert for another studio title (icon, name, pitch, a gentle bobbing animation),
-// a countdown "5, 4, ..." and a close button at the top right. While it is up it takes
-// every pointer event. A press on the close button ends it; the reward is earned only
-// when the countdown had run out.
+// a call to action, a countdown "5, 4, ..." and a close button at the top right, with the
+// network's screen texts (the player's language). While it is up it takes every pointer
+// event. A press on the close button ends it; the reward is earned only when the countdown
+// had run out.
 //
 // It is one of the game loop's screen overlays (GameLoop::AddOverlay): drawn once a frame
 // after the game with `now` in seconds of the loop's clock, and offered every pointer
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/sdl/ScreenOverlay.h"
@@ -41,12 +43,20 @@ public:
 
     // Whole seconds left on the countdown of the advert on screen (0: watched).
     int SecondsLeft() const;
+    // The line beside the close button: the seconds to the reward, or that it was earned.
+    std::string StatusText() const;
     bool WatchedToEnd() const;
     // Where the close button is, as last laid out.
     SDL_FRect CloseButton() const;
+    // Where the call to action is at rest (it pulses around this), as last laid out; a
+    // press there opens the advertised title's page and keeps the advert up.
+    SDL_FRect ActionButton() const;
 
 private:
     double Elapsed() const;
+    // The advert's card, and the call to action inside it.
+    SDL_FRect Card() const;
+    float Unit() const;
     void DrawBanner(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures,
                     const LocalAdNetwork::Screen& banner);
 

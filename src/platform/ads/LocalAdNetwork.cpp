@@ -332,6 +332,17 @@ std::optional<LocalAdNetwork::Screen> LocalAdNetwork::FullScreen() const {
     return core_->fullScreenInfo;
 }
 
+void LocalAdNetwork::ActOnFullScreen() {
+    const std::optional<Screen> shown = FullScreen();
+    if (!shown) return;
+    if (!actionHandler_) {
+        LogInfo("local adverts: call to action of '" + shown->house.name +
+                "' with nothing to open");
+        return;
+    }
+    actionHandler_(shown->house);
+}
+
 std::optional<LocalAdNetwork::Screen> LocalAdNetwork::Banner() const {
     std::lock_guard lock(core_->mutex);
     if (!core_->banner) return std::nullopt;

@@ -42,6 +42,16 @@ struct HouseAdvert {
     std::string name;
     std::string pitch;
     std::string iconFile;
+    std::string link;  // the title's store page, opened by the call to action
+};
+
+// What the advert screen says around a house advert; the app gives them in the player's
+// language. "{0}" in rewardIn is the seconds left.
+struct AdScreenTexts {
+    std::string label = "广告";
+    std::string action = "立即试玩";
+    std::string rewardIn = "{0} 秒后获得奖励";
+    std::string rewarded = "已获得奖励";
 };
 
 class LocalAdNetwork final : public AdvertSdk {
@@ -81,6 +91,16 @@ public:
     // then Closed, both from the worker thread.
     void CloseFullScreen(bool watchedToEnd);
 
+    // The advert screen's own texts, and what its call to action does (both main thread;
+    // the handler gets the advert on screen).
+    void SetScreenTexts(AdScreenTexts texts) { screenTexts_ = std::move(texts); }
+    const AdScreenTexts& ScreenTexts() const { return screenTexts_; }
+    void SetActionHandler(std::function<void(const HouseAdvert&)> handler) {
+        actionHandler_ = std::move(handler);
+    }
+    // The call to action of the advert on screen was pressed.
+    void ActOnFullScreen();
+
     // Returns once every event due by now has been delivered.
     void WaitIdle();
     double Now() const;
@@ -97,6 +117,9 @@ private:
 
     std::shared_ptr<Core> core_;
     std::thread worker_;
+    // Main thread only.
+    AdScreenTexts screenTexts_;
+    std::function<void(const HouseAdvert&)> actionHandler_;
 };
 
 }  // namespace zorbel

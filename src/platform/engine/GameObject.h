@@ -68,6 +68,8 @@ public:
 
     // ----- transform
     Vector3 localPosition() const;
+    // The local depth alone: without a walk up to the parent's rectangle.
+    float localZ() const { return localPosition_.z; }
     void SetLocalPosition(Vector3 position);
     Vector3 position() const;
     void SetPosition(Vector3 position);

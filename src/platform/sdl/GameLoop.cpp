@@ -35,9 +35,14 @@ bool GameLoop::Start() {
     SetViewRenderer([this](int width, int height) {
         return renderer_->RenderView(*world_, width, height, kBackground);
     });
+    // A frame that is not presented leaves the last one on screen on every renderer (the
+    // swap is what replaces it); exposes and resizes force a redraw.
+    keepsPicture_ = true;
+    // The software renderer draws into the window's own picture, which stays as it was
+    // between frames: a frame may then redraw only the part that changed.
     SDL_RendererInfo info{};
-    keepsPicture_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
-                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    redrawsInPlace_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SyncScreen();
     return true;
 }
@@ -99,14 +104,27 @@ void GameLoop::Update(double frameSeconds) {
 bool GameLoop::NeedsDrawing() {
     const bool changed = renderer_ && renderer_->Prepare(*world_);
     const bool overlays = input_->AnyOverlayShowing();
-    const bool needed = !keepsPicture_ || changed || forceDraw_ || pendingShot_ ||
-                        pendingCapture_ || !Notices().Empty() || overlays || overlaysDrawn_;
+    const bool whole = forceDraw_ || !Notices().Empty() || overlays || overlaysDrawn_;
+    const bool needed = !keepsPicture_ || changed || whole || pendingShot_ || pendingCapture_;
+    // Only the changed part is redrawn when nothing else is on screen or has just gone.
+    partial_ = redrawsInPlace_ && !whole && renderer_ && renderer_->ChangedArea();
     forceDraw_ = false;
     overlaysDrawn_ = overlays;
     return needed;
 }
 
 void GameLoop::Draw() {
+    if (partial_) {
+        const SDL_Rect area = *renderer_->ChangedArea();
+        SDL_Renderer* r = Video().Renderer();
+        SDL_RenderSetClipRect(r, &area);
+        SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, &area);
+        SDL_RenderSetClipRect(r, nullptr);
+        renderer_->Execute(&area);
+        return;
+    }
     Video().Clear(kBackground);
     if (renderer_) renderer_->Execute();
     for (ScreenOverlay* overlay : input_->Overlays()) {

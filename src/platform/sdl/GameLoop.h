@@ -89,7 +89,9 @@ private:
     std::function<void()> beforeStep_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;
-    bool keepsPicture_ = false;  // a software renderer: skipping frames is safe
+    bool keepsPicture_ = false;    // the last frame stays on screen: skipping frames is safe
+    bool redrawsInPlace_ = false;  // drawing goes into the picture on screen (software)
+    bool partial_ = false;         // this frame redraws only the changed area
     bool forceDraw_ = true;
     bool overlaysDrawn_ = false;
 };

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <csignal>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/Log.h"
 #include "platform/sdl/Drawing.h"
 
@@ -62,6 +66,32 @@ bool MainLoop::Start() {
 
 int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames at its own rate; Run does not return (the page's runtime
+    // keeps this loop, the program's state stays as it is).
+    static double last = 0;
+    last = emscripten_get_now();
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* loop = static_cast<MainLoop*>(self);
+            const double now = emscripten_get_now();
+            const double seconds = std::min((now - last) / 1000.0, 0.25);
+            last = now;
+            loop->Frame(seconds);
+            if (loop->drawn_) {
+                loop->video_.Present();
+                // The page's load-to-first-frame figure (read by its end-to-end test).
+                if (loop->drawnFrames_ == 1) EM_ASM(Module.zorbelFirstFrameMs = performance.now());
+            }
+            loop->text_->EndFrame();
+            if (loop->quit_) emscripten_cancel_main_loop();
+        },
+        this, 0, false);
+    // Every second display refresh: the game's own 30 frames a second, in step with the
+    // screen, at half the work of every refresh.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 60 / kFramesPerSecond);
+    emscripten_exit_with_live_runtime();
+#endif
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps
     // the pace of a window.
     const bool paced = !options_.headless || options_.realtime;
@@ -76,8 +106,13 @@ int MainLoop::Run() {
             shot = true;
             if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
         }
-        if (drawn_) video_.Present();
+        if (drawn_) {
+            video_.Present();
+            // A mark for start-up measurements (bench/startup.cpp waits for it).
+            if (drawnFrames_ == 1) LogProgramInfo("first frame drawn");
+        }
         text_->EndFrame();
+        textures_->EndFrame();
         if (last) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
     }

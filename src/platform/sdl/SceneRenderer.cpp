@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HyperText.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Placement.h"
 #include "platform/engine/RectMask2D.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
@@ -29,8 +30,8 @@ float Distance(SDL_FPoint a, SDL_FPoint b) {
 }
 
 // The rectangle's corners on screen, clockwise from the top-left.
-Quad ScreenQuad(const engine::RectTransform& rect, const engine::Canvas& canvas) {
-    const auto c = rect.WorldCorners();  // lower-left, upper-left, upper-right, lower-right
+Quad ScreenQuad(const engine::Placement& placement, const engine::Canvas& canvas) {
+    const auto c = placement.Corners();  // lower-left, upper-left, upper-right, lower-right
     auto map = [&](Vector2 p) {
         const Vector2 s = canvas.LayoutToScreen(p);
         return SDL_FPoint{s.x, s.y};
@@ -240,7 +241,7 @@ bool SceneRenderer::DrawCommand::operator==(const DrawCommand& o) const {
            same(quad.topRight, o.quad.topRight) && same(quad.bottomRight, o.quad.bottomRight) &&
            same(quad.bottomLeft, o.quad.bottomLeft) && tint.r == o.tint.r && tint.g == o.tint.g &&
            tint.b == o.tint.b && tint.a == o.tint.a && amount == o.amount && flag == o.flag &&
-           origin == o.origin && version == o.version;
+           origin == o.origin && version == o.version && opaque == o.opaque;
 }
 
 void SceneRenderer::Draw(const engine::World& world) {
@@ -258,10 +259,62 @@ bool SceneRenderer::Prepare(const engine::World& world) {
         SDL_DestroyTexture(slot.texture);
         return true;
     });
-    for (engine::Canvas* canvas : engine::Canvas::InDrawOrder(world)) {
-        CollectTree(*canvas->gameObject(), *canvas, Clip{});
-    }
+    const auto canvases = engine::Canvas::InDrawOrder(world);
+    auto collect = [&] {
+        stats_ = {};
+        commands_.clear();
+        for (engine::Canvas* canvas : canvases) {
+            CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()),
+                        *canvas, Clip{});
+        }
+    };
+    // New pictures of the frame are rasterised together, then the frame is collected again.
+    textures_.BeginBatch();
+    collect();
+    if (textures_.EndBatch()) collect();
+    FindChangedArea();
     return !executedOnce_ || commands_ != executed_;
+}
+
+SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
+    SDL_Rect r = Bounds(c.quad);
+    // Antialiased and resampled edges may reach a pixel beyond.
+    r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+    if (c.clip.on) {
+        SDL_Rect inside{0, 0, 0, 0};
+        if (SDL_IntersectRect(&r, &c.clip.rect, &inside) != SDL_TRUE) return {0, 0, 0, 0};
+        r = inside;
+    }
+    return r;
+}
+
+void SceneRenderer::FindChangedArea() {
+    partial_ = false;
+    if (!executedOnce_ || commands_.size() != executed_.size()) return;
+    SDL_Rect area{0, 0, 0, 0};
+    auto add = [&area](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (area.w <= 0) {
+            area = r;
+        } else {
+            SDL_UnionRect(&area, &r, &area);
+        }
+    };
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (commands_[i] == executed_[i]) continue;
+        add(Footprint(executed_[i]));
+        add(Footprint(commands_[i]));
+    }
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (area.w > 0 && SDL_IntersectRect(&area, &screen, &inside) != SDL_TRUE) inside = {0, 0, 0, 0};
+    // Beyond a third of the screen, one whole frame costs about as much.
+    if (static_cast<int64_t>(inside.w) * inside.h * 3 >
+        static_cast<int64_t>(output_.x) * output_.y) {
+        return;
+    }
+    changed_ = inside;
+    partial_ = true;
 }
 
 std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, int width,
@@ -316,17 +369,29 @@ std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, 
     return picture;
 }
 
-void SceneRenderer::Execute() {
+void SceneRenderer::Execute(const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
+    area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
     for (const DrawCommand& c : commands_) {
+        if (area_) {
+            const SDL_Rect footprint = Footprint(c);
+            if (SDL_HasIntersection(&footprint, &*area_) != SDL_TRUE) continue;
+        }
         ApplyClip(c.clip);
         const SDL_FRect rect{c.quad.topLeft.x, c.quad.topLeft.y,
                              c.quad.topRight.x - c.quad.topLeft.x,
                              c.quad.bottomLeft.y - c.quad.topLeft.y};
         switch (c.kind) {
             case DrawCommand::Copy:
+                // Opaque pictures at full alpha overwrite what is below: no blending needed.
+                if (c.texture) {
+                    SDL_SetTextureBlendMode(c.texture, c.opaque && c.tint.a == 255
+                                                           ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND);
+                }
                 Drawing::Image(renderer_, c.texture, rect, c.tint);
+                if (c.texture && c.opaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 break;
             case DrawCommand::Geometry:
                 Drawing::Image(renderer_, c.texture, c.quad, c.tint);
@@ -350,12 +415,25 @@ void SceneRenderer::Execute() {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
+    area_.reset();
     executed_.swap(commands_);
     commands_.clear();
     executedOnce_ = true;
 }
 
-void SceneRenderer::ApplyClip(const Clip& clip) {
+void SceneRenderer::ApplyClip(const Clip& wanted) {
+    Clip clip = wanted;
+    if (area_) {
+        // Only the area being redrawn is touched.
+        SDL_Rect inside{0, 0, 0, 0};
+        if (!clip.on) {
+            inside = *area_;
+        } else if (SDL_IntersectRect(&clip.rect, &*area_, &inside) != SDL_TRUE) {
+            inside = {0, 0, 0, 0};
+        }
+        clip.on = true;
+        clip.rect = inside;
+    }
     if (clip.on == applied_.on &&
         (!clip.on || SDL_RectEquals(&clip.rect, &applied_.rect) == SDL_TRUE)) {
         return;
@@ -372,42 +450,51 @@ bool SceneRenderer::Visible(const Quad& quad, const Clip& clip) {
     return false;
 }
 
-void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Canvas& canvas,
-                                Clip clip) {
+void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placement& placement,
+                                const engine::Canvas& canvas, Clip clip) {
     if (!object.activeInHierarchy()) return;
+    // Worked out once here, handed to the graphics and (as the parent's) to the children.
+    std::optional<Quad> quad;
+    auto screenQuad = [&]() -> const Quad& {
+        if (!quad) quad = ScreenQuad(placement, canvas);
+        return *quad;
+    };
+    const float pixelsPerUnit = canvas.scaleFactor() * std::fabs(placement.scale.x);
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.component(i);
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || !object.rectTransform()) continue;
         if (const auto* image = dynamic_cast<const engine::Image*>(c)) {
-            CollectImage(*image, canvas, clip);
+            CollectImage(*image, screenQuad(), clip);
         } else if (const auto* text = dynamic_cast<const engine::Text*>(c)) {
-            CollectText(*text, canvas, clip);
+            CollectText(*text, screenQuad(), pixelsPerUnit, clip);
         } else if (const auto* video = dynamic_cast<const engine::VideoPlayer*>(c)) {
-            CollectVideo(*video, canvas, clip);
+            CollectVideo(*video, screenQuad(), clip);
         }
     }
     if (object.childCount() == 0) return;
     const auto* mask = object.GetComponent<engine::RectMask2D>();
     if (mask && mask->isActiveAndEnabled() && object.rectTransform()) {
-        const SDL_Rect bounds = Bounds(ScreenQuad(*object.rectTransform(), canvas));
+        const SDL_Rect bounds = Bounds(screenQuad());
         SDL_Rect inside = bounds;
         if (clip.on && SDL_IntersectRect(&clip.rect, &bounds, &inside) != SDL_TRUE) return;
         if (inside.w <= 0 || inside.h <= 0) return;
         clip.on = true;
         clip.rect = inside;
     }
-    for (size_t i = 0; i < object.childCount(); ++i) CollectTree(*object.child(i), canvas, clip);
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        engine::GameObject& child = *object.child(i);
+        if (!child.activeInHierarchy()) continue;
+        CollectTree(child, placement.Child(child), canvas, clip);
+    }
 }
 
-void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canvas& canvas,
+void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQuad,
                                  const Clip& clip) {
-    const engine::RectTransform* rect = image.rectTransform();
-    if (!rect) return;
     const bool grey = image.material == engine::MaterialKind::Grey;
     SDL_Color tint = ToSdlColor(image.color);
     if (grey) tint = Grey(tint);
     if (tint.a == 0) return;
-    Quad quad = ScreenQuad(*rect, canvas);
+    Quad quad = screenQuad;
     if (!Visible(quad, clip)) return;
 
     float width = Distance(quad.topLeft, quad.topRight);
@@ -432,31 +519,39 @@ void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canva
     c.clip = clip;
     c.tint = tint;
     c.quad = quad;
-    if (image.sprite) {
-        c.texture = textures_.Get(image.sprite->file.string(), static_cast<int>(std::ceil(width)),
-                                  static_cast<int>(std::ceil(height)), grey);
-    }
     ++stats_.images;
+    // An upright picture is drawn on whole pixels, from a raster of exactly that size: a
+    // 1:1 copy is sharper and much cheaper than a scaled one.
+    const bool upright = !filled && AxisAligned(quad);
+    int rasterW = static_cast<int>(std::lround(width));
+    int rasterH = static_cast<int>(std::lround(height));
+    if (upright) {
+        const SDL_FRect r = AsRect(quad);
+        const float x0 = std::round(r.x);
+        const float y0 = std::round(r.y);
+        const float w = std::round(r.x + r.w) - x0;
+        const float h = std::round(r.y + r.h) - y0;
+        c.quad = Quad::FromRect({x0, y0, w, h});
+        rasterW = static_cast<int>(w);
+        rasterH = static_cast<int>(h);
+    }
+    if (image.sprite) {
+        if (rasterW <= 0 || rasterH <= 0) return;
+        c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
+        c.opaque = textures_.IsOpaque(c.texture);
+    }
     if (!filled) {
-        if (!AxisAligned(quad)) {
-            c.kind = DrawCommand::Geometry;
-        } else {
-            c.kind = DrawCommand::Copy;
-            if (c.texture) {
-                // Whole pixels, and the picture's own size when it is within a pixel of it:
-                // a copy without resampling is sharper and much faster.
-                const SDL_FRect r = AsRect(quad);
-                int tw = 0;
-                int th = 0;
-                SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-                const float x0 = std::round(r.x);
-                const float y0 = std::round(r.y);
-                float w = std::round(r.x + r.w) - x0;
-                float h = std::round(r.y + r.h) - y0;
-                if (std::fabs(w - tw) <= 1) w = static_cast<float>(tw);
-                if (std::fabs(h - th) <= 1) h = static_cast<float>(th);
-                c.quad = Quad::FromRect({x0, y0, w, h});
-            }
+        c.kind = upright ? DrawCommand::Copy : DrawCommand::Geometry;
+        if (upright && c.texture) {
+            // A picture kept at its own size (a PNG) is copied 1:1 when within a pixel of it.
+            int tw = 0;
+            int th = 0;
+            SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+            SDL_FRect r{c.quad.topLeft.x, c.quad.topLeft.y, c.quad.topRight.x - c.quad.topLeft.x,
+                        c.quad.bottomLeft.y - c.quad.topLeft.y};
+            if (std::fabs(r.w - tw) <= 1) r.w = static_cast<float>(tw);
+            if (std::fabs(r.h - th) <= 1) r.h = static_cast<float>(th);
+            c.quad = Quad::FromRect(r);
         }
         commands_.push_back(c);
         return;
@@ -480,16 +575,14 @@ void SceneRenderer::CollectImage(const engine::Image& image, const engine::Canva
     commands_.push_back(c);
 }
 
-void SceneRenderer::CollectText(const engine::Text& text, const engine::Canvas& canvas,
+void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, float pixelsPerUnit,
                                 const Clip& clip) {
-    const engine::RectTransform* rect = text.rectTransform();
-    if (!rect || text.drawnRuns().empty() || text.color.a <= 0) return;
-    const Quad quad = ScreenQuad(*rect, canvas);
+    if (text.drawnRuns().empty() || text.color.a <= 0) return;
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
     if (boxW <= 0 || boxH <= 0) return;
-    const TextBlock block = FitBlock(text, PixelsPerUnit(*text.gameObject()), boxW);
+    const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
     const TextImage& image = text_.Get(block);
     if (!image.texture) return;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
@@ -540,12 +633,11 @@ SDL_Texture* SceneRenderer::VideoTexture(const engine::VideoPlayer& video) {
     return slot->texture;
 }
 
-void SceneRenderer::CollectVideo(const engine::VideoPlayer& video, const engine::Canvas& canvas,
+void SceneRenderer::CollectVideo(const engine::VideoPlayer& video, const Quad& screenQuad,
                                  const Clip& clip) {
-    const engine::RectTransform* rect = video.rectTransform();
     const VideoFrame* frame = video.frame();
-    if (!rect || !frame || frame->width <= 0 || frame->height <= 0) return;
-    Quad quad = ScreenQuad(*rect, canvas);
+    if (!frame || frame->width <= 0 || frame->height <= 0) return;
+    Quad quad = screenQuad;
     if (!Visible(quad, clip)) return;
     SDL_Texture* texture = VideoTexture(video);
     if (!texture) return;

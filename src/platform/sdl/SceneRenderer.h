@@ -20,6 +20,7 @@ namespace zorbel::engine {
 class Canvas;
 class GameObject;
 class Image;
+struct Placement;
 class Text;
 class VideoPlayer;
 class World;
@@ -42,8 +43,13 @@ public:
     // Works out what the frame draws; true when it differs from what Execute drew last
     // (a frame that looks the same need not be drawn again where the picture stays).
     bool Prepare(const engine::World& world);
-    // Draws what Prepare worked out.
-    void Execute();
+    // Draws what Prepare worked out; with `area`, only what lies in it (the rest of the
+    // target is left as it is).
+    void Execute(const SDL_Rect* area = nullptr);
+    // After Prepare: the part of the screen that differs from what Execute drew last
+    // (empty when nothing does). Null when the frame is new throughout: the first one, a
+    // different set of drawing calls, or changes over much of the screen.
+    const SDL_Rect* ChangedArea() const { return partial_ ? &changed_ : nullptr; }
     // The scene as it is now, drawn into a picture of width x height over `background`
     // (the window's picture and what the next Prepare compares with stay as they were).
     std::optional<RgbPicture> RenderView(const engine::World& world, int width, int height,
@@ -88,13 +94,16 @@ private:
         bool flag = false;  // fills: from left / bottom, or clockwise
         int origin = 0;
         uint64_t version = 0;  // video frames: which frame the texture holds
+        bool opaque = false;   // the picture has no transparent pixel
         bool operator==(const DrawCommand& o) const;
     };
-    void CollectTree(engine::GameObject& object, const engine::Canvas& canvas, Clip clip);
-    void CollectImage(const engine::Image& image, const engine::Canvas& canvas, const Clip& clip);
-    void CollectText(const engine::Text& text, const engine::Canvas& canvas, const Clip& clip);
-    void CollectVideo(const engine::VideoPlayer& video, const engine::Canvas& canvas,
-                      const Clip& clip);
+    // `placement`: the object's, worked out from its parent's on the way down.
+    void CollectTree(engine::GameObject& object, const engine::Placement& placement,
+                     const engine::Canvas& canvas, Clip clip);
+    void CollectImage(const engine::Image& image, const Quad& screenQuad, const Clip& clip);
+    void CollectText(const engine::Text& text, const Quad& screenQuad, float pixelsPerUnit,
+                     const Clip& clip);
+    void CollectVideo(const engine::VideoPlayer& video, const Quad& screenQuad, const Clip& clip);
     // The player's streaming texture holding its current frame (made or refilled as needed).
     SDL_Texture* VideoTexture(const engine::VideoPlayer& video);
     void ApplyClip(const Clip& clip);
@@ -106,9 +115,15 @@ private:
     TextureCache& textures_;
     SDL_Point output_{0, 0};
     Clip applied_;                       // the clip the renderer has now
+    std::optional<SDL_Rect> area_;       // while Execute redraws only part of the screen
     std::vector<DrawCommand> commands_;  // prepared
     std::vector<DrawCommand> executed_;  // drawn last
     bool executedOnce_ = false;
+    bool partial_ = false;
+    SDL_Rect changed_{0, 0, 0, 0};
+    // Where the command draws on screen, inside its clip.
+    SDL_Rect Footprint(const DrawCommand& c) const;
+    void FindChangedArea();
     Stats stats_;
     struct VideoSlot {
         engine::Ref<engine::VideoPlayer> player;

@@ -3,9 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "platform/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace zorbel {
 namespace {
@@ -51,6 +55,13 @@ void MakeGrey(SDL_Surface* rgba) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // The window's own layout with alpha: blending into it then takes SDL's fast paths.
+    if (SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr) {
+        const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+        if (windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888) {
+            format_ = SDL_PIXELFORMAT_ABGR8888;
+        }
+    }
     placeholder_ = MakePlaceholder(renderer_);
 }
 
@@ -60,94 +71,268 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     sources_.clear();
+    asked_.clear();
+    opaque_.clear();
 }
 
-int TextureCache::SvgBucket(int drawWidth) {
-    if (drawWidth <= 0) return 0;
-    return (drawWidth + kSvgBucket - 1) / kSvgBucket * kSvgBucket;
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const bool ownSize = std::get<1>(it->first) == 0 && std::get<2>(it->first) == 0;
+        if (!ownSize && frame_ - it->second.lastUsed > kUnusedFrames) {
+            opaque_.erase(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(asked_, [this](const auto& a) { return frame_ - a.second.lastFrame > 1; });
 }
 
-const TextureCache::Source& TextureCache::Probe(const std::string& path) {
+TextureCache::Source& TextureCache::Probe(const std::string& path) {
     auto it = sources_.find(path);
     if (it != sources_.end()) return it->second;
     Source source;
     source.svg = EndsWithSvg(path);
-    // Decode once at the own size to learn it and to find out whether the file is good.
-    if (SDL_Surface* s = Decode(path, source, 0)) {
-        source.ok = true;
-        source.size = {s->w, s->h};
-        // This decode is also the texture at the own size.
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            textures_[{path, 0, false}] = t;
+    if (source.svg) {
+        // The declared size is enough to lay out and to pick the raster size; a file that
+        // cannot be rasterised shows when it is first drawn.
+        if (auto size = engine::Resources::ReadPictureSize(path)) {
+            source.ok = true;
+            source.size = {static_cast<int>(std::lround(size->x)),
+                           static_cast<int>(std::lround(size->y))};
+        } else {
+            LogError("picture '" + path + "' cannot be loaded: no size in its svg element");
         }
-        SDL_FreeSurface(s);
+        source.probed = true;
     }
     return sources_.emplace(path, source).first->second;
 }
 
-SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source, int width) {
-    ++decodes_;
+SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source, int width,
+                                  int height, bool grey, std::string& error) {
     SDL_Surface* loaded = nullptr;
     if (source.svg) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (rw) {
-            loaded = IMG_LoadSizedSVG_RW(rw, width, 0);
+            // One scale for both sides, large enough for both; a stretched picture is then
+            // brought to its exact size once here rather than every frame.
+            int rasterWidth = width;
+            if (width > 0 && height > 0 && source.size.x > 0 && source.size.y > 0) {
+                const double scale = std::max(static_cast<double>(width) / source.size.x,
+                                              static_cast<double>(height) / source.size.y);
+                rasterWidth =
+                    std::max(1, static_cast<int>(std::ceil(scale * source.size.x - 1e-6)));
+            }
+            loaded = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterWidth > 0 ? 0 : height);
             SDL_RWclose(rw);
         }
     } else {
         loaded = IMG_Load(path.c_str());
     }
     if (!loaded) {
-        LogError("picture '" + path + "' cannot be loaded: " + IMG_GetError());
+        error = "picture '" + path + "' cannot be loaded: " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    if (rgba && source.svg && width > 0 && height > 0 && (rgba->w != width || rgba->h != height)) {
+        if (SDL_Surface* exact =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+            // Only the rows and columns the picture covers whole: the last, partly covered
+            // one of a fractional size would become a see-through fringe when stretched.
+            SDL_Rect covered{0, 0, rgba->w, rgba->h};
+            if (source.size.x > 0 && source.size.y > 0) {
+                const double scale = static_cast<double>(rgba->w) / source.size.x;
+                covered.h = std::clamp(static_cast<int>(std::floor(scale * source.size.y + 1e-3)),
+                                       1, rgba->h);
+            }
+            if (SDL_SoftStretchLinear(rgba, &covered, exact, nullptr) == 0) {
+                SDL_FreeSurface(rgba);
+                rgba = exact;
+            } else {
+                SDL_FreeSurface(exact);
+            }
+        }
+    }
+    if (rgba && grey) MakeGrey(rgba);
     return rgba;
 }
 
-SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawHeight, bool grey) {
-    const Source& source = Probe(path);
-    if (!source.ok) return placeholder_;
-    int bucket = 0;
-    if (source.svg) {
-        // Keep the picture's shape: rasterise wide enough for the larger scale asked for.
-        int wanted = drawWidth;
-        if (drawHeight > 0 && source.size.y > 0) {
-            wanted = std::max(wanted, static_cast<int>(std::ceil(static_cast<double>(drawHeight) *
-                                                                 source.size.x / source.size.y)));
+SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* rgba) {
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (p[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
         }
-        bucket = SvgBucket(wanted);
     }
-    const Key key{path, bucket, grey};
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-
-    SDL_Surface* s = Decode(path, source, bucket);
-    if (!s) return placeholder_;
-    if (grey) MakeGrey(s);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, format_, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : rgba);
+    if (native) SDL_FreeSurface(native);
     if (!t) {
         LogError("picture '" + path + "' cannot become a texture: " + SDL_GetError());
-        return placeholder_;
+        return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[key] = t;
+    if (opaque) opaque_.insert(t);
     return t;
 }
 
+SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool grey) {
+    SDL_Texture* best = nullptr;
+    long bestDistance = 0;
+    for (auto it = textures_.lower_bound(Key{path, 0, 0, false});
+         it != textures_.end() && std::get<0>(it->first) == path; ++it) {
+        if (std::get<3>(it->first) != grey) continue;
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(it->second.texture, nullptr, nullptr, &tw, &th);
+        const long distance =
+            std::labs(static_cast<long>(tw) - w) + std::labs(static_cast<long>(th) - h);
+        if (!best || distance < bestDistance) {
+            best = it->second.texture;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawHeight, bool grey) {
+    Source& source = Probe(path);
+    if (source.probed && !source.ok) return placeholder_;
+    int w = 0;
+    int h = 0;
+    if (source.svg && source.size.x > 0 && source.size.y > 0 && (drawWidth > 0 || drawHeight > 0)) {
+        // One side given: the other follows from the picture's shape.
+        w = drawWidth > 0
+                ? drawWidth
+                : std::max(1, static_cast<int>(std::lround(static_cast<double>(drawHeight) *
+                                                           source.size.x / source.size.y)));
+        h = drawHeight > 0
+                ? drawHeight
+                : std::max(1, static_cast<int>(std::lround(static_cast<double>(drawWidth) *
+                                                           source.size.y / source.size.x)));
+        if (w == source.size.x && h == source.size.y) w = h = 0;
+    }
+    const Key key{path, w, h, grey};
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    // A size that changes from frame to frame (a tween) is drawn from the nearest raster
+    // until it holds still.
+    Asked& asked = asked_[key];
+    if (asked.lastFrame != frame_) {
+        asked.frames = asked.lastFrame == frame_ - 1 ? asked.frames + 1 : 1;
+        asked.lastFrame = frame_;
+    }
+    // A cache that is not told about frames (a single picture drawn) rasterises at once.
+    if (frame_ > 0 && asked.frames < kSettleFrames) {
+        if (SDL_Texture* near = Nearest(path, w, h, grey)) return near;
+    }
+
+    if (batching_) {
+        // Rasterised with the others of the frame in EndBatch.
+        if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) {
+            pending_.push_back(key);
+        }
+        return placeholder_;
+    }
+    std::string error;
+    ++decodes_;
+    SDL_Surface* s = Decode(path, source, w, h, grey, error);
+    return Keep(key, s, error);
+}
+
+SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::string& error) {
+    const std::string& path = std::get<0>(key);
+    Source& source = sources_[path];
+    if (!source.probed) {
+        // A PNG's first decode tells whether it is good and its size.
+        source.probed = true;
+        source.ok = s != nullptr;
+        if (s) source.size = {s->w, s->h};
+    }
+    if (!s) {
+        if (source.ok || !error.empty()) LogError(error);
+        source.ok = false;
+        return placeholder_;
+    }
+    SDL_Texture* t = MakeTexture(path, s);
+    SDL_FreeSurface(s);
+    if (!t) return placeholder_;
+    textures_[key] = {t, frame_};
+    asked_.erase(key);
+    return t;
+}
+
+void TextureCache::BeginBatch() {
+    batching_ = true;
+    pending_.clear();
+}
+
+bool TextureCache::EndBatch() {
+    batching_ = false;
+    if (pending_.empty()) return false;
+    std::vector<Key> work;
+    work.swap(pending_);
+    struct Result {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Result> results(work.size());
+    auto decode = [&](size_t i) {
+        const Key& k = work[i];
+        results[i].surface = Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k),
+                                    std::get<2>(k), std::get<3>(k), results[i].error);
+    };
+    // Rasterising is the dearest part of showing a new screen: spread over the cores.
+    size_t workers = std::min<size_t>(
+        work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+#ifdef __EMSCRIPTEN__
+    // A browser's main thread must not wait for threads it starts: they need it to start.
+    workers = 1;
+#endif
+    if (workers <= 1) {
+        for (size_t i = 0; i < work.size(); ++i) decode(i);
+    } else {
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < workers; ++t) {
+            threads.emplace_back([&] {
+                for (size_t i; (i = next.fetch_add(1)) < work.size();) decode(i);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+    }
+    // Textures belong to the renderer's thread.
+    for (size_t i = 0; i < work.size(); ++i) {
+        ++decodes_;
+        Keep(work[i], results[i].surface, results[i].error);
+    }
+    return true;
+}
+
 SDL_Point TextureCache::NativeSize(const std::string& path) {
-    const Source& source = Probe(path);
+    Source& source = Probe(path);
+    if (!source.probed) Get(path);
     if (!source.ok) return {16, 16};
     return source.size;
 }
 
 bool TextureCache::Loaded(const std::string& path) {
-    return Probe(path).ok;
+    Source& source = Probe(path);
+    if (!source.probed) Get(path);
+    return source.ok;
 }
 
 }  // namespace zorbel

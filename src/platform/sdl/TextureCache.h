@@ -1,34 +1,46 @@
 #pragma once
-// Pictures from PNG and SVG files, loaded once and kept as textures. SVGs are rasterised
-// at the size they are drawn (in width buckets), PNGs at their own size. A missing or broken
-// file is logged once and drawn as a visible placeholder.
+// Pictures from PNG and SVG files, kept as textures. An SVG is rasterised at exactly the
+// size it is drawn at (window pixels), so that it is copied 1:1 every frame; a size that
+// keeps changing (a picture being animated) is drawn from the nearest raster already made
+// until it settles. PNGs are kept at their own size. Textures are in the window's pixel
+// format; pictures without any transparent pixel are marked opaque, so they can be drawn
+// without blending. A missing or broken file is logged once and drawn as a placeholder.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace zorbel {
 
 class TextureCache {
 public:
-    // SVGs are rasterised at a width rounded up to a multiple of this.
-    static constexpr int kSvgBucket = 32;
+    // A size asked for in this many frames in a row gets a raster of its own.
+    static constexpr int kSettleFrames = 2;
+    // Rasters not drawn for this many frames are given back (the own size stays).
+    static constexpr int64_t kUnusedFrames = 300;
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture to draw `path` at about drawWidth x drawHeight pixels (0: own size);
-    // `grey` gives a greyscale copy. Never null: the placeholder stands in for bad files.
+    // The texture to draw `path` at drawWidth x drawHeight pixels (0: own size, or the
+    // other side's scale); `grey` gives a greyscale copy. Never null: the placeholder stands
+    // in for bad files.
     SDL_Texture* Get(const std::string& path, int drawWidth = 0, int drawHeight = 0,
                      bool grey = false);
-    // The picture's own size (an SVG's declared size); the placeholder's for bad files.
+    // The picture's own size (an SVG's declared size, read from its attributes); the
+    // placeholder's for bad files.
     SDL_Point NativeSize(const std::string& path);
-    // Whether the file loaded (after trying it once).
+    // Whether the file loads (reads its size only, the first time).
     bool Loaded(const std::string& path);
+    // Whether every pixel of the texture is fully opaque.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
 
     SDL_Texture* Placeholder() { return placeholder_; }
     bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder_; }
@@ -36,27 +48,54 @@ public:
     size_t TextureCount() const { return textures_.size(); }
     // How many files were decoded so far (tests check cache hits with it).
     int DecodeCount() const { return decodes_; }
+    // Between these, pictures still to be rasterised are collected instead of made one by
+    // one (Get gives the placeholder for them); EndBatch rasterises them all at once on
+    // several threads and tells whether there were any (the frame is then collected again).
+    void BeginBatch();
+    bool EndBatch();
+    // Once per frame: counts frames for settling sizes and gives back unused rasters.
+    void EndFrame();
     void Clear();
-
-    // The SVG width bucket for a drawn width (0 stays 0).
-    static int SvgBucket(int drawWidth);
 
 private:
     struct Source {
         bool ok = false;
         bool svg = false;
+        bool probed = false;
         SDL_Point size{0, 0};
     };
-    using Key = std::tuple<std::string, int, bool>;
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+    };
+    // path, width, height, grey
+    using Key = std::tuple<std::string, int, int, bool>;
+    struct Asked {
+        int64_t lastFrame = -1;
+        int frames = 0;
+    };
 
-    const Source& Probe(const std::string& path);
-    SDL_Surface* Decode(const std::string& path, const Source& source, int width);
+    Source& Probe(const std::string& path);
+    // Safe on any thread: touches nothing of the cache.
+    static SDL_Surface* Decode(const std::string& path, const Source& source, int width, int height,
+                               bool grey, std::string& error);
+    // Makes the texture of a decoded picture (or notes the failure) and keeps it.
+    SDL_Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& error);
+    SDL_Texture* MakeTexture(const std::string& path, SDL_Surface* surface);
+    // The raster of the same picture whose size is nearest to w x h, or null.
+    SDL_Texture* Nearest(const std::string& path, int w, int h, bool grey);
 
     SDL_Renderer* renderer_;
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<std::string, Source> sources_;
-    std::map<Key, SDL_Texture*> textures_;
+    std::map<Key, Entry> textures_;
+    std::map<Key, Asked> asked_;
+    std::unordered_set<SDL_Texture*> opaque_;
+    int64_t frame_ = 0;
     int decodes_ = 0;
+    bool batching_ = false;
+    std::vector<Key> pending_;
 };
 
 // Converts the surface's colours to grey in place (alpha kept); the surface must be RGBA32.

@@ -155,4 +155,8 @@ bool FfmpegVideoDecoder::NextFrame(VideoFrame& frame, std::string& error) {
     return true;
 }
 
+std::unique_ptr<VideoDecoder> MakeDefaultVideoDecoder() {
+    return std::make_unique<FfmpegVideoDecoder>();
+}
+
 }  // namespace zorbel

@@ -2,7 +2,10 @@
 // at places computed from the layout.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneFixture.h"
+#include "platform/engine/Placement.h"
 #include "platform/sdl/EventRouter.h"
 
 namespace zorbel {
@@ -237,6 +240,147 @@ TEST_F(SceneRendererTest, ClickableRangesAreColouredAndHitWithRealGlyphMetrics) 
     input.Tap((redLeft + redRight) / 2.0f, 100);
     input.Tap(redLeft / 3.0f, 100);
     EXPECT_EQ(clicks, std::vector<std::string>{"LINK"});
+}
+
+}  // namespace
+}  // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+using namespace engine;
+
+class PartialRedrawTest : public testing::SceneFixture {
+protected:
+    // Draws the frame as the game loop does: only the changed area when Prepare finds one.
+    // Returns whether it was partial.
+    bool DrawChanges() {
+        drawing->scene.Prepare(*world);
+        const SDL_Rect* area = drawing->scene.ChangedArea();
+        if (!area) {
+            Clear();
+            drawing->scene.Execute();
+            return false;
+        }
+        const SDL_Rect copy = *area;
+        SDL_RenderSetClipRect(renderer, &copy);
+        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
+        SDL_RenderFillRect(renderer, &copy);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        drawing->scene.Execute(&copy);
+        return true;
+    }
+    // What a whole redraw of the same frame gives, by a renderer that never drew before.
+    SDL_Surface* Fresh() {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+        {
+            testing::SceneDrawing other(r);
+            SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+            SDL_RenderClear(r);
+            other.scene.Draw(*world);
+            SDL_RenderFlush(r);
+        }
+        SDL_DestroyRenderer(r);
+        return surface;
+    }
+    int DifferingPixels() {
+        SDL_RenderFlush(renderer);
+        SDL_Surface* fresh = Fresh();
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* a = static_cast<const Uint32*>(target->pixels) + y * target->pitch / 4;
+            const auto* b = static_cast<const Uint32*>(fresh->pixels) + y * fresh->pitch / 4;
+            for (int x = 0; x < kWidth; ++x) n += a[x] != b[x] ? 1 : 0;
+        }
+        SDL_FreeSurface(fresh);
+        return n;
+    }
+};
+
+TEST_F(PartialRedrawTest, ARedrawOfTheChangedAreaLooksLikeAWholeRedraw) {
+    ColourBox(canvasObject, "Back", {0, 0, 200, 200}, 0x336699);
+    Image* bar = ColourBox(canvasObject, "Bar", {10, 10, 80, 20}, 0xFFFFFF);
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->SetFillAmount(0.2f);
+    Image* mover = ColourBox(canvasObject, "Mover", {120, 120, 30, 30}, 0xFF0000);
+    mover->color.a = 0.6f;
+    GameObject* masked = Box(canvasObject, "Masked", {100, 10, 60, 40});
+    masked->AddComponent<RectMask2D>();
+    Image* inside = ColourBox(masked, "Inside", {90, 20, 50, 20}, 0x00FF00);
+    Text* label = Box(canvasObject, "Label", {10, 60, 120, 30})->AddComponent<Text>();
+    label->fontSize = 18;
+    label->SetText("12");
+    EXPECT_FALSE(DrawChanges()) << "the first frame is drawn whole";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a fill grows", [&] { bar->SetFillAmount(0.7f); }},
+        {"a see-through box moves",
+         [&] {
+             mover->rectTransform()->anchoredPosition =
+                 mover->rectTransform()->anchoredPosition + Vector2{-10, 20};
+         }},
+        {"a box moves inside a mask", [&] { inside->rectTransform()->anchoredPosition.x -= 25; }},
+        {"a text changes", [&] { label->SetText("13"); }},
+        {"a colour changes", [&] { mover->color = Color::FromHex(0x00FFFF); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(DrawChanges()) << step.what << ": only a small area changed";
+        EXPECT_EQ(DifferingPixels(), 0) << step.what;
+    }
+    // Nothing changed: nothing to redraw.
+    drawing->scene.Prepare(*world);
+    ASSERT_NE(drawing->scene.ChangedArea(), nullptr);
+    EXPECT_EQ(drawing->scene.ChangedArea()->w, 0);
+}
+
+TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawTheWhole) {
+    Image* big = ColourBox(canvasObject, "Big", {0, 0, 150, 150}, 0x336699);
+    DrawChanges();
+    big->color = Color::FromHex(0x993366);
+    EXPECT_FALSE(DrawChanges()) << "over half the screen";
+    ColourBox(canvasObject, "New", {160, 160, 10, 10}, 0xFFFFFF);
+    EXPECT_FALSE(DrawChanges()) << "one more picture";
+    EXPECT_EQ(DifferingPixels(), 0);
+}
+
+TEST(PlacementTest, AWalkDownTheTreeGivesTheCornersOfTheObjectsOwnAccessors) {
+    World world;
+    world.SetScreenSize(300, 500);
+    GameObject* root = world.CreateUIObject("Root");
+    root->rectTransform()->sizeDelta = {300, 500};
+    GameObject* a = root->CreateUIChild("A");
+    a->rectTransform()->SetAnchors({0.1f, 0.2f}, {0.9f, 0.6f});
+    a->rectTransform()->pivot = {0.3f, 0.7f};
+    a->rectTransform()->anchoredPosition = {12.5f, -7.25f};
+    a->SetLocalScale({1.5f, 0.75f, 1});
+    a->SetLocalEulerAngles({0, 0, 30});
+    GameObject* plain = a->CreateChild("Plain");  // no rectangle of its own
+    plain->SetLocalPosition({3, 4, 0});
+    plain->SetLocalScale({2, 2, 1});
+    GameObject* b = plain->CreateUIChild("B");
+    b->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    b->rectTransform()->sizeDelta = {40, 20};
+    b->rectTransform()->anchoredPosition = {-5, 9};
+    b->SetLocalEulerAngles({0, 0, -45});
+
+    const Placement pa = Placement::Of(*root).Child(*a);
+    const Placement pb = pa.Child(*plain).Child(*b);
+    for (auto [object, placement] : {std::pair{a, pa}, std::pair{b, pb}}) {
+        const auto want = object->rectTransform()->WorldCorners();
+        const auto got = placement.Corners();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(got[i].x, want[i].x) << object->name() << " corner " << i;
+            EXPECT_EQ(got[i].y, want[i].y) << object->name() << " corner " << i;
+        }
+    }
 }
 
 }  // namespace

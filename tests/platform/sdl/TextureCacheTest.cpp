@@ -58,28 +58,70 @@ TEST_F(TextureCacheTest, PngsLoadOnceAtTheirOwnSize) {
     EXPECT_EQ(Pixel(70, 20).b, 255);
 }
 
-TEST_F(TextureCacheTest, SvgsAreRasterisedAtTheDrawnSizeBucket) {
+TEST_F(TextureCacheTest, SvgSizesComeFromTheirAttributesWithoutDecoding) {
     TextureCache cache(renderer);
     EXPECT_EQ(cache.NativeSize(svg).x, 64);
     EXPECT_EQ(cache.NativeSize(svg).y, 32);
+    EXPECT_TRUE(cache.Loaded(svg));
+    EXPECT_EQ(cache.DecodeCount(), 0) << "only drawing rasterises";
+}
 
-    SDL_Texture* big = cache.Get(svg, 150, 75);
-    ASSERT_FALSE(cache.IsPlaceholder(big));
-    EXPECT_EQ(TextureSize(big).x, 160) << "150 rounds up to the next bucket";
-    EXPECT_EQ(TextureSize(big).y, 80) << "the shape is kept";
+TEST_F(TextureCacheTest, SvgsAreRasterisedAtExactlyTheDrawnSize) {
+    TextureCache cache(renderer);
+    struct Case {
+        int w, h;          // asked for
+        int wantW, wantH;  // the raster
+    };
+    const Case cases[] = {
+        {150, 75, 150, 75},                  // the picture's shape
+        {151, 40, 151, 40},                  // stretched: brought to the exact size too
+        {0, 80, 160, 80},                    // one side given: the other follows the shape
+        {30, 0, 30, 15},    {0, 0, 64, 32},  // own size
+    };
+    for (const Case& c : cases) {
+        SDL_Texture* t = cache.Get(svg, c.w, c.h);
+        ASSERT_FALSE(cache.IsPlaceholder(t));
+        EXPECT_EQ(TextureSize(t).x, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(TextureSize(t).y, c.wantH) << c.w << "x" << c.h;
+    }
     const int decodes = cache.DecodeCount();
-    EXPECT_EQ(cache.Get(svg, 140, 70), big) << "same bucket, same texture";
-    EXPECT_EQ(cache.DecodeCount(), decodes);
-    // Asked by height only, the width follows from the shape.
-    EXPECT_EQ(TextureSize(cache.Get(svg, 0, 80)).x, 160);
+    EXPECT_EQ(TextureSize(cache.Get(svg, 150, 75)).x, 150);
+    EXPECT_EQ(cache.DecodeCount(), decodes) << "the same size comes from the cache";
+    // A full green rectangle: opaque, and stretched without fringes.
+    EXPECT_TRUE(cache.IsOpaque(cache.Get(svg, 151, 40)));
+    Drawing::Image(renderer, cache.Get(svg, 151, 40), SDL_FRect{0, 0, 151, 40},
+                   {255, 255, 255, 255});
+    Snap();
+    EXPECT_EQ(Pixel(150, 39).g, 255);
+    EXPECT_EQ(Pixel(150, 39).r, 0);
+}
 
-    SDL_Texture* small = cache.Get(svg, 30, 15);
-    EXPECT_NE(small, big);
-    EXPECT_EQ(TextureSize(small).x, 32);
-    EXPECT_EQ(TextureCache::SvgBucket(0), 0);
-    EXPECT_EQ(TextureCache::SvgBucket(1), 32);
-    EXPECT_EQ(TextureCache::SvgBucket(32), 32);
-    EXPECT_EQ(TextureCache::SvgBucket(33), 64);
+TEST_F(TextureCacheTest, AChangingSizeUsesTheNearestRasterUntilItHolds) {
+    TextureCache cache(renderer);
+    SDL_Texture* settled = cache.Get(svg, 100, 50);
+    cache.EndFrame();
+    const int decodes = cache.DecodeCount();
+    // A tween: a new size every frame.
+    for (int w = 101; w < 110; ++w) {
+        EXPECT_EQ(cache.Get(svg, w, w / 2), settled) << w;
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.DecodeCount(), decodes) << "no raster per frame of an animation";
+    // The size holds: its own raster from the second frame on.
+    cache.Get(svg, 120, 60);
+    cache.EndFrame();
+    SDL_Texture* held = cache.Get(svg, 120, 60);
+    EXPECT_NE(held, settled);
+    EXPECT_EQ(TextureSize(held).x, 120);
+    EXPECT_EQ(cache.DecodeCount(), decodes + 1);
+    // Rasters not drawn for a while are given back; the ones in use stay.
+    const size_t before = cache.TextureCount();
+    for (int64_t f = 0; f <= TextureCache::kUnusedFrames + 30; ++f) {
+        cache.Get(svg, 120, 60);
+        cache.EndFrame();
+    }
+    EXPECT_LT(cache.TextureCount(), before);
+    EXPECT_EQ(cache.Get(svg, 120, 60), held);
 }
 
 TEST_F(TextureCacheTest, BadFilesGiveAPlaceholderAndOneLogLineEach) {

@@ -1,0 +1,109 @@
+# The browser build (emscripten): the libraries come from ZORBEL_WEB_PREFIX, built to wasm by
+# scripts/web/build-libs.sh, and are linked by full path (a -l name could pull in one of
+# emscripten's own ports, which need the internet).
+set(ZORBEL_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
+    "Where scripts/web/build-libs.sh installed the wasm libraries")
+# Generated sounds and the intro come from a native build: the generators run on this machine.
+set(ZORBEL_WEB_NATIVE_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH
+    "The generated asset folder of a native build")
+
+set(web_lib "${ZORBEL_WEB_PREFIX}/lib")
+set(web_inc "${ZORBEL_WEB_PREFIX}/include")
+foreach(lib SDL2 SDL2_mixer SDL2_image SDL2_ttf freetype png16 vorbisfile vorbis ogg z sqlite3
+            crypto gtest gmock)
+  if(NOT EXISTS "${web_lib}/lib${lib}.a")
+    message(FATAL_ERROR "${web_lib}/lib${lib}.a is missing: run scripts/web/build-libs.sh first")
+  endif()
+endforeach()
+
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
+
+add_library(SQLite::SQLite3 INTERFACE IMPORTED)
+target_include_directories(SQLite::SQLite3 INTERFACE "${web_inc}")
+target_link_libraries(SQLite::SQLite3 INTERFACE "${web_lib}/libsqlite3.a")
+add_library(OpenSSL::Crypto INTERFACE IMPORTED)
+target_include_directories(OpenSSL::Crypto INTERFACE "${web_inc}")
+target_link_libraries(OpenSSL::Crypto INTERFACE "${web_lib}/libcrypto.a")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${web_inc}")
+add_library(Threads::Threads INTERFACE IMPORTED)
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 INTERFACE "${web_inc}" "${web_inc}/SDL2"
+                           "${web_inc}/freetype2")
+target_link_libraries(PkgConfig::SDL2 INTERFACE
+  "${web_lib}/libSDL2_mixer.a" "${web_lib}/libSDL2_image.a" "${web_lib}/libSDL2_ttf.a"
+  "${web_lib}/libSDL2.a" "${web_lib}/libfreetype.a" "${web_lib}/libpng16.a"
+  "${web_lib}/libvorbisfile.a" "${web_lib}/libvorbis.a" "${web_lib}/libogg.a"
+  "${web_lib}/libz.a")
+add_library(zorbel_web_gtest INTERFACE)
+target_include_directories(zorbel_web_gtest INTERFACE "${web_inc}")
+target_link_libraries(zorbel_web_gtest INTERFACE "${web_lib}/libgmock.a" "${web_lib}/libgtest.a")
+
+# The desktop's bindings of libcurl, fontconfig and FFmpeg stay out; web/ replaces them.
+set(ZORBEL_PLATFORM_EXCLUDE "/platform/http/" "/platform/video/" "/platform/sdl/FontconfigLookup")
+set(ZORBEL_PLATFORM_DEPS)
+
+# Paths inside the page's file system (see the packaging below).
+set(ZORBEL_WEB_ASSETS_AT "/assets")
+set(ZORBEL_WEB_GENERATED_AT "/generated")
+set(ZORBEL_WEB_CONFIG_AT "/config")
+
+# The game page: zorbel.js, zorbel.wasm, zorbel.data (assets, generated sounds, the subset font)
+# and the page itself.
+function(zorbel_web_targets)
+  set(out "${CMAKE_BINARY_DIR}/site")
+  set(font "${CMAKE_BINARY_DIR}/font/zorbel-font.otf")
+  file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Language/*.txt"
+       "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+  add_custom_command(
+    OUTPUT "${font}"
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/subset-font.sh" "${font}" ${text_sources}
+    DEPENDS ${text_sources} "${CMAKE_SOURCE_DIR}/scripts/web/subset-font.sh"
+    COMMENT "Cutting the font down to the characters the game shows"
+    VERBATIM)
+  add_custom_target(zorbel_web_font DEPENDS "${font}")
+
+  # The generated sounds as Ogg Vorbis; the intro clip stays out (no video in the browser).
+  set(generated "${CMAKE_BINARY_DIR}/generated")
+  file(GLOB native_sounds CONFIGURE_DEPENDS "${ZORBEL_WEB_NATIVE_ASSETS}/Sound/*.wav")
+  if(NOT native_sounds)
+    message(FATAL_ERROR "no sounds in ${ZORBEL_WEB_NATIVE_ASSETS}/Sound: build the native ones first "
+                        "(cmake --build --preset release --target zorbel_sounds)")
+  endif()
+  add_custom_command(
+    OUTPUT "${generated}/Sound/.encoded"
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/encode-sounds.sh"
+            "${ZORBEL_WEB_NATIVE_ASSETS}/Sound" "${generated}/Sound"
+    COMMAND ${CMAKE_COMMAND} -E touch "${generated}/Sound/.encoded"
+    DEPENDS ${native_sounds} "${CMAKE_SOURCE_DIR}/scripts/web/encode-sounds.sh"
+    COMMENT "Encoding the sounds as Ogg Vorbis"
+    VERBATIM)
+  add_custom_target(zorbel_web_sounds DEPENDS "${generated}/Sound/.encoded")
+
+  add_executable(zorbel src/main.cpp)
+  target_link_libraries(zorbel PRIVATE zorbel_scenes)
+  add_dependencies(zorbel zorbel_web_font zorbel_web_sounds)
+  set_target_properties(zorbel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${out}")
+  target_link_options(zorbel PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV,addRunDependency,removeRunDependency,ccall]
+    -sFETCH=1 -sEXPORTED_FUNCTIONS=[_main,_zorbel_saved_value]
+    # SDL's sound resumes the page's audio once the player first touches it.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/page/library-functions.json"
+    -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
+    "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js"
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets@${ZORBEL_WEB_ASSETS_AT}"
+    "--preload-file=${generated}@${ZORBEL_WEB_GENERATED_AT}"
+    "--preload-file=${CMAKE_SOURCE_DIR}/config@${ZORBEL_WEB_CONFIG_AT}"
+    "--preload-file=${font}@/font/zorbel-font.otf")
+  set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS
+    "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" "${font}" "${generated}/Sound/.encoded")
+  add_custom_command(TARGET zorbel POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html"
+            "${out}/index.html")
+
+  if(ZORBEL_BUILD_TESTS)
+    add_subdirectory(tests/web)
+  endif()
+endfunction()

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Builds the libraries of the web build with emscripten from Debian's source packages
+# into DEST/prefix (static, wasm). Each library is built once; a stamp marks it done.
+# Usage: build-libs.sh DEST_DIR
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+dest="$(mkdir -p "$1" && cd "$1" && pwd)"
+prefix="$dest/prefix"
+src="$dest/src"
+work="$dest/work"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export NODE_PATH=/usr/share/nodejs
+export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
+mkdir -p "$prefix" "$work"
+
+"$here/fetch-sources.sh" "$dest"
+
+# The unpacked tree of a source package (Debian's patches applied).
+unpacked() {
+  local pkg="$1" dsc
+  dsc="$(ls "$src"/"${pkg}"_*.dsc | head -n 1)"
+  local dir="$work/$pkg"
+  if [ ! -d "$dir" ]; then
+    dpkg-source -q -x "$dsc" "$dir" >/dev/null
+  fi
+  echo "$dir"
+}
+
+log_of() { echo "$work/$1.log"; }
+
+step() {
+  local name="$1"
+  shift
+  if [ -f "$prefix/.$name.built" ]; then return 0; fi
+  echo "web libraries: building $name"
+  # A subshell with errexit of its own: any failing command ends the step.
+  set +e
+  (
+    set -e
+    "$@"
+  ) >"$(log_of "$name")" 2>&1
+  local rc=$?
+  set -e
+  if [ "$rc" -ne 0 ]; then
+    tail -n 30 "$(log_of "$name")" >&2
+    echo "build-libs: $name failed (log: $(log_of "$name"))" >&2
+    exit 1
+  fi
+  touch "$prefix/.$name.built"
+}
+
+cmake_lib() {
+  local dir="$1" name="$2"
+  shift 2
+  emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fexceptions" "$@"
+  cmake --build "$work/build-$name" -j "$jobs"
+  cmake --install "$work/build-$name"
+}
+
+build_zlib() {
+  local dir
+  dir="$(unpacked zlib)"
+  cd "$dir"
+  CFLAGS="-O2 -pthread" emconfigure ./configure --static --prefix="$prefix"
+  emmake make -j "$jobs" libz.a
+  emmake make install
+}
+
+build_sdl2() {
+  cmake_lib "$(unpacked libsdl2)" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
+}
+
+build_freetype() {
+  cmake_lib "$(unpacked freetype)" freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON
+}
+
+build_libpng() {
+  cmake_lib "$(unpacked libpng1.6)" libpng -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix"
+}
+
+autotools_lib() {
+  local dir="$1"
+  shift
+  cd "$dir"
+  CFLAGS="-O2 -pthread" emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" --disable-shared --enable-static "$@"
+  emmake make -j "$jobs"
+  emmake make install
+}
+
+# Their CMake size checks fail under emscripten; configure works.
+build_ogg() { autotools_lib "$(unpacked libogg)"; }
+build_vorbis() { autotools_lib "$(unpacked libvorbis)" --with-ogg="$prefix" --disable-docs --disable-examples --disable-oggtest; }
+
+build_sqlite() {
+  local dir
+  dir="$(unpacked sqlite3)"
+  mkdir -p "$work/build-sqlite"
+  cd "$work/build-sqlite"
+  # The amalgamation is generated with the host's compiler and tclsh, then compiled to wasm.
+  if [ ! -f sqlite3.c ]; then
+    "$dir/configure" --disable-tcl >/dev/null
+    make sqlite3.c
+  fi
+  emcc -O2 -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -c sqlite3.c -o sqlite3.o
+  emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
+  cp sqlite3.h "$prefix/include/"
+}
+
+build_crypto() {
+  local dir
+  dir="$(unpacked openssl)"
+  cd "$dir"
+  CC=emcc AR=emar RANLIB=emranlib CFLAGS="-pthread" ./Configure linux-generic32 no-asm no-shared \
+    no-tests no-ui-console no-afalgeng no-dso no-engine no-sock --prefix="$prefix" --libdir=lib
+  make -j "$jobs" build_generated
+  make -j "$jobs" libcrypto.a
+  cp libcrypto.a "$prefix/lib/"
+  cp -r include/openssl "$prefix/include/"
+}
+
+build_sdl2_ttf() {
+  cmake_lib "$(unpacked libsdl2-ttf)" sdl2_ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
+    -DSDL2TTF_SAMPLES=OFF
+}
+
+build_sdl2_image() {
+  cmake_lib "$(unpacked libsdl2-image)" sdl2_image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF \
+    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_QOI=OFF
+}
+
+build_sdl2_mixer() {
+  cmake_lib "$(unpacked libsdl2-mixer)" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_OPUS=OFF \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
+    -DSDL2MIXER_WAVPACK=OFF
+}
+
+build_gtest() { cmake_lib "$(unpacked googletest)" gtest -Dgtest_disable_pthreads=OFF; }
+
+step zlib build_zlib
+step sdl2 build_sdl2
+step freetype build_freetype
+step libpng build_libpng
+step ogg build_ogg
+step vorbis build_vorbis
+step sqlite build_sqlite
+step crypto build_crypto
+step sdl2_ttf build_sdl2_ttf
+step sdl2_image build_sdl2_image
+step sdl2_mixer build_sdl2_mixer
+step gtest build_gtest
+# nlohmann/json is headers only: Debian's copy serves the wasm build as it is.
+if [ ! -d "$prefix/include/nlohmann" ]; then
+  cp -r /usr/include/nlohmann "$prefix/include/"
+fi
+echo "web libraries ready in $prefix"

@@ -1,0 +1,125 @@
+#include "progression/FlyRewardPanel.h"
+
+#include <string>
+
+#include "economy/GameManager.h"
+#include "economy/ScienceManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "progression/RewardFeedback.h"
+#include "ui/Localization.h"
+#include "ui/UConst.h"
+#include "ui/Util.h"
+
+namespace zorbel {
+
+namespace {
+const char* RewardName(FlyRewardType type) {
+    switch (type) {
+        case FlyRewardType::AutoCollect:
+            return "AutoCollect";
+        case FlyRewardType::FreeCoin:
+            return "FreeCoin";
+        case FlyRewardType::Speed3:
+            return "Speed3";
+    }
+    return "AutoCollect";
+}
+
+void ShowIf(const engine::Ref<engine::Image>& icon, bool shown) {
+    if (icon) icon->gameObject()->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+}  // namespace
+
+void FlyRewardPanel::Show(FlyRewardType frt) {
+    curFlyRewardType = frt;
+    ShowIf(iconAutoCollect, frt == FlyRewardType::AutoCollect);
+    ShowIf(iconSpeedx3, frt == FlyRewardType::Speed3);
+    ShowIf(iconFreeCoin, frt == FlyRewardType::FreeCoin);
+    ShowIf(timeClockIcon, frt != FlyRewardType::FreeCoin);
+    ShowIf(timeCoinIcon, frt == FlyRewardType::FreeCoin);
+    const std::string title = Localization::Text(std::string("frt_") + RewardName(frt));
+    SetText(titleText, title);
+
+    ScienceManager* science = ScienceManager::Instance();
+    GameManager* game = GameManager::Instance();
+    switch (frt) {
+        case FlyRewardType::Speed3: {
+            const float minutes = science ? science->SpeedUpTimeMin() : 5.0f;
+            SetText(descText, Localization::Format("desc_Speed3", minutes));
+            SetText(adBtnText, title);
+            SetText(timeText, Util::GetStringByTime(science ? science->SpeedUpTime()
+                                                            : UConst::Value_DefaultSpeedUpTime));
+            break;
+        }
+        case FlyRewardType::FreeCoin: {
+            const double bonus = science ? science->FreeCoinAddition() : 0.0;
+            freeCoinCount = game ? game->GetTotalFactorySpeed() * (kFreeCoinSeconds * (bonus + 1))
+                                 : BigAmount::Zero();
+            SetText(descText, Localization::Text("desc_FreeCoin"));
+            SetText(adBtnText, Localization::Text("Btn_Collect"));
+            SetText(timeText, freeCoinCount.ToString());
+            break;
+        }
+        case FlyRewardType::AutoCollect: {
+            const float minutes = science ? science->AutoCollectTimeMin() : 5.0f;
+            SetText(descText, Localization::Format("desc_AutoCollect", minutes));
+            SetText(adBtnText, title);
+            SetText(timeText,
+                    Util::GetStringByTime(science ? science->AutoCollectTime()
+                                                  : UConst::Value_DefaultAutoCollectTime));
+            break;
+        }
+    }
+    RewardFeedback::LoadRewardVideo();
+    BasePanelUI::Show();
+}
+
+void FlyRewardPanel::BtnEvent() {
+    BasePanelUI::BtnEvent();
+    if (adBtn) adBtn->onClick.AddListener([this] { WatchVideo(); });
+    // Leaving pays nothing; the bubble is gone either way.
+    if (btnClose) btnClose->onClick.AddListener([this] { Hide(); });
+}
+
+void FlyRewardPanel::WatchVideo() {
+    AdvertLink* adverts = RewardFeedback::Adverts("reward bubble");
+    if (!adverts) return;
+    // What the screen shows at the press is what the video pays.
+    engine::Ref<FlyRewardPanel> self(this);
+    const FlyRewardType type = curFlyRewardType;
+    const BigAmount coins = freeCoinCount;
+    adverts->ShowRewardVideo([self, type, coins] {
+        if (FlyRewardPanel* panel = self.Get()) panel->Reward(type, coins);
+    });
+}
+
+void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
+    GameManager* game = GameManager::Instance();
+    ScienceManager* science = ScienceManager::Instance();
+    if (!game) return;
+    switch (type) {
+        case FlyRewardType::Speed3:
+            game->AddSpeedx3Time(science ? science->SpeedUpTime()
+                                         : UConst::Value_DefaultSpeedUpTime);
+            break;
+        case FlyRewardType::FreeCoin:
+            game->AddMoney(coins);
+            RewardFeedback::Burst(MoneyType::Coin, iconFreeCoin
+                                                       ? iconFreeCoin->gameObject()->position()
+                                                       : gameObject()->position());
+            break;
+        case FlyRewardType::AutoCollect:
+            game->AddAutoCollectTime(science ? science->AutoCollectTime()
+                                             : UConst::Value_DefaultAutoCollectTime);
+            break;
+    }
+    Hide();
+    RewardFeedback::LoadRewardVideo();
+}
+
+}  // namespace zorbel

@@ -1,0 +1,89 @@
+#include "progression/ShopMoneyItem.h"
+
+#include <string>
+
+#include "economy/GameManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "progression/RewardFeedback.h"
+#include "progression/ShopPanel.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+
+namespace zorbel {
+
+namespace {
+constexpr double kSecondsPerHour = 60.0 * 60.0;
+const engine::Color kPriceShort = engine::Color::FromHex(0xD9543F);
+
+void Tint(const engine::Ref<engine::Button>& button, engine::Color color) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<engine::Image>()) image->color = color;
+}
+}  // namespace
+
+void ShopMoneyItem::Init(ShopItemType type, float h, int32_t dc) {
+    itemType = type;
+    hour = h;
+    diamondCount = dc;
+
+    GameManager* game = GameManager::Instance();
+    getCount = game ? game->GetTotalFactorySpeed() * (static_cast<double>(h) * kSecondsPerHour)
+                    : BigAmount::Zero();
+    if (getCountText) getCountText->SetText(getCount.ToString());
+    if (timeText) timeText->SetText(Localization::ToText(h) + "H");
+    if (diamondText) diamondText->SetText(std::to_string(dc));
+
+    const bool byVideo = type == ShopItemType::AD;
+    if (adGetBtn) adGetBtn->gameObject()->SetActive(byVideo);
+    if (diamondGetBtn) diamondGetBtn->gameObject()->SetActive(!byVideo);
+    const ShopPanel* panel = shop.Get();
+    if (byVideo) {
+        if (panel) Tint(adGetBtn, panel->adBtnColor);
+        if (adGetText) adGetText->color = engine::Color::Black();
+    } else {
+        if (panel) Tint(diamondGetBtn, panel->colorEnable);
+        const bool affordable = game && game->playerData && game->playerData->diamond >= dc;
+        if (diamondText) diamondText->color = affordable ? engine::Color::Black() : kPriceShort;
+    }
+}
+
+void ShopMoneyItem::Awake() {
+    if (adGetBtn) adGetBtn->onClick.AddListener([this] { GetByVideo(); });
+    if (diamondGetBtn) diamondGetBtn->onClick.AddListener([this] { GetByDiamond(); });
+}
+
+void ShopMoneyItem::GetByVideo() {
+    AdvertLink* adverts = RewardFeedback::Adverts("shop");
+    if (!adverts) return;
+    // The amount shown at the press is what the video pays, whenever it is earned.
+    engine::Ref<ShopMoneyItem> self(this);
+    const BigAmount amount = getCount;
+    adverts->ShowRewardVideo([self, amount] {
+        if (ShopMoneyItem* row = self.Get()) row->Pay(amount);
+        RewardFeedback::LoadRewardVideo();
+    });
+}
+
+void ShopMoneyItem::GetByDiamond() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    if (!game->UseDiamond(diamondCount)) {
+        RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
+        SoundManager::Play("Button");
+        return;
+    }
+    SoundManager::Play("UseMoney");
+    Pay(getCount);
+}
+
+void ShopMoneyItem::Pay(const BigAmount& amount) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->AddMoney(amount);
+    RewardFeedback::Burst(MoneyType::Coin, gameObject()->position());
+    RewardFeedback::Tip(Localization::Format("shopGetCoin", amount.ToString()));
+}
+
+}  // namespace zorbel
