@@ -1,5 +1,6 @@
 // Zorbel: command line, start-up and main loop.
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -113,7 +114,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    SqliteStore store(o.dataDir / "zorbel.db");
+#ifdef __EMSCRIPTEN__
+    // The browser's storage keeps the one file; copies of it there would only double it.
+    const StoreBackups backups;
+#else
+    // Three copies beside the store: one at every start, one every four hours of play.
+    const StoreBackups backups{3, std::chrono::hours(4)};
+#endif
+    SqliteStore store(o.dataDir / "zorbel.db", backups);
     SystemClock clock(o.clockOffsetSeconds);
     SystemRandom random;
     Platform::SetStore(&store);
