@@ -18,6 +18,8 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
+#include "progression/AchievementData.h"
+#include "progression/AchievementType.h"
 #include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
 
@@ -126,6 +128,10 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
         error = text.empty() ? "it is empty"
                              : "it is not JSON (at byte " + std::to_string(e.byte) + ")";
         return false;
+    } catch (const json::exception& e) {
+        // A number too large for any integer or floating-point type, for one.
+        error = std::string("it is not JSON that can be read (") + e.what() + ")";
+        return false;
     }
     const auto format = doc.is_object() ? doc.find("format") : doc.end();
     if (!doc.is_object() || format == doc.end() || *format != kFormat) {
@@ -189,6 +195,10 @@ void CheckAsLoaded(Entries& values) {
         }
         for (int d = 0; d < kDiamondScienceTypeCount; ++d)
             ScienceData(static_cast<DiamondScienceType>(d));
+        for (int t = 0; t < kFactoryTypeCount; ++t) {
+            for (int a = 0; a < kAchievementTypeCount; ++a)
+                AchievementData(static_cast<FactoryType>(t), static_cast<AchievementType>(a));
+        }
         MissionManager::CheckSavedValues();
         GuideManager::ReadSavedStep();
     }

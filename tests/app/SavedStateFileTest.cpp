@@ -144,6 +144,7 @@ const BadFile kBadFiles[] = {
     {"NoVersion", R"({"format": "zorbel-saved-state", "values": {}})", "version (none)"},
     {"NoValues", R"({"format": "zorbel-saved-state", "version": 1})", "no \"values\""},
     {"FractionalValue", Export(R"("money": "1K", "f0u3": 1.5)"), "\"f0u3\" (1.5)"},
+    {"NumberBeyondAnyType", Export(R"("f0u3": 1E400)"), "not JSON that can be read"},
     {"IntegerBeyond32Bits", Export(R"("diamondCount": 4294967296)"), "\"diamondCount\""},
     {"NullValue", Export(R"("money": null)"), "\"money\" (null)"},
     {"TrueValue", Export(R"("showPrivacy": true)"), "\"showPrivacy\""},
@@ -169,7 +170,8 @@ TEST_F(SavedStateFileTest, AMissingFileOrAFolderChangesNothing) {
 
 TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
     WriteText(json, Export(R"("money": "-5K", "diamondCount": -3, "f0u3": 9999, "f1s2": 77,
-                             "m2f": -4, "mid1t": 9, "guideIndex": 99, "SoundTarnix": 2)"));
+                             "m2f": -4, "mid1t": 9, "guideIndex": 99, "SoundTarnix": 2,
+                             "f1ac0": -7)"));
     auto s = StoreWith(playedFile, {});
     std::string error;
     ASSERT_TRUE(SavedStateFile::Import(*s, json, error)) << error;
@@ -180,10 +182,11 @@ TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
     EXPECT_EQ(s->GetInt("m2f", -1), 0);
     EXPECT_EQ(s->GetInt("mid1t", 0), -1) << "the game gives the slot a new mission";
     EXPECT_EQ(s->GetInt("guideIndex", 0), 21);
-    EXPECT_EQ(s->GetInt("SoundTarnix", 0), 2);
-    ASSERT_EQ(errors.size(), 7u);
+    EXPECT_EQ(s->GetInt("SoundTarnix", 0), 2) << "any value of it is sound";
+    EXPECT_EQ(s->GetInt("f1ac0", -1), 0);
+    ASSERT_EQ(errors.size(), 8u);
     for (const char* key :
-         {"money", "diamondCount", "f0u3", "f1s2", "m2f", "mid1t", "guideIndex"}) {
+         {"money", "diamondCount", "f0u3", "f1s2", "m2f", "mid1t", "guideIndex", "f1ac0"}) {
         int naming = 0;
         for (const std::string& line : errors)
             naming += line.find(std::string("\"") + key + "\"") != std::string::npos;

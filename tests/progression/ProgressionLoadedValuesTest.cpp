@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "MainSceneFixture.h"
+#include "progression/AchievementManager.h"
 #include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
 
@@ -21,6 +22,7 @@ using MT = MissionType;
 struct Loaded {
     MissionManager& missions;
     GuideManager& guide;
+    AchievementManager& achievements;
     const MissionData& Slot(int id) const { return *missions.Slot(id); }
 };
 
@@ -82,6 +84,13 @@ const ProgressionCase kCases[] = {
      "mid3curB",
      [](const Loaded& l) { return static_cast<int64_t>(l.Slot(3).curBigNum.AsDouble()); },
      0},
+    {"NegativeAchievementCount",
+     {{"f1ac2", -7}},
+     "f1ac2",
+     [](const Loaded& l) {
+         return l.achievements.GetAchievementDataList(FactoryType::Duck)[2]->curCount;
+     },
+     0},
     {"StepBelowTheFirst",
      {{"guideIndex", -3}},
      "guideIndex",
@@ -105,9 +114,11 @@ protected:
         Boot();
         auto* missions = world->FindObjectOfType<MissionManager>();
         auto* guide = world->FindObjectOfType<GuideManager>();
+        auto* achievements = world->FindObjectOfType<AchievementManager>();
         EXPECT_NE(missions, nullptr);
         EXPECT_NE(guide, nullptr);
-        return {*missions, *guide};
+        EXPECT_NE(achievements, nullptr);
+        return {*missions, *guide, *achievements};
     }
     void Restart() {
         world.reset();
@@ -148,6 +159,7 @@ TEST_F(ProgressionLoadedValuesTest, SoundValuesAtTheirLimitsLoadWithoutALine) {
     store.SetInt("m2f", MissionManager::kMaxFinishedLevel);
     store.SetInt("m4f", 0);
     store.SetInt("guideIndex", GuideManager::kStepCount);
+    store.SetInt("f2ac0", INT32_MAX);
     const Loaded loaded = BootAndFind();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(loaded.Slot(1).missionType, MT::PlayTime);
