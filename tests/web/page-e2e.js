@@ -213,8 +213,11 @@ async function mainThreadBusy(page, ms) {
 
     // Idling: once the collected coins have landed, nothing is touched for five seconds.
     await sleep(3000);
+    const framesBefore = await page.evaluate(() => Module.zorbelFrames);
     const busy = await mainThreadBusy(page, 5000);
+    const rate = (await page.evaluate(() => Module.zorbelFrames) - framesBefore) / 5;
     console.log(`main thread busy while idling: ${(100 * busy).toFixed(1)} %`);
+    check(rate >= 25 && rate <= 35, `the game runs 30 frames a second (${rate.toFixed(1)})`);
     console.log(`bytes sent for the page (gzip): ${run.bytes.total}`);
     check(run.errors.length === 0, `no script errors (${run.errors.join('; ')})`);
 

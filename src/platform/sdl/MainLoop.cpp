@@ -8,6 +8,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "platform/web/FrameScheduler.h"
 #include "platform/web/PageWindow.h"
 #endif
 
@@ -69,11 +70,12 @@ bool MainLoop::Start() {
 int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
 #ifdef __EMSCRIPTEN__
-    // The browser calls the frames at its own rate; Run does not return (the page's runtime
-    // keeps this loop, the program's state stays as it is).
+    // The browser calls the frames in step with its display (web/FrameScheduler); Run does not
+    // return (the page's runtime keeps this loop, the program's state stays as it is).
     static double last = 0;
     last = emscripten_get_now();
-    emscripten_set_main_loop_arg(
+    web::RunFrames(
+        kFramesPerSecond,
         [](void* self) {
             auto* loop = static_cast<MainLoop*>(self);
             const double now = emscripten_get_now();
@@ -88,12 +90,9 @@ int MainLoop::Run() {
             }
             loop->text_->EndFrame();
             loop->textures_->EndFrame();
-            if (loop->quit_) emscripten_cancel_main_loop();
+            return !loop->quit_;
         },
-        this, 0, false);
-    // Every second display refresh: the game's own 30 frames a second, in step with the
-    // screen, at half the work of every refresh.
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, 60 / kFramesPerSecond);
+        this);
     emscripten_exit_with_live_runtime();
 #endif
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps

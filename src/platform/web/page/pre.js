@@ -29,8 +29,10 @@ if (typeof window !== 'undefined' && typeof document !== 'undefined') {
   Module.canvas = document.getElementById('canvas');
   // Asked once a frame, after the game's window exists (the canvas has no size of the page's
   // before: the window takes the size it is given). Null: the address fixed the size.
+  let fitted = null;  // worked out again after the browser window changes
+  window.addEventListener('resize', () => { fitted = null; });
   Module.zorbelPageSize = () => {
-    const now = fit();
+    const now = fitted || (fitted = fit());
     const style = Module.canvas.style;
     if (style.width !== now.css.width + 'px' || style.height !== now.css.height + 'px') {
       style.width = now.css.width + 'px';
