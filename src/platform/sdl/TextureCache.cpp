@@ -54,6 +54,21 @@ void MakeGrey(SDL_Surface* rgba) {
     SDL_UnlockSurface(rgba);
 }
 
+void MakeTinted(SDL_Surface* rgba, SDL_Color tint) {
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            // As the renderer's own colour and alpha modulation rounds.
+            p[0] = static_cast<Uint8>(p[0] * tint.r / 255);
+            p[1] = static_cast<Uint8>(p[1] * tint.g / 255);
+            p[2] = static_cast<Uint8>(p[2] * tint.b / 255);
+            p[3] = static_cast<Uint8>(p[3] * tint.a / 255);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // The window's own layout with alpha: blending into it then takes SDL's fast paths.
     if (SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr) {
@@ -61,6 +76,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
         if (windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888) {
             format_ = SDL_PIXELFORMAT_ABGR8888;
         }
+        // Pictures without transparency in exactly the window's layout are copied as plain
+        // memory.
+        solidFormat_ =
+            windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_BGR888
+                ? windowFormat
+                : format_;
     }
     placeholder_ = MakePlaceholder(renderer_);
 }
@@ -75,16 +96,17 @@ void TextureCache::Clear() {
     textures_.clear();
     sources_.clear();
     asked_.clear();
-    opaque_.clear();
+    solid_.clear();
 }
 
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        const bool ownSize = std::get<1>(it->first) == 0 && std::get<2>(it->first) == 0;
+        const bool ownSize = std::get<1>(it->first) == 0 && std::get<2>(it->first) == 0 &&
+                             std::get<4>(it->first) == kUntinted;
         if (!ownSize && frame_ - it->second.lastUsed > kUnusedFrames) {
-            opaque_.erase(it->second.texture);
+            solid_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -115,8 +137,9 @@ TextureCache::Source& TextureCache::Probe(const std::string& path) {
 }
 
 SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source, int width,
-                                  int height, bool grey, std::string& error) {
+                                  int height, bool grey, Uint32 tint, std::string& error) {
     SDL_Surface* loaded = nullptr;
+    double rasterScale = 0;
     if (source.svg) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (rw) {
@@ -128,6 +151,9 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
                                               static_cast<double>(height) / source.size.y);
                 rasterWidth =
                     std::max(1, static_cast<int>(std::ceil(scale * source.size.x - 1e-6)));
+            }
+            if (rasterWidth > 0 && source.size.x > 0) {
+                rasterScale = static_cast<double>(rasterWidth) / source.size.x;
             }
             loaded = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterWidth > 0 ? 0 : height);
             SDL_RWclose(rw);
@@ -146,13 +172,25 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
             // Only the rows and columns the picture covers whole: the last, partly covered
             // one of a fractional size would become a see-through fringe when stretched.
+            // The scale is the one asked for: the rasteriser may round its surface up by a
+            // pixel and leave that last column or row empty.
             SDL_Rect covered{0, 0, rgba->w, rgba->h};
             if (source.size.x > 0 && source.size.y > 0) {
-                const double scale = static_cast<double>(rgba->w) / source.size.x;
+                const double scale =
+                    rasterScale > 0 ? rasterScale : static_cast<double>(rgba->w) / source.size.x;
+                covered.w = std::clamp(static_cast<int>(std::floor(scale * source.size.x + 1e-3)),
+                                       1, rgba->w);
                 covered.h = std::clamp(static_cast<int>(std::floor(scale * source.size.y + 1e-3)),
                                        1, rgba->h);
             }
-            if (SDL_SoftStretchLinear(rgba, &covered, exact, nullptr) == 0) {
+            int done = -1;
+            if (covered.w == width && covered.h == height) {
+                SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+                done = SDL_BlitSurface(rgba, &covered, exact, nullptr);
+            } else {
+                done = SDL_SoftStretchLinear(rgba, &covered, exact, nullptr);
+            }
+            if (done == 0) {
                 SDL_FreeSurface(rgba);
                 rgba = exact;
             } else {
@@ -161,21 +199,46 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
         }
     }
     if (rgba && grey) MakeGrey(rgba);
+    if (rgba && tint != kUntinted) {
+        MakeTinted(rgba, {static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
+                          static_cast<Uint8>(tint >> 8), static_cast<Uint8>(tint)});
+    }
     return rgba;
 }
 
 SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* rgba) {
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
+    auto solidRun = [rgba](int y, int x0, int x1) {
         const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (p[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
+        for (int x = x0; x < x1; ++x) {
+            if (p[x * 4 + 3] != 255) return false;
+        }
+        return true;
+    };
+    SDL_Rect solid{0, 0, 0, 0};
+    if (rgba->w > 0 && rgba->h > 0) {
+        const int middle = rgba->h / 2;
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + middle * rgba->pitch;
+        for (int x = 0; x < rgba->w;) {
+            if (row[x * 4 + 3] != 255) {
+                ++x;
+                continue;
             }
+            int end = x;
+            while (end < rgba->w && row[end * 4 + 3] == 255) ++end;
+            if (end - x > solid.w) solid = {x, middle, end - x, 1};
+            x = end;
+        }
+        if (solid.w > 0) {
+            int top = middle;
+            while (top > 0 && solidRun(top - 1, solid.x, solid.x + solid.w)) --top;
+            int bottom = middle + 1;
+            while (bottom < rgba->h && solidRun(bottom, solid.x, solid.x + solid.w)) ++bottom;
+            solid.y = top;
+            solid.h = bottom - top;
         }
     }
-    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, format_, 0);
+    const bool opaque = solid.w == rgba->w && solid.h == rgba->h;
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, opaque ? solidFormat_ : format_, 0);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : rgba);
     if (native) SDL_FreeSurface(native);
     if (!t) {
@@ -183,16 +246,26 @@ SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* rgb
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (opaque) opaque_.insert(t);
+    if (solid.w > 0) solid_[t] = {solid, opaque};
     return t;
+}
+
+SDL_Rect TextureCache::SolidPart(SDL_Texture* texture) const {
+    auto it = solid_.find(texture);
+    return it == solid_.end() ? SDL_Rect{0, 0, 0, 0} : it->second.part;
+}
+
+bool TextureCache::IsOpaque(SDL_Texture* texture) const {
+    auto it = solid_.find(texture);
+    return it != solid_.end() && it->second.whole;
 }
 
 SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool grey) {
     SDL_Texture* best = nullptr;
     long bestDistance = 0;
-    for (auto it = textures_.lower_bound(Key{path, 0, 0, false});
+    for (auto it = textures_.lower_bound(Key{path, 0, 0, false, 0});
          it != textures_.end() && std::get<0>(it->first) == path; ++it) {
-        if (std::get<3>(it->first) != grey) continue;
+        if (std::get<3>(it->first) != grey || std::get<4>(it->first) != kUntinted) continue;
         int tw = 0;
         int th = 0;
         SDL_QueryTexture(it->second.texture, nullptr, nullptr, &tw, &th);
@@ -207,8 +280,26 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool g
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawHeight, bool grey) {
+    return Find(path, drawWidth, drawHeight, grey, kUntinted);
+}
+
+SDL_Texture* TextureCache::Tinted(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                                  SDL_Color tint) {
+    const Uint32 packed =
+        (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | Uint32{tint.a};
+    if (packed == kUntinted) return Get(path, drawWidth, drawHeight, grey);
+    return Find(path, drawWidth, drawHeight, grey, packed);
+}
+
+SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                                Uint32 tint) {
+    const bool untinted = tint == kUntinted;
+    // A tinted copy is only an alternative to drawing the plain one with a tint: while it is
+    // not there, the caller is told so (null) and tints as it draws.
+    SDL_Texture* const missing = untinted ? placeholder_ : nullptr;
     Source& source = Probe(path);
-    if (source.probed && !source.ok) return placeholder_;
+    if (source.probed && !source.ok) return missing;
+    if (!untinted && !source.probed) return nullptr;
     int w = 0;
     int h = 0;
     if (source.svg && source.size.x > 0 && source.size.y > 0 && (drawWidth > 0 || drawHeight > 0)) {
@@ -223,13 +314,13 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
                                                            source.size.y / source.size.x)));
         if (w == source.size.x && h == source.size.y) w = h = 0;
     }
-    const Key key{path, w, h, grey};
+    const Key key{path, w, h, grey, tint};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    // A size that changes from frame to frame (a tween) is drawn from the nearest raster
-    // until it holds still.
+    // A size (or tint) that changes from frame to frame (a tween) is drawn from the nearest
+    // raster until it holds still.
     Asked& asked = asked_[key];
     if (asked.lastFrame != frame_) {
         asked.frames = asked.lastFrame == frame_ - 1 ? asked.frames + 1 : 1;
@@ -237,6 +328,7 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
     }
     // A cache that is not told about frames (a single picture drawn) rasterises at once.
     if (frame_ > 0 && asked.frames < kSettleFrames) {
+        if (!untinted) return nullptr;
         if (SDL_Texture* near = Nearest(path, w, h, grey)) return near;
     }
 
@@ -245,12 +337,13 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
         if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) {
             pending_.push_back(key);
         }
-        return placeholder_;
+        return missing;
     }
     std::string error;
     ++decodes_;
-    SDL_Surface* s = Decode(path, source, w, h, grey, error);
-    return Keep(key, s, error);
+    SDL_Surface* s = Decode(path, source, w, h, grey, tint, error);
+    SDL_Texture* t = Keep(key, s, error);
+    return t == placeholder_ ? missing : t;
 }
 
 SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::string& error) {
@@ -292,8 +385,9 @@ bool TextureCache::EndBatch() {
     std::vector<Result> results(work.size());
     auto decode = [&](size_t i) {
         const Key& k = work[i];
-        results[i].surface = Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k),
-                                    std::get<2>(k), std::get<3>(k), results[i].error);
+        results[i].surface =
+            Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k), std::get<2>(k),
+                   std::get<3>(k), std::get<4>(k), results[i].error);
     };
     // Rasterising is the dearest part of showing a new screen: spread over the cores.
     size_t workers = std::min<size_t>(
