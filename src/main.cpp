@@ -26,6 +26,7 @@
 #include "platform/web/FetchHttpClient.h"
 #else
 #include "platform/http/CurlHttpClient.h"
+#include "platform/video/VideoModule.h"
 #endif
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
         return *cl.exitCode;
     }
     const CommandLineOptions& o = cl.options;
+#ifndef __EMSCRIPTEN__
+    // The intro's decoder loads while the rest starts.
+    if (!o.noIntro && !o.gallery) PreloadVideoModule();
+#endif
 
     const auto logFile = o.dataDir / "zorbel.log";
     if (!OpenLogFile(logFile))

@@ -248,7 +248,7 @@ TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit,
     // A text that fits on its lines is drawn unwrapped: its picture is then only as wide as
     // its ink, which costs far less to blend than one as wide as the box.
     TextBlock block = BlockFor(text, pixelsPerUnit, 0);
-    if (widthPixels >= 1 && text_.Get(block).width > widthPixels) {
+    if (widthPixels >= 1 && text_.LayoutOf(block).width > widthPixels) {
         block.wrapWidth = static_cast<int>(std::lround(widthPixels));
     }
     return block;
@@ -603,12 +603,13 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
         if (rasterW <= 0 || rasterH <= 0) return;
         c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
         const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-        if (software_ && shortcuts_ && upright && !filled && !white &&
-            !textures_.IsPlaceholder(c.texture)) {
+        if (software_ && shortcuts_ && upright && !filled && !white) {
             // Software tinting takes a slow path: a tint that holds is drawn from a copy
-            // with the tint multiplied in.
-            if (SDL_Texture* tinted =
-                    textures_.Tinted(image.sprite->file.string(), rasterW, rasterH, grey, tint)) {
+            // with the tint multiplied in (asked for even while the plain picture is still
+            // to be rasterised, so that both are made in the same batch).
+            SDL_Texture* tinted =
+                textures_.Tinted(image.sprite->file.string(), rasterW, rasterH, grey, tint);
+            if (tinted && !textures_.IsPlaceholder(c.texture)) {
                 c.texture = tinted;
                 c.tint = {255, 255, 255, 255};
             }

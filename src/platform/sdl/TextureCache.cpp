@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/sdl/SvgStrips.h"
 
 namespace zorbel {
 namespace {
@@ -136,25 +137,24 @@ TextureCache::Source& TextureCache::Probe(const std::string& path) {
     return sources_.emplace(path, source).first->second;
 }
 
+int TextureCache::RasterWidth(const Source& source, int width, int height) {
+    // One scale for both sides, large enough for both; a stretched picture is then brought
+    // to its exact size once, after rasterising, rather than every frame.
+    if (width > 0 && height > 0 && source.size.x > 0 && source.size.y > 0) {
+        const double scale = std::max(static_cast<double>(width) / source.size.x,
+                                      static_cast<double>(height) / source.size.y);
+        return std::max(1, static_cast<int>(std::ceil(scale * source.size.x - 1e-6)));
+    }
+    return width;
+}
+
 SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source, int width,
                                   int height, bool grey, Uint32 tint, std::string& error) {
     SDL_Surface* loaded = nullptr;
-    double rasterScale = 0;
     if (source.svg) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (rw) {
-            // One scale for both sides, large enough for both; a stretched picture is then
-            // brought to its exact size once here rather than every frame.
-            int rasterWidth = width;
-            if (width > 0 && height > 0 && source.size.x > 0 && source.size.y > 0) {
-                const double scale = std::max(static_cast<double>(width) / source.size.x,
-                                              static_cast<double>(height) / source.size.y);
-                rasterWidth =
-                    std::max(1, static_cast<int>(std::ceil(scale * source.size.x - 1e-6)));
-            }
-            if (rasterWidth > 0 && source.size.x > 0) {
-                rasterScale = static_cast<double>(rasterWidth) / source.size.x;
-            }
+            const int rasterWidth = RasterWidth(source, width, height);
             loaded = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterWidth > 0 ? 0 : height);
             SDL_RWclose(rw);
         }
@@ -167,6 +167,15 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    return Finish(rgba, source, width, height, grey, tint);
+}
+
+SDL_Surface* TextureCache::Finish(SDL_Surface* rgba, const Source& source, int width, int height,
+                                  bool grey, Uint32 tint) {
+    const int rasterWidth = RasterWidth(source, width, height);
+    const double rasterScale = source.svg && rasterWidth > 0 && source.size.x > 0
+                                   ? static_cast<double>(rasterWidth) / source.size.x
+                                   : 0;
     if (rgba && source.svg && width > 0 && height > 0 && (rgba->w != width || rgba->h != height)) {
         if (SDL_Surface* exact =
                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
@@ -206,7 +215,9 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
     return rgba;
 }
 
-SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* rgba) {
+TextureCache::Prepared TextureCache::Prepare(SDL_Surface* rgba, Uint32 format, Uint32 solidFormat) {
+    Prepared prepared;
+    if (!rgba) return prepared;
     auto solidRun = [rgba](int y, int x0, int x1) {
         const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
         for (int x = x0; x < x1; ++x) {
@@ -237,16 +248,26 @@ SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* rgb
             solid.h = bottom - top;
         }
     }
-    const bool opaque = solid.w == rgba->w && solid.h == rgba->h;
-    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, opaque ? solidFormat_ : format_, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : rgba);
-    if (native) SDL_FreeSurface(native);
+    prepared.solid = solid;
+    prepared.opaque = solid.w == rgba->w && solid.h == rgba->h;
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, prepared.opaque ? solidFormat : format, 0);
+    if (native) {
+        SDL_FreeSurface(rgba);
+        prepared.surface = native;
+    } else {
+        prepared.surface = rgba;
+    }
+    return prepared;
+}
+
+SDL_Texture* TextureCache::MakeTexture(const std::string& path, const Prepared& prepared) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, prepared.surface);
     if (!t) {
         LogError("picture '" + path + "' cannot become a texture: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (solid.w > 0) solid_[t] = {solid, opaque};
+    if (prepared.solid.w > 0) solid_[t] = {prepared.solid, prepared.opaque};
     return t;
 }
 
@@ -326,9 +347,11 @@ SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int draw
         asked.frames = asked.lastFrame == frame_ - 1 ? asked.frames + 1 : 1;
         asked.lastFrame = frame_;
     }
-    // A cache that is not told about frames (a single picture drawn) rasterises at once.
+    // A tinted copy only pays once the tint has held (and is not worth delaying the first
+    // frame for). A cache that is not told about frames (a single picture drawn) rasterises
+    // the plain picture at once.
+    if (!untinted && asked.frames < kSettleFrames) return nullptr;
     if (frame_ > 0 && asked.frames < kSettleFrames) {
-        if (!untinted) return nullptr;
         if (SDL_Texture* near = Nearest(path, w, h, grey)) return near;
     }
 
@@ -342,11 +365,13 @@ SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int draw
     std::string error;
     ++decodes_;
     SDL_Surface* s = Decode(path, source, w, h, grey, tint, error);
-    SDL_Texture* t = Keep(key, s, error);
+    SDL_Texture* t = Keep(key, Prepare(s, format_, solidFormat_), error);
     return t == placeholder_ ? missing : t;
 }
 
-SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::string& error) {
+SDL_Texture* TextureCache::Keep(const Key& key, const Prepared& prepared,
+                                const std::string& error) {
+    SDL_Surface* s = prepared.surface;
     const std::string& path = std::get<0>(key);
     Source& source = sources_[path];
     if (!source.probed) {
@@ -360,7 +385,7 @@ SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::strin
         source.ok = false;
         return placeholder_;
     }
-    SDL_Texture* t = MakeTexture(path, s);
+    SDL_Texture* t = MakeTexture(path, prepared);
     SDL_FreeSurface(s);
     if (!t) return placeholder_;
     textures_[key] = {t, frame_};
@@ -378,40 +403,120 @@ bool TextureCache::EndBatch() {
     if (pending_.empty()) return false;
     std::vector<Key> work;
     work.swap(pending_);
-    struct Result {
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
-    std::vector<Result> results(work.size());
-    auto decode = [&](size_t i) {
-        const Key& k = work[i];
-        results[i].surface =
-            Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k), std::get<2>(k),
-                   std::get<3>(k), std::get<4>(k), results[i].error);
-    };
     // Rasterising is the dearest part of showing a new screen: spread over the cores.
-    size_t workers = std::min<size_t>(
-        work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
 #ifdef __EMSCRIPTEN__
     // A browser's main thread must not wait for threads it starts: they need it to start.
     workers = 1;
 #endif
-    if (workers <= 1) {
-        for (size_t i = 0; i < work.size(); ++i) decode(i);
-    } else {
+    struct Item {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+        // A large SVG goes in strips, one job each.
+        std::vector<SvgStrip> strips;
+        std::vector<std::string> stripTexts;
+        std::vector<SDL_Surface*> stripRasters;
+        std::vector<std::string> stripErrors;
+    };
+    std::vector<Item> items(work.size());
+    struct Job {
+        size_t item = 0;
+        size_t strip = 0;
+        bool whole = true;
+    };
+    std::vector<Job> jobs;
+    for (size_t i = 0; i < work.size(); ++i) {
+        const auto& [path, w, h, grey, tint] = work[i];
+        const Source& source = sources_.at(path);
+        Item& item = items[i];
+        if (workers > 1 && source.svg && w > 0 && h > 0) {
+            const int rasterWidth = RasterWidth(source, w, h);
+            std::vector<SvgStrip> strips =
+                PlanSvgStrips(rasterWidth, source.size.x, source.size.y, static_cast<int>(workers));
+            std::string text;
+            if (strips.size() > 1) {
+                if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+                    const Sint64 size = SDL_RWsize(rw);
+                    if (size > 0 && size < (64 << 20)) {
+                        text.resize(static_cast<size_t>(size));
+                        if (SDL_RWread(rw, text.data(), 1, text.size()) != text.size())
+                            text.clear();
+                    }
+                    SDL_RWclose(rw);
+                }
+            }
+            for (const SvgStrip& strip : strips) {
+                std::string cut = text.empty()
+                                      ? std::string{}
+                                      : SvgStripText(text, rasterWidth, source.size.x, strip);
+                if (cut.empty()) break;
+                item.stripTexts.push_back(std::move(cut));
+            }
+            if (strips.size() > 1 && item.stripTexts.size() == strips.size()) {
+                item.strips = std::move(strips);
+                item.stripRasters.assign(item.strips.size(), nullptr);
+                item.stripErrors.resize(item.strips.size());
+                for (size_t k = 0; k < item.strips.size(); ++k) jobs.push_back({i, k, false});
+                continue;
+            }
+            item.stripTexts.clear();
+        }
+        jobs.push_back({i, 0, true});
+    }
+    auto run = [&](const Job& job) {
+        const Key& k = work[job.item];
+        Item& item = items[job.item];
+        if (job.whole) {
+            item.surface = Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k),
+                                  std::get<2>(k), std::get<3>(k), std::get<4>(k), item.error);
+        } else {
+            const int rasterWidth =
+                RasterWidth(sources_.at(std::get<0>(k)), std::get<1>(k), std::get<2>(k));
+            item.stripRasters[job.strip] = RasteriseSvgText(item.stripTexts[job.strip], rasterWidth,
+                                                            item.stripErrors[job.strip]);
+        }
+    };
+    auto parallel = [workers](size_t count, const auto& fn) {
+        const size_t threadCount = std::min(workers, count);
+        if (threadCount <= 1) {
+            for (size_t i = 0; i < count; ++i) fn(i);
+            return;
+        }
         std::atomic<size_t> next{0};
         std::vector<std::thread> threads;
-        for (size_t t = 0; t < workers; ++t) {
+        for (size_t t = 0; t < threadCount; ++t) {
             threads.emplace_back([&] {
-                for (size_t i; (i = next.fetch_add(1)) < work.size();) decode(i);
+                for (size_t i; (i = next.fetch_add(1)) < count;) fn(i);
             });
         }
         for (std::thread& t : threads) t.join();
-    }
+    };
+    parallel(jobs.size(), [&](size_t i) { run(jobs[i]); });
+    // Then each picture is brought to its size and layout, also off the main thread.
+    std::vector<Prepared> prepared(work.size());
+    parallel(work.size(), [&](size_t i) {
+        Item& item = items[i];
+        if (!item.strips.empty()) {
+            const auto& [path, w, h, grey, tint] = work[i];
+            const Source& source = sources_.at(path);
+            for (const std::string& e : item.stripErrors) {
+                if (!e.empty() && item.error.empty()) {
+                    item.error = "picture '" + path + "' cannot be loaded: " + e;
+                }
+            }
+            SDL_Surface* whole = StackSvgStrips(std::move(item.stripRasters), item.strips,
+                                                RasterWidth(source, w, h));
+            item.surface = whole ? Finish(whole, source, w, h, grey, tint) : nullptr;
+            if (!item.surface && item.error.empty()) {
+                item.error = "picture '" + path + "' cannot be loaded: out of memory";
+            }
+        }
+        prepared[i] = Prepare(item.surface, format_, solidFormat_);
+    });
     // Textures belong to the renderer's thread.
     for (size_t i = 0; i < work.size(); ++i) {
         ++decodes_;
-        Keep(work[i], results[i].surface, results[i].error);
+        Keep(work[i], prepared[i], items[i].error);
     }
     return true;
 }

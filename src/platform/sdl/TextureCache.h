@@ -89,11 +89,25 @@ private:
     // Safe on any thread: touches nothing of the cache.
     static SDL_Surface* Decode(const std::string& path, const Source& source, int width, int height,
                                bool grey, Uint32 tint, std::string& error);
+    // The width to rasterise an SVG at for drawing it width x height.
+    static int RasterWidth(const Source& source, int width, int height);
+    // A raster (RGBA32, taken) brought to its drawn size, greyed and tinted as asked.
+    static SDL_Surface* Finish(SDL_Surface* rgba, const Source& source, int width, int height,
+                               bool grey, Uint32 tint);
     SDL_Texture* Find(const std::string& path, int drawWidth, int drawHeight, bool grey,
                       Uint32 tint);
-    // Makes the texture of a decoded picture (or notes the failure) and keeps it.
-    SDL_Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& error);
-    SDL_Texture* MakeTexture(const std::string& path, SDL_Surface* surface);
+    // A decoded picture made ready to become a texture (safe on any thread): in the layout
+    // it is to have, with its solid part found.
+    struct Prepared {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect solid{0, 0, 0, 0};
+        bool opaque = false;
+    };
+    static Prepared Prepare(SDL_Surface* rgba, Uint32 format, Uint32 solidFormat);
+    // Makes the texture of a prepared picture (or notes the failure) and keeps it; frees the
+    // surface.
+    SDL_Texture* Keep(const Key& key, const Prepared& prepared, const std::string& error);
+    SDL_Texture* MakeTexture(const std::string& path, const Prepared& prepared);
     // The raster of the same picture whose size is nearest to w x h, or null.
     SDL_Texture* Nearest(const std::string& path, int w, int h, bool grey);
 
