@@ -49,7 +49,7 @@ set(ZORBEL_WEB_ASSETS_AT "/assets")
 set(ZORBEL_WEB_GENERATED_AT "/generated")
 set(ZORBEL_WEB_CONFIG_AT "/config")
 
-# The game page: zorbel.js, zorbel.wasm, zorbel.data (assets, generated sounds, the subset font)
+# The game page: zorbel.js, zorbel.wasm, zorbel.data (assets, generated sounds, the subset fonts)
 # and the page itself.
 function(zorbel_web_targets)
   set(out "${CMAKE_BINARY_DIR}/site")
@@ -62,7 +62,17 @@ function(zorbel_web_targets)
     DEPENDS ${text_sources} "${CMAKE_SOURCE_DIR}/scripts/web/subset-font.sh"
     COMMENT "Cutting the font down to the characters the game shows"
     VERBATIM)
-  add_custom_target(zorbel_web_font DEPENDS "${font}")
+  # The traditional face, for the characters of the traditional texts it draws differently.
+  set(font_tc "${CMAKE_BINARY_DIR}/font/zorbel-font-tc.otf")
+  set(traditional_texts "${CMAKE_SOURCE_DIR}/assets/Language/ChineseT.txt")
+  add_custom_command(
+    OUTPUT "${font_tc}"
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/subset-font.sh" --traditional "${font_tc}"
+            "${traditional_texts}"
+    DEPENDS "${traditional_texts}" "${CMAKE_SOURCE_DIR}/scripts/web/subset-font.sh"
+    COMMENT "Cutting the traditional face down to what it draws differently"
+    VERBATIM)
+  add_custom_target(zorbel_web_font DEPENDS "${font}" "${font_tc}")
 
   # The generated sounds as Ogg Vorbis; the intro clip stays out (no video in the browser).
   set(generated "${CMAKE_BINARY_DIR}/generated")
@@ -96,9 +106,11 @@ function(zorbel_web_targets)
     "--preload-file=${CMAKE_SOURCE_DIR}/assets@${ZORBEL_WEB_ASSETS_AT}"
     "--preload-file=${generated}@${ZORBEL_WEB_GENERATED_AT}"
     "--preload-file=${CMAKE_SOURCE_DIR}/config@${ZORBEL_WEB_CONFIG_AT}"
-    "--preload-file=${font}@/font/zorbel-font.otf")
+    "--preload-file=${font}@/font/zorbel-font.otf"
+    "--preload-file=${font_tc}@/font/zorbel-font-tc.otf")
   set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" "${font}" "${generated}/Sound/.encoded")
+    "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" "${font}" "${font_tc}"
+    "${generated}/Sound/.encoded")
   add_custom_command(TARGET zorbel POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html"
             "${out}/index.html")

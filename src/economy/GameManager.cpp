@@ -295,10 +295,13 @@ void GameManager::CheckOffline(bool resumed) {
     if (!away && (resumed || !hasOffer)) return;
 
     const int64_t total = offered + fresh;
-    // The stamp first: a kill between the two writes loses this absence rather than
-    // paying it twice.
-    if (away) SetOfflineStartTime();
-    Platform::Store().SetString(UConst::Key_OfflineRewardTime, std::to_string(total));
+    {
+        // The moved stamp and the offer in one commit: a kill leaves the absence either
+        // still to be measured or on offer, never both.
+        StoreTransaction action;
+        if (away) SetOfflineStartTime();
+        Platform::Store().SetString(UConst::Key_OfflineRewardTime, std::to_string(total));
+    }
     if (auto* p = Link<OfflinePanelLink>(offlinePanel)) p->Show(total);
 }
 

@@ -4,6 +4,7 @@
 
 #include "economy/GameManager.h"
 #include "platform/Log.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "progression/RewardFeedback.h"
 #include "ui/Localization.h"
@@ -61,6 +62,8 @@ void OfflinePanel::BtnEvent() {
         btnDiamond->onClick.AddListener([this] {
             GameManager* game = GameManager::Instance();
             if (!IsShow() || !game) return;
+            // The diamonds, the offer's clearing and the coins are saved together.
+            StoreTransaction action;
             if (!game->UseDiamond(UConst::Value_DiamondOfflineUse)) {
                 SoundManager::Play("Error");
                 RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
@@ -76,8 +79,13 @@ void OfflinePanel::Take(int multiple) {
     GameManager* game = GameManager::Instance();
     // A video that ends after the offer was taken another way pays nothing more.
     if (!IsShow() || !game) return;
-    game->TakeOfflineReward();
-    game->AddMoney(reward * multiple);
+    // Cleared and paid in one commit: a kill leaves the offer on the books or paid, never
+    // both and never neither.
+    {
+        StoreTransaction action;
+        game->TakeOfflineReward();
+        game->AddMoney(reward * multiple);
+    }
     RewardFeedback::Burst(MoneyType::Coin, gameObject()->position());
     Hide();
 }

@@ -4,6 +4,7 @@
 
 #include "economy/GameManager.h"
 #include "platform/Log.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "progression/RewardFeedback.h"
@@ -69,6 +70,8 @@ void ShopMoneyItem::GetByVideo() {
 void ShopMoneyItem::GetByDiamond() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
+    // The diamonds and the coins are saved together.
+    StoreTransaction action;
     if (!game->UseDiamond(diamondCount)) {
         RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
         SoundManager::Play("Button");

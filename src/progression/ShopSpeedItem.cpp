@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/GameManager.h"
+#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "progression/RewardFeedback.h"
@@ -68,6 +69,8 @@ void ShopSpeedItem::GetByVideo() {
 void ShopSpeedItem::GetByDiamond() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
+    // One purchase, one commit, whatever the boost comes to save.
+    StoreTransaction action;
     if (!game->UseDiamond(diamondCount)) {
         RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
         SoundManager::Play("Button");

@@ -69,6 +69,18 @@ Language LanguageFromName(std::string_view name) {
     return Language::Unknown;
 }
 
+TextScript TextScriptOf(Language language) {
+    switch (language) {
+        case Language::Chinese:
+        case Language::ChineseSimplified:
+            return TextScript::SimplifiedChinese;
+        case Language::ChineseTraditional:
+            return TextScript::TraditionalChinese;
+        default:
+            return TextScript::Default;
+    }
+}
+
 Localization::Localization()
     : languages{"Language/Chinese", "Language/English", "Language/ChineseT"} {}
 
@@ -116,6 +128,8 @@ std::string Localization::GetFormatString(std::string_view key,
 void Localization::SetLanguage(Language language) {
     if (language == curLanguage) return;
     curLanguage = language;
+    // The font's face follows at once, whether or not the language has texts of its own.
+    Platform::SetTextScript(TextScriptOf(language));
     const std::string fileName = GetLanguageFileName(language);
     if (fileName.empty()) return;
     const std::string* path = nullptr;

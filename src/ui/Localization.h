@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TextScript.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
@@ -25,6 +26,9 @@ enum class Language {
 // Member name ("Chinese", "ChineseTraditional", ...) and back; Unknown for other text.
 std::string_view LanguageName(Language language);
 Language LanguageFromName(std::string_view name);
+// The script its texts are drawn in: simplified for Chinese, traditional for traditional
+// Chinese, the default face for the others.
+TextScript TextScriptOf(Language language);
 
 class Localization : public Singleton<Localization> {
 public:

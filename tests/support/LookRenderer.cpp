@@ -72,6 +72,27 @@ bool LookRenderer::SavePng(const std::filesystem::path& file) {
     return saved;
 }
 
+std::vector<uint32_t> LookRenderer::Pixels(SDL_Rect area) {
+    std::vector<uint32_t> out;
+    const SDL_Rect whole{0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (SDL_IntersectRect(&area, &whole, &inside) != SDL_TRUE) return out;
+    SDL_Surface* pixels = ReadPixels(renderer_);
+    if (!pixels) {
+        ADD_FAILURE() << "could not read the frame back";
+        return out;
+    }
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+            const Uint8* p = row + x * 4;
+            out.push_back((uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
+        }
+    }
+    SDL_FreeSurface(pixels);
+    return out;
+}
+
 std::filesystem::path ScreenshotFolder() {
     const auto folder = std::filesystem::path(ZORBEL_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);

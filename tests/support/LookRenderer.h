@@ -4,6 +4,7 @@
 // are measured as drawn.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
     void Draw(const engine::World& world);
     // Writes what was drawn last; false (and a test failure) when it cannot.
     bool SavePng(const std::filesystem::path& file);
+    // The pixels drawn last inside `area` (cut to the surface), row by row, as 0xRRGGBB.
+    std::vector<uint32_t> Pixels(SDL_Rect area);
     std::vector<std::string> TextsThatDoNotFit(const engine::GameObject& root,
                                                float slackPixels = 0.5f) {
         return drawing_->TextsThatDoNotFit(root, slackPixels);

@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/TextScript.h"
 #include "support/FakeClock.h"
 #include "support/FakeRandom.h"
 #include "support/MemoryStore.h"
@@ -31,6 +32,8 @@ protected:
         Platform::SetStore(nullptr);
         Platform::SetClock(nullptr);
         Platform::SetRandom(nullptr);
+        // A language chosen by the test does not reach the next one's font.
+        Platform::SetTextScript(TextScript::Default);
     }
 
     MemoryStore store;

@@ -116,6 +116,36 @@ TEST_F(LocalizationTest, SwitchingLanguages) {
     EXPECT_EQ(store.GetString("systemLanguage", ""), "Japanese");
 }
 
+// The font's face follows the language: at the start (the saved choice) and at every switch.
+TEST_F(LocalizationTest, TheLanguageSetsTheScriptTextsAreDrawnIn) {
+    struct Case {
+        const char* saved;
+        TextScript script;
+    };
+    const Case cases[] = {
+        {"Chinese", TextScript::SimplifiedChinese},
+        {"ChineseTraditional", TextScript::TraditionalChinese},
+        {"English", TextScript::Default},
+    };
+    for (const Case& c : cases) {
+        Platform::SetTextScript(TextScript::Default);
+        store.SetString("systemLanguage", c.saved);
+        Create();
+        EXPECT_EQ(Platform::CurrentTextScript(), c.script) << c.saved;
+    }
+
+    store.SetString("systemLanguage", "Chinese");
+    Localization* loc = Create();
+    loc->SetLanguage(Language::ChineseTraditional);
+    EXPECT_EQ(Platform::CurrentTextScript(), TextScript::TraditionalChinese);
+    loc->SetLanguage(Language::English);
+    EXPECT_EQ(Platform::CurrentTextScript(), TextScript::Default);
+    // A language without texts of its own still gets the default face, not the last one.
+    loc->SetLanguage(Language::ChineseTraditional);
+    loc->SetLanguage(Language::Japanese);
+    EXPECT_EQ(Platform::CurrentTextScript(), TextScript::Default);
+}
+
 TEST_F(LocalizationTest, ShownNamesAndFileNames) {
     EXPECT_EQ(Localization::GetLanguageShowName(Language::Chinese), "简体中文");
     EXPECT_EQ(Localization::GetLanguageShowName(Language::ChineseTraditional), "繁體中文");

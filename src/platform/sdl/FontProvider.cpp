@@ -13,7 +13,10 @@
 
 namespace zorbel {
 
-FontProvider::FontProvider() : FontProvider(FindCjkFont()) {}
+FontProvider::FontProvider() : FontProvider(FindCjkFont()) {
+    followsScript_ = true;
+    scriptFaces_[script_] = file_;
+}
 
 FontProvider::FontProvider(FontFile file) : file_(std::move(file)) {
     if (TTF_Init() != 0) {
@@ -30,14 +33,47 @@ FontProvider::FontProvider(FontFile file) : file_(std::move(file)) {
 }
 
 FontProvider::~FontProvider() {
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
-    fonts_.clear();
+    CloseFonts();
     for (auto& [path, mapping] : mapped_) {
         if (mapping.data) munmap(mapping.data, mapping.size);
     }
     if (TTF_WasInit()) TTF_Quit();
+}
+
+void FontProvider::CloseFonts() {
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+}
+
+void FontProvider::SetScript(TextScript script) {
+    // English keeps the simplified face it has always had.
+    if (script == TextScript::Default) script = TextScript::SimplifiedChinese;
+    if (!followsScript_ || script == script_) return;
+    script_ = script;
+    auto it = scriptFaces_.find(script);
+    if (it == scriptFaces_.end()) it = scriptFaces_.emplace(script, FindCjkFont(script)).first;
+    const FontFile next = it->second;
+    if (next.path.empty() || (next.path == file_.path && next.index == file_.index)) return;
+    TTF_Font* font = TTF_WasInit() ? Open(next, 32) : nullptr;
+    if (!font) {
+        LogError("font '" + next.path + "' for " + TextScriptName(script) +
+                 " cannot be opened; the face stays");
+        it->second = file_;
+        return;
+    }
+    CloseFonts();
+    fonts_[{0, 32}] = font;
+    file_ = next;
+    ok_ = true;
+    reported_ = false;
+    // Characters may find other fallbacks beside the new face.
+    fallbacks_.clear();
+    faceOf_.clear();
+    ++faceChanges_;
+    LogInfo("font: " + file_.path + " #" + std::to_string(file_.index) + " for " +
+            TextScriptName(script));
 }
 
 TTF_Font* FontProvider::Open(const FontFile& file, int pixelSize) {

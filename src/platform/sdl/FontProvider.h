@@ -2,7 +2,8 @@
 // The game's font: a CJK-capable face found through fontconfig, opened once per pixel size.
 // A character that face lacks is drawn with another face that has it (found through
 // fontconfig, glyph by glyph): faces are numbered, 0 the main one, the others added as
-// characters need them.
+// characters need them. The main face follows the texts' script: the traditional face of
+// the collection for traditional Chinese, the simplified one for everything else.
 #include <SDL_ttf.h>
 
 #include <map>
@@ -10,6 +11,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/TextScript.h"
 
 namespace zorbel {
 
@@ -22,14 +25,15 @@ class FontProvider {
 public:
     // Finds the font through fontconfig.
     FontProvider();
-    // Uses the given face (tests, a font shipped with the game).
+    // Uses the given face for every script (tests, a font shipped with the game).
     explicit FontProvider(FontFile file);
     ~FontProvider();
     FontProvider(const FontProvider&) = delete;
     FontProvider& operator=(const FontProvider&) = delete;
 
-    // Noto Sans CJK when installed, else whatever fontconfig offers for Chinese sans-serif.
-    static FontFile FindCjkFont();
+    // Noto Sans CJK when installed, else whatever fontconfig offers for Chinese sans-serif:
+    // its traditional face for traditional Chinese, else its simplified one.
+    static FontFile FindCjkFont(TextScript script = TextScript::Default);
 
     // A face other than `primary` that fontconfig offers for `cp`; empty when none has it.
     static FontFile FindFaceFor(char32_t cp, const FontFile& primary);
@@ -48,14 +52,25 @@ public:
     bool Ok() const { return ok_; }
     const FontFile& File() const { return file_; }
 
+    // Makes the script's face the main one (looked up once per script). A face that cannot
+    // be opened is logged and the main face stays.
+    void SetScript(TextScript script);
+    // How many times the main face changed: pictures of text drawn before are stale.
+    int FaceChanges() const { return faceChanges_; }
+
 private:
     struct Lookup {
         int face = 0;
         bool found = false;
     };
     Lookup Find(char32_t cp);
+    void CloseFonts();
 
     FontFile file_;
+    bool followsScript_ = false;
+    TextScript script_ = TextScript::SimplifiedChinese;  // the one file_ is for
+    std::map<TextScript, FontFile> scriptFaces_;
+    int faceChanges_ = 0;
     bool ok_ = false;
     bool reported_ = false;
     // Faces after the main one, in the order characters asked for them.

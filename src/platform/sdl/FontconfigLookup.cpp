@@ -66,8 +66,13 @@ FontFile FontProvider::FindFaceFor(char32_t cp, const FontFile& primary) {
     return found;
 }
 
-FontFile FontProvider::FindCjkFont() {
+FontFile FontProvider::FindCjkFont(TextScript script) {
     if (!FcInit()) return {};
+    if (script == TextScript::TraditionalChinese) {
+        FontFile f = MatchFont("Noto Sans CJK TC:lang=zh-tw");
+        if (f.path.empty()) f = MatchFont("sans-serif:lang=zh-tw");
+        if (!f.path.empty()) return f;
+    }
     FontFile f = MatchFont("Noto Sans CJK SC:lang=zh-cn");
     if (f.path.empty()) f = MatchFont("sans-serif:lang=zh-cn");
     return f;

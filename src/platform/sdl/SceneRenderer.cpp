@@ -313,7 +313,8 @@ bool SceneRenderer::Prepare(const engine::World& world) {
     if (textures_.EndBatch()) collect();
     DropHidden();
     FindChangedArea();
-    return !executedOnce_ || commands_ != executed_;
+    return !executedOnce_ || commands_ != executed_ ||
+           text_.Fonts().FaceChanges() != executedFaces_;
 }
 
 void SceneRenderer::DropHidden() {
@@ -348,7 +349,11 @@ SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
 
 void SceneRenderer::FindChangedArea() {
     partial_ = false;
-    if (!executedOnce_ || commands_.size() != executed_.size()) return;
+    // A new face redraws every text, even where a freed picture's address came back.
+    if (!executedOnce_ || commands_.size() != executed_.size() ||
+        text_.Fonts().FaceChanges() != executedFaces_) {
+        return;
+    }
     SDL_Rect area{0, 0, 0, 0};
     auto add = [&area](const SDL_Rect& r) {
         if (r.w <= 0 || r.h <= 0) return;
@@ -392,6 +397,7 @@ std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, 
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const std::vector<DrawCommand> drawn = executed_;
     const bool drawnOnce = executedOnce_;
+    const int drawnFaces = executedFaces_;
     // Worked out at the window's size (a target would cut the screen to its own), then
     // drawn scaled into the target.
     Prepare(world);
@@ -410,6 +416,7 @@ std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, 
     SDL_DestroyTexture(target);
     executed_ = drawn;
     executedOnce_ = drawnOnce;
+    executedFaces_ = drawnFaces;
     if (!pixels) return std::nullopt;
 
     RgbPicture picture{pixels->w, pixels->h, {}};
@@ -483,6 +490,7 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
     executed_.swap(commands_);
     commands_.clear();
     executedOnce_ = true;
+    executedFaces_ = text_.Fonts().FaceChanges();
 }
 
 void SceneRenderer::ApplyClip(const Clip& wanted) {

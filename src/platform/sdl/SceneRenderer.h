@@ -127,6 +127,7 @@ private:
     std::vector<DrawCommand> commands_;  // prepared
     std::vector<DrawCommand> executed_;  // drawn last
     bool executedOnce_ = false;
+    int executedFaces_ = 0;  // the font's face changes when executed_ was drawn
     bool partial_ = false;
     SDL_Rect changed_{0, 0, 0, 0};
     // Where the command draws on screen, inside its clip.

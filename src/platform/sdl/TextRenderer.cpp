@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/TextScript.h"
 
 namespace zorbel {
 namespace {
@@ -129,12 +130,25 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontProvider& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
 TextRenderer::~TextRenderer() {
+    FreeCache();
+}
+
+void TextRenderer::FreeCache() {
     for (auto& [block, entry] : cache_) {
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
     }
+    cache_.clear();
+}
+
+void TextRenderer::FollowScript() {
+    fonts_.SetScript(Platform::CurrentTextScript());
+    if (fonts_.FaceChanges() == faceChanges_) return;
+    faceChanges_ = fonts_.FaceChanges();
+    FreeCache();
 }
 
 TextLayout TextRenderer::Layout(const TextBlock& block) {
+    FollowScript();
     TextLayout layout;
     const std::vector<Token> tokens = Tokenize(block.runs, fonts_);
     const float wrap = static_cast<float>(std::max(0, block.wrapWidth));
@@ -302,6 +316,7 @@ SDL_Texture* TextRenderer::Render(const TextBlock& block, const TextLayout& layo
 }
 
 TextRenderer::Entry& TextRenderer::Find(const TextBlock& block, bool render) {
+    FollowScript();
     auto it = cache_.find(block);
     if (it == cache_.end()) {
         Entry entry;

@@ -2,7 +2,8 @@
 // UTF-8 text (Chinese and Latin) drawn with SDL_ttf: runs of different sizes on one line,
 // wrapping to a width, left / centre / right alignment. Each distinct text is rendered once
 // into a texture and drawn from the cache until its text, sizes, colour, width or alignment
-// change; the colour's alpha is applied when drawing, so fades cost nothing.
+// change; the colour's alpha is applied when drawing, so fades cost nothing. When the texts'
+// script changes the font's face, the whole cache goes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -114,6 +115,9 @@ private:
     };
 
     Entry& Find(const TextBlock& block, bool render);
+    // Gives the font the current script; a new face flushes the cache.
+    void FollowScript();
+    void FreeCache();
     SDL_Texture* Render(const TextBlock& block, const TextLayout& layout);
 
     SDL_Renderer* renderer_;
@@ -121,6 +125,7 @@ private:
     std::unordered_map<TextBlock, Entry, BlockHash> cache_;
     int64_t frame_ = 0;
     int renders_ = 0;
+    int faceChanges_ = 0;  // of the font, when the cache was last valid
 };
 
 }  // namespace zorbel

@@ -1,15 +1,23 @@
-// Where the browser finds its face: the page packages one font, cut at build time to the
-// characters the game can show (scripts/web/subset-font.sh); there is nothing to fall back to.
+// Where the browser finds its faces: the page packages the simplified face, cut at build time
+// to the characters the game can show, and beside it the traditional face cut to the
+// characters it draws differently (scripts/web/subset-font.sh). The simplified face draws
+// whatever the traditional one leaves out; there is nothing else to fall back to.
 #include "platform/sdl/FontProvider.h"
 
 namespace zorbel {
+namespace {
 
-FontFile FontProvider::FindCjkFont() {
-    return {"/font/zorbel-font.otf", 0};
+const FontFile kSimplified{"/font/zorbel-font.otf", 0};
+const FontFile kTraditional{"/font/zorbel-font-tc.otf", 0};
+
+}  // namespace
+
+FontFile FontProvider::FindCjkFont(TextScript script) {
+    return script == TextScript::TraditionalChinese ? kTraditional : kSimplified;
 }
 
-FontFile FontProvider::FindFaceFor(char32_t, const FontFile&) {
-    return {};
+FontFile FontProvider::FindFaceFor(char32_t, const FontFile& primary) {
+    return primary.path == kTraditional.path ? kSimplified : FontFile{};
 }
 
 }  // namespace zorbel

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "SceneFixture.h"
+#include "platform/TextScript.h"
 #include "platform/engine/Placement.h"
 #include "platform/sdl/EventRouter.h"
 
@@ -416,6 +418,34 @@ TEST_F(ShortcutTest, DrawingWithShortcutsLooksLikeDrawingEveryPicturePlainly) {
     EXPECT_EQ(corner[2], 0x99) << "the meadow, not what it hides";
     SDL_FreeSurface(fast);
     SDL_FreeSurface(slow);
+}
+
+// The same text in a new face: a freed picture's address may come back for the new one, so
+// comparing the drawing calls alone could leave the old glyphs on screen.
+TEST_F(PartialRedrawTest, ANewFaceOfTheFontRedrawsTheWhole) {
+    ColourBox(canvasObject, "Back", {0, 0, 200, 200}, 0x336699);
+    Text* label = Box(canvasObject, "Label", {10, 60, 120, 60})->AddComponent<Text>();
+    label->fontSize = 40;
+    label->SetText("骨角");
+    auto frame = [&] {
+        SDL_RenderFlush(renderer);
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* row = static_cast<const Uint32*>(target->pixels) + y * target->pitch / 4;
+            pixels.insert(pixels.end(), row, row + kWidth);
+        }
+        return pixels;
+    };
+    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    DrawChanges();
+    const std::vector<Uint32> simplified = frame();
+
+    Platform::SetTextScript(TextScript::TraditionalChinese);
+    EXPECT_TRUE(drawing->scene.Prepare(*world)) << "nothing to draw after a new face";
+    EXPECT_EQ(drawing->scene.ChangedArea(), nullptr);
+    EXPECT_FALSE(DrawChanges()) << "only part of the screen was redrawn";
+    EXPECT_EQ(DifferingPixels(), 0);
+    EXPECT_NE(frame(), simplified);
 }
 
 TEST(PlacementTest, AWalkDownTheTreeGivesTheCornersOfTheObjectsOwnAccessors) {

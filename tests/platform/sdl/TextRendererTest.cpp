@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
+#include "platform/TextScript.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace zorbel {
@@ -224,6 +228,57 @@ TEST_F(TextRendererTest, PointsMapToTheCharacterUnderThem) {
     const float wWidth = text->Layout(TextBlock::Plain("W", 40)).width;
     EXPECT_EQ(text->CharIndexAt(word, {wWidth - 2, 20}), 0);
     EXPECT_EQ(text->CharIndexAt(word, {wWidth + 2, 20}), 1);
+}
+
+// 骨 and 角 have a glyph of their own in the traditional face of the CJK collection.
+TEST_F(TextRendererTest, TheTextsScriptChoosesTheFaceAndANewFaceRendersAnew) {
+    const TextBlock sample = TextBlock::Plain("骨角", 80, kWhite);
+    auto drawn = [&] {
+        Clear();
+        text->Draw(sample, SDL_FRect{10, 10, 180, 100});
+        Snap();
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Color c = Pixel(x, y);
+                pixels.push_back((Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+            }
+        }
+        return pixels;
+    };
+    auto family = [&] { return std::string(TTF_FontFaceFamilyName(fonts->Font(80))); };
+
+    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    const std::vector<Uint32> simplified = drawn();
+    EXPECT_EQ(family(), "Noto Sans CJK SC");
+    EXPECT_EQ(text->RenderCount(), 1);
+
+    Platform::SetTextScript(TextScript::TraditionalChinese);
+    const std::vector<Uint32> traditional = drawn();
+    EXPECT_EQ(family(), "Noto Sans CJK TC");
+    EXPECT_EQ(text->RenderCount(), 2) << "the cached picture of the old face was drawn";
+    EXPECT_EQ(text->CacheSize(), 1u);
+    EXPECT_NE(traditional, simplified);
+
+    // English keeps the simplified face: switching between the two renders nothing anew.
+    Platform::SetTextScript(TextScript::Default);
+    EXPECT_EQ(drawn(), simplified);
+    EXPECT_EQ(family(), "Noto Sans CJK SC");
+    const int faces = fonts->FaceChanges();
+    const int renders = text->RenderCount();
+    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    EXPECT_EQ(drawn(), simplified);
+    EXPECT_EQ(fonts->FaceChanges(), faces);
+    EXPECT_EQ(text->RenderCount(), renders);
+
+    // A face given by file stays whatever the script.
+    FontProvider fixed(fonts->File());
+    TextRenderer fixedText(renderer, fixed);
+    Platform::SetTextScript(TextScript::TraditionalChinese);
+    fixedText.Get(sample);
+    EXPECT_EQ(std::string(TTF_FontFaceFamilyName(fixed.Font(80))), "Noto Sans CJK SC");
+    EXPECT_EQ(fixed.FaceChanges(), 0);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(TextRendererTest, EmptyAndBrokenTextDrawSafely) {
