@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -69,6 +73,90 @@ void MakeTinted(SDL_Surface* rgba, SDL_Color tint) {
     }
     SDL_UnlockSurface(rgba);
 }
+
+// The pictures of one batch. Their rasterising starts on worker threads as soon as they are
+// asked for, while the main thread goes on collecting the frame (laying out its texts).
+struct TextureCache::Batch {
+    struct Item {
+        Key key;
+        Source source;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+        // A large SVG goes in strips, one job each.
+        std::vector<SvgStrip> strips;
+        std::vector<std::string> stripTexts;
+        std::vector<SDL_Surface*> stripRasters;
+        std::vector<std::string> stripErrors;
+    };
+    struct Job {
+        Item* item = nullptr;
+        size_t strip = 0;
+        bool whole = true;
+    };
+
+    size_t workers = 1;
+    std::vector<std::unique_ptr<Item>> items;  // touched by the main thread only
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    bool closed = false;
+    std::vector<std::thread> threads;
+
+    static void Run(const Job& job) {
+        Item& item = *job.item;
+        const auto& [path, w, h, grey, tint] = item.key;
+        if (job.whole) {
+            item.surface = Decode(path, item.source, w, h, grey, tint, item.error);
+        } else {
+            item.stripRasters[job.strip] =
+                RasteriseSvgText(item.stripTexts[job.strip], RasterWidth(item.source, w, h),
+                                 item.stripErrors[job.strip]);
+        }
+    }
+    void Work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return closed || !queue.empty(); });
+                if (queue.empty()) return;
+                job = queue.front();
+                queue.pop_front();
+            }
+            Run(job);
+        }
+    }
+    void Add(std::vector<Job> jobs) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queue.insert(queue.end(), jobs.begin(), jobs.end());
+        }
+        // Threads start with the first picture of the frame.
+        while (threads.size() < workers) threads.emplace_back([this] { Work(); });
+        wake.notify_all();
+    }
+    // The main thread takes its share of what is left, then waits for the rest.
+    void Finish() {
+        for (;;) {
+            Job job;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (queue.empty()) break;
+                job = queue.front();
+                queue.pop_front();
+            }
+            Run(job);
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads) t.join();
+        threads.clear();
+    }
+    ~Batch() { Finish(); }
+};
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // The window's own layout with alpha: blending into it then takes SDL's fast paths.
@@ -355,11 +443,9 @@ SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int draw
         if (SDL_Texture* near = Nearest(path, w, h, grey)) return near;
     }
 
-    if (batching_) {
-        // Rasterised with the others of the frame in EndBatch.
-        if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) {
-            pending_.push_back(key);
-        }
+    if (batch_) {
+        // Rasterised with the others of the frame, ready by EndBatch.
+        Enqueue(key);
         return missing;
     }
     std::string error;
@@ -394,129 +480,105 @@ SDL_Texture* TextureCache::Keep(const Key& key, const Prepared& prepared,
 }
 
 void TextureCache::BeginBatch() {
-    batching_ = true;
-    pending_.clear();
+    batch_ = std::make_unique<Batch>();
+    // Rasterising is the dearest part of showing a new screen: it runs on the other cores
+    // while this thread goes on with the frame, and this one helps at the end.
+    const unsigned cores = std::thread::hardware_concurrency();
+    batch_->workers = std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 7);
+#ifdef __EMSCRIPTEN__
+    // A browser's main thread must not wait for threads it starts: they need it to start.
+    batch_->workers = 0;
+#endif
+}
+
+void TextureCache::Enqueue(const Key& key) {
+    for (const auto& item : batch_->items) {
+        if (item->key == key) return;
+    }
+    const auto& [path, w, h, grey, tint] = key;
+    auto item = std::make_unique<Batch::Item>();
+    item->key = key;
+    item->source = sources_.at(path);
+    const Source& source = item->source;
+    std::vector<Batch::Job> jobs;
+    if (batch_->workers > 0 && source.svg && w > 0 && h > 0) {
+        const int rasterWidth = RasterWidth(source, w, h);
+        std::vector<SvgStrip> strips = PlanSvgStrips(rasterWidth, source.size.x, source.size.y,
+                                                     static_cast<int>(batch_->workers) + 1);
+        std::string text;
+        if (strips.size() > 1) {
+            if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+                const Sint64 size = SDL_RWsize(rw);
+                if (size > 0 && size < (64 << 20)) {
+                    text.resize(static_cast<size_t>(size));
+                    if (SDL_RWread(rw, text.data(), 1, text.size()) != text.size()) text.clear();
+                }
+                SDL_RWclose(rw);
+            }
+        }
+        for (const SvgStrip& strip : strips) {
+            std::string cut = text.empty() ? std::string{}
+                                           : SvgStripText(text, rasterWidth, source.size.x, strip);
+            if (cut.empty()) break;
+            item->stripTexts.push_back(std::move(cut));
+        }
+        if (strips.size() > 1 && item->stripTexts.size() == strips.size()) {
+            item->strips = std::move(strips);
+            item->stripRasters.assign(item->strips.size(), nullptr);
+            item->stripErrors.resize(item->strips.size());
+            for (size_t k = 0; k < item->strips.size(); ++k) jobs.push_back({item.get(), k, false});
+        } else {
+            item->stripTexts.clear();
+        }
+    }
+    if (jobs.empty()) jobs.push_back({item.get(), 0, true});
+    batch_->items.push_back(std::move(item));
+    batch_->Add(std::move(jobs));
 }
 
 bool TextureCache::EndBatch() {
-    batching_ = false;
-    if (pending_.empty()) return false;
-    std::vector<Key> work;
-    work.swap(pending_);
-    // Rasterising is the dearest part of showing a new screen: spread over the cores.
-    size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-#ifdef __EMSCRIPTEN__
-    // A browser's main thread must not wait for threads it starts: they need it to start.
-    workers = 1;
-#endif
-    struct Item {
-        SDL_Surface* surface = nullptr;
-        std::string error;
-        // A large SVG goes in strips, one job each.
-        std::vector<SvgStrip> strips;
-        std::vector<std::string> stripTexts;
-        std::vector<SDL_Surface*> stripRasters;
-        std::vector<std::string> stripErrors;
-    };
-    std::vector<Item> items(work.size());
-    struct Job {
-        size_t item = 0;
-        size_t strip = 0;
-        bool whole = true;
-    };
-    std::vector<Job> jobs;
-    for (size_t i = 0; i < work.size(); ++i) {
-        const auto& [path, w, h, grey, tint] = work[i];
-        const Source& source = sources_.at(path);
-        Item& item = items[i];
-        if (workers > 1 && source.svg && w > 0 && h > 0) {
-            const int rasterWidth = RasterWidth(source, w, h);
-            std::vector<SvgStrip> strips =
-                PlanSvgStrips(rasterWidth, source.size.x, source.size.y, static_cast<int>(workers));
-            std::string text;
-            if (strips.size() > 1) {
-                if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-                    const Sint64 size = SDL_RWsize(rw);
-                    if (size > 0 && size < (64 << 20)) {
-                        text.resize(static_cast<size_t>(size));
-                        if (SDL_RWread(rw, text.data(), 1, text.size()) != text.size())
-                            text.clear();
-                    }
-                    SDL_RWclose(rw);
-                }
-            }
-            for (const SvgStrip& strip : strips) {
-                std::string cut = text.empty()
-                                      ? std::string{}
-                                      : SvgStripText(text, rasterWidth, source.size.x, strip);
-                if (cut.empty()) break;
-                item.stripTexts.push_back(std::move(cut));
-            }
-            if (strips.size() > 1 && item.stripTexts.size() == strips.size()) {
-                item.strips = std::move(strips);
-                item.stripRasters.assign(item.strips.size(), nullptr);
-                item.stripErrors.resize(item.strips.size());
-                for (size_t k = 0; k < item.strips.size(); ++k) jobs.push_back({i, k, false});
-                continue;
-            }
-            item.stripTexts.clear();
-        }
-        jobs.push_back({i, 0, true});
-    }
-    auto run = [&](const Job& job) {
-        const Key& k = work[job.item];
-        Item& item = items[job.item];
-        if (job.whole) {
-            item.surface = Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k),
-                                  std::get<2>(k), std::get<3>(k), std::get<4>(k), item.error);
-        } else {
-            const int rasterWidth =
-                RasterWidth(sources_.at(std::get<0>(k)), std::get<1>(k), std::get<2>(k));
-            item.stripRasters[job.strip] = RasteriseSvgText(item.stripTexts[job.strip], rasterWidth,
-                                                            item.stripErrors[job.strip]);
-        }
-    };
-    auto parallel = [workers](size_t count, const auto& fn) {
-        const size_t threadCount = std::min(workers, count);
-        if (threadCount <= 1) {
-            for (size_t i = 0; i < count; ++i) fn(i);
-            return;
-        }
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> threads;
-        for (size_t t = 0; t < threadCount; ++t) {
-            threads.emplace_back([&] {
-                for (size_t i; (i = next.fetch_add(1)) < count;) fn(i);
-            });
-        }
-        for (std::thread& t : threads) t.join();
-    };
-    parallel(jobs.size(), [&](size_t i) { run(jobs[i]); });
+    if (!batch_) return false;
+    std::unique_ptr<Batch> batch = std::move(batch_);
+    batch->Finish();
+    if (batch->items.empty()) return false;
     // Then each picture is brought to its size and layout, also off the main thread.
-    std::vector<Prepared> prepared(work.size());
-    parallel(work.size(), [&](size_t i) {
-        Item& item = items[i];
+    const size_t count = batch->items.size();
+    std::vector<Prepared> prepared(count);
+    auto prepare = [&](size_t i) {
+        Batch::Item& item = *batch->items[i];
+        const auto& [path, w, h, grey, tint] = item.key;
         if (!item.strips.empty()) {
-            const auto& [path, w, h, grey, tint] = work[i];
-            const Source& source = sources_.at(path);
             for (const std::string& e : item.stripErrors) {
                 if (!e.empty() && item.error.empty()) {
                     item.error = "picture '" + path + "' cannot be loaded: " + e;
                 }
             }
             SDL_Surface* whole = StackSvgStrips(std::move(item.stripRasters), item.strips,
-                                                RasterWidth(source, w, h));
-            item.surface = whole ? Finish(whole, source, w, h, grey, tint) : nullptr;
+                                                RasterWidth(item.source, w, h));
+            item.surface = whole ? Finish(whole, item.source, w, h, grey, tint) : nullptr;
             if (!item.surface && item.error.empty()) {
                 item.error = "picture '" + path + "' cannot be loaded: out of memory";
             }
         }
         prepared[i] = Prepare(item.surface, format_, solidFormat_);
-    });
+    };
+    const size_t threadCount = std::min(batch->workers + 1, count);
+    if (threadCount <= 1) {
+        for (size_t i = 0; i < count; ++i) prepare(i);
+    } else {
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&] {
+                for (size_t i; (i = next.fetch_add(1)) < count;) prepare(i);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+    }
     // Textures belong to the renderer's thread.
-    for (size_t i = 0; i < work.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         ++decodes_;
-        Keep(work[i], prepared[i], items[i].error);
+        Keep(batch->items[i]->key, prepared[i], batch->items[i]->error);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -125,8 +126,9 @@ private:
     std::unordered_map<SDL_Texture*, Solid> solid_;
     int64_t frame_ = 0;
     int decodes_ = 0;
-    bool batching_ = false;
-    std::vector<Key> pending_;
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
+    void Enqueue(const Key& key);
 };
 
 // Converts the surface's colours to grey in place (alpha kept); the surface must be RGBA32.
