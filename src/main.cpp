@@ -28,6 +28,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/video/VideoModule.h"
 #endif
+#include "platform/sdl/FontProvider.h"
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
 #include "scenes/BootScene.h"
@@ -91,8 +92,9 @@ int main(int argc, char** argv) {
     }
     const CommandLineOptions& o = cl.options;
 #ifndef __EMSCRIPTEN__
-    // The intro's decoder loads while the rest starts.
+    // The intro's decoder and the font are looked for while the rest starts.
     if (!o.noIntro && !o.gallery) PreloadVideoModule();
+    FontProvider::StartLookup();
 #endif
 
     const auto logFile = o.dataDir / "zorbel.log";
