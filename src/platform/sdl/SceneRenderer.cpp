@@ -306,15 +306,33 @@ bool SceneRenderer::Prepare(const engine::World& world) {
             CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()),
                         *canvas, Clip{});
         }
+        DropHidden();
+        UseTintedCopies();
     };
     // New pictures of the frame are rasterised together, then the frame is collected again.
     textures_.BeginBatch();
     collect();
     if (textures_.EndBatch()) collect();
-    DropHidden();
     FindChangedArea();
     return !executedOnce_ || commands_ != executed_ ||
            text_.Fonts().FaceChanges() != executedFaces_;
+}
+
+void SceneRenderer::UseTintedCopies() {
+    // Software tinting takes a slow path: a tint that holds is drawn from a copy with the
+    // tint multiplied in. Asked for only for what is seen, and even while the plain picture
+    // is still to be rasterised, so that both are made in the same batch.
+    for (DrawCommand& c : commands_) {
+        if (!c.tintFile) continue;
+        SDL_Texture* tinted =
+            textures_.Tinted(c.tintFile->string(), c.rasterW, c.rasterH, c.grey, c.tint);
+        c.tintFile = nullptr;
+        if (!tinted || textures_.IsPlaceholder(c.texture)) continue;
+        c.texture = tinted;
+        c.tint = {255, 255, 255, 255};
+        c.opaque = textures_.IsOpaque(tinted);
+        c.solid = textures_.SolidPart(tinted);
+    }
 }
 
 void SceneRenderer::DropHidden() {
@@ -612,15 +630,11 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
         c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
         const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
         if (software_ && shortcuts_ && upright && !filled && !white) {
-            // Software tinting takes a slow path: a tint that holds is drawn from a copy
-            // with the tint multiplied in (asked for even while the plain picture is still
-            // to be rasterised, so that both are made in the same batch).
-            SDL_Texture* tinted =
-                textures_.Tinted(image.sprite->file.string(), rasterW, rasterH, grey, tint);
-            if (tinted && !textures_.IsPlaceholder(c.texture)) {
-                c.texture = tinted;
-                c.tint = {255, 255, 255, 255};
-            }
+            // May be drawn from a tinted copy (UseTintedCopies).
+            c.tintFile = &image.sprite->file;
+            c.rasterW = rasterW;
+            c.rasterH = rasterH;
+            c.grey = grey;
         }
         c.opaque = textures_.IsOpaque(c.texture);
         c.solid = textures_.SolidPart(c.texture);

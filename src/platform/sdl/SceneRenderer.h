@@ -7,6 +7,7 @@
 // descendants. Layout units become pixels through each root canvas.
 #include <SDL.h>
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -101,6 +102,11 @@ private:
         uint64_t version = 0;        // video frames: which frame the texture holds
         bool opaque = false;         // the picture has no transparent pixel
         SDL_Rect solid{0, 0, 0, 0};  // a part of the texture that has none
+        // While collecting: the picture a tinted copy may be made of, and its raster.
+        const std::filesystem::path* tintFile = nullptr;
+        int rasterW = 0;
+        int rasterH = 0;
+        bool grey = false;
         bool operator==(const DrawCommand& o) const;
     };
     // `placement`: the object's, worked out from its parent's on the way down.
@@ -136,6 +142,8 @@ private:
     // Draws a 1:1 copy as its plain solid part and the blended rest around it; false when
     // the command is not one for that.
     bool CopyInBands(const DrawCommand& c, const SDL_FRect& rect);
+    // Draws the tinted pictures that are seen from tinted copies where these are ready.
+    void UseTintedCopies();
     // Leaves out the commands an opaque full-screen picture drawn later hides.
     void DropHidden();
     Stats stats_;

@@ -503,8 +503,12 @@ void TextureCache::Enqueue(const Key& key) {
     std::vector<Batch::Job> jobs;
     if (batch_->workers > 0 && source.svg && w > 0 && h > 0) {
         const int rasterWidth = RasterWidth(source, w, h);
-        std::vector<SvgStrip> strips = PlanSvgStrips(rasterWidth, source.size.x, source.size.y,
-                                                     static_cast<int>(batch_->workers) + 1);
+        // Each strip parses and flattens the whole picture again: a few strips take most of
+        // the wait away without doubling the work.
+        constexpr int kMostStrips = 4;
+        std::vector<SvgStrip> strips =
+            PlanSvgStrips(rasterWidth, source.size.x, source.size.y,
+                          std::min(kMostStrips, static_cast<int>(batch_->workers) + 1));
         std::string text;
         if (strips.size() > 1) {
             if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
