@@ -1,10 +1,12 @@
 // Zorbel: command line, start-up and main loop.
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/SavedStateFile.h"
 #include "platform/AdvertSdk.h"
 #include "platform/AndroidCompanion.h"
 #include "platform/CommandLine.h"
@@ -120,12 +122,47 @@ int main(int argc, char** argv) {
         }
     }
 
-    SqliteStore store(o.dataDir / "zorbel.db");
+    const bool moving = !o.exportFile.empty() || !o.importFile.empty();
+#ifdef __EMSCRIPTEN__
+    // The browser's storage keeps the one file; copies of it there would only double it.
+    const StoreBackups backups;
+#else
+    // Three copies beside the store: one at every start of the game, one every four hours of
+    // play. An export or import makes none but still restores a damaged store.
+    const StoreBackups backups{3, moving ? std::chrono::hours(0) : std::chrono::hours(4), !moving};
+#endif
+    SqliteStore store(o.dataDir / "zorbel.db", backups);
     SystemClock clock(o.clockOffsetSeconds);
     SystemRandom random;
     Platform::SetStore(&store);
     Platform::SetClock(&clock);
     Platform::SetRandom(&random);
+    if (moving) {
+        // The saved state goes out or comes in; the game does not start.
+        const bool exporting = !o.exportFile.empty();
+        std::string why;
+        std::filesystem::path kept;
+        const bool ok = exporting ? SavedStateFile::Export(store, o.exportFile, why)
+                                  : SavedStateFile::Import(store, o.importFile, why, &kept);
+        if (!ok) {
+            LogProgramError(std::string("zorbel: ") + (exporting ? "export to '" : "import of '") +
+                            (exporting ? o.exportFile : o.importFile).string() +
+                            "' failed (the saved state is unchanged): " + why);
+        } else if (exporting) {
+            std::printf("zorbel: saved state written to '%s' (%zu values)\n", o.exportFile.c_str(),
+                        store.AllValues().size());
+        } else {
+            std::printf(
+                "zorbel: saved state replaced by '%s' (%zu values); the state it replaced is "
+                "kept as '%s'\n",
+                o.importFile.c_str(), store.AllValues().size(), kept.c_str());
+        }
+        Platform::SetStore(nullptr);
+        Platform::SetClock(nullptr);
+        Platform::SetRandom(nullptr);
+        CloseLogFile();
+        return ok ? 0 : 1;
+    }
     if (o.clockOffsetSeconds != 0) {
         LogInfo("device clock shifted by " + std::to_string(o.clockOffsetSeconds) + " s");
     }

@@ -11,15 +11,12 @@ BigAmount ReadAmount(std::string_view key) {
     const std::string text = Platform::Store().GetString(key, "");
     BigAmount amount;
     if (text.empty()) return amount;
-    if (!BigAmount::TryParse(text, amount)) {
-        LogError("Saved amount under \"" + std::string(key) + "\" is unreadable (\"" + text +
-                 "\"); read as zero");
-    } else if (amount < BigAmount::Zero()) {
-        LogError("Saved amount under \"" + std::string(key) + "\" is negative (\"" + text +
-                 "\"); read as zero");
-        amount = BigAmount::Zero();
-        Platform::Store().SetString(key, amount.ToString());
-    }
+    const bool readable = BigAmount::TryParse(text, amount);
+    if (readable && !(amount < BigAmount::Zero())) return amount;
+    LogError("Saved amount under \"" + std::string(key) + "\" is " +
+             (readable ? "negative" : "unreadable") + " (\"" + text + "\"); read as zero");
+    amount = BigAmount::Zero();
+    Platform::Store().SetString(key, amount.ToString());
     return amount;
 }
 

@@ -16,8 +16,8 @@ namespace zorbel::StoredValues {
 // the seconds clock (whole seconds since the start of the year 1).
 inline constexpr int64_t kLatestTime = 315537897599;
 
-// The amount under `key`; zero when absent or empty, and zero with a log line when the
-// text does not parse or the amount is negative.
+// The amount under `key`; zero when absent or empty, and zero with a log line (saved so)
+// when the text does not parse or the amount is negative.
 BigAmount ReadAmount(std::string_view key);
 
 // The time under `key`. False when absent or empty; false with a log line when the

@@ -76,6 +76,9 @@ std::string UsageText() {
            "                          otherwise go as fast as they can)\n"
            "  --no-intro              start without the intro video\n"
            "  --window WxH            window size in pixels (headless default 450x800)\n"
+           "  --export FILE           write the whole saved state to FILE (JSON) and stop\n"
+           "  --import FILE           replace the saved state with FILE (an export), keeping a\n"
+           "                          copy of the state it replaces, and stop\n"
            "  --help                  show this text\n";
 }
 
@@ -121,13 +124,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!flag(o.noIntro)) return fail("zorbel: option '--no-intro' takes no value");
         } else if (name == "--data-dir" || name == "--config" || name == "--screenshot" ||
                    name == "--script" || name == "--frames" || name == "--clock-offset" ||
-                   name == "--window") {
+                   name == "--window" || name == "--export" || name == "--import") {
             const std::optional<std::string> v = value();
             if (!v || v->empty()) return fail("zorbel: option '" + name + "' needs a value");
             if (name == "--data-dir") {
                 o.dataDir = *v;
             } else if (name == "--config") {
                 o.configFile = *v;
+            } else if (name == "--export") {
+                o.exportFile = *v;
+            } else if (name == "--import") {
+                o.importFile = *v;
             } else if (name == "--screenshot") {
                 o.screenshot = *v;
             } else if (name == "--script") {
@@ -183,6 +190,23 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && !Readable(o.script, why)) {
         return fail("zorbel: script file '" + o.script.string() + "' " + why);
+    }
+    if (!o.exportFile.empty() && !o.importFile.empty()) {
+        return fail("zorbel: --export and --import cannot be used together");
+    }
+    if (!o.importFile.empty() && !Readable(o.importFile, why)) {
+        return fail("zorbel: import file '" + o.importFile.string() + "' " + why);
+    }
+    if (!o.exportFile.empty()) {
+        const fs::path folder = o.exportFile.parent_path();
+        std::error_code ec;
+        if (fs::is_directory(o.exportFile, ec)) {
+            return fail("zorbel: export file '" + o.exportFile.string() + "' is a folder");
+        }
+        if (!folder.empty() && !fs::is_directory(folder, ec)) {
+            return fail("zorbel: folder of export file '" + o.exportFile.string() +
+                        "' does not exist");
+        }
     }
     if (!o.screenshot.empty()) {
         const fs::path folder = o.screenshot.parent_path();

@@ -2,7 +2,7 @@
 // The program's command line:
 //   zorbel [--data-dir DIR] [--config FILE] [--headless] [--frames N]
 //          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery]
-//          [--realtime] [--no-intro] [--window WxH] [--help]
+//          [--realtime] [--no-intro] [--window WxH] [--export FILE] [--import FILE] [--help]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +27,9 @@ struct CommandLineOptions {
     int windowWidth = 0;    // 0: the default window size
     int windowHeight = 0;
     bool help = false;
+    // Instead of playing: write the saved state to this file, or replace it with this one.
+    std::filesystem::path exportFile;
+    std::filesystem::path importFile;
 };
 
 struct CommandLineResult {

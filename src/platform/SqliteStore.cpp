@@ -1,6 +1,7 @@
 #include "platform/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -29,6 +30,9 @@ constexpr const char* kCreateSchema =
 constexpr const char* kPut = "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)";
 
 constexpr size_t kMaxReasonLength = 160;
+
+// A backup is copied this many pages at a time (a few steps for the whole store).
+constexpr int kBackupPagesPerStep = 16;
 
 std::string Quote(const fs::path& path) {
     std::string quoted = path.string();
@@ -141,10 +145,118 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return std::nullopt;
 }
 
+// The checks every file of ours passes before it is read: format, integrity, table
+// layout. `blank` tells a file with no table yet (a new one).
+bool CheckDatabase(sqlite3* db, bool& blank, std::string& reason, int& rc) {
+    std::string text;
+    if ((rc = Run(db, "PRAGMA application_id", &text)) != SQLITE_OK) return false;
+    const long long applicationId = std::strtoll(text.c_str(), nullptr, 10);
+    if ((rc = Run(db, "PRAGMA quick_check", &text)) != SQLITE_OK) return false;
+    if (text != "ok") {
+        rc = SQLITE_CORRUPT;
+        reason = "integrity check failed: " + text;
+        return false;
+    }
+    if ((rc = Run(db, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK) return false;
+    blank = text == "0";
+
+    if (applicationId == SqliteStore::kApplicationId) {
+        // Exactly the two columns of the table this store creates.
+        std::string shape;
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('entries')", -1,
+                                &stmt, nullptr);
+        if (rc != SQLITE_OK) return false;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < 3; ++c) {
+                const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                shape += s ? s : "";
+                shape += c < 2 ? "," : ";";
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) return false;
+        rc = SQLITE_OK;
+        if (shape != "key,TEXT,1;value,,0;") {
+            rc = SQLITE_CORRUPT;
+            reason = "its table has an unexpected layout";
+            return false;
+        }
+    } else if (!(applicationId == 0 && blank)) {
+        rc = SQLITE_CORRUPT;
+        reason = "it is a database of some other program";
+        return false;
+    }
+    return true;
+}
+
+// Reads every row into `put`; `ignored` counts the values that are neither a 32-bit
+// integer nor a text.
+template <typename Put>
+bool LoadRows(sqlite3* db, Put put, int& ignored, std::string& reason) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+        return false;
+    }
+    ignored = 0;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key = k ? std::string(k, sqlite3_column_bytes(stmt, 0)) : std::string();
+        switch (sqlite3_column_type(stmt, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+                if (v < std::numeric_limits<int32_t>::min() ||
+                    v > std::numeric_limits<int32_t>::max()) {
+                    ++ignored;
+                } else {
+                    put(std::move(key), static_cast<int32_t>(v));
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                put(std::move(key), std::string(t, sqlite3_column_bytes(stmt, 1)));
+                break;
+            }
+            default:
+                ++ignored;
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+std::string ModifiedAt(const fs::path& file) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0) return "of unknown time";
+    std::tm local{};
+    localtime_r(&st.st_mtime, &local);
+    char buffer[40];
+    std::strftime(buffer, sizeof buffer, "made %Y-%m-%d %H:%M:%S", &local);
+    return buffer;
+}
+
+void RemoveWithCompanions(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) fs::remove(file.string() + suffix, ec);
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {
+SqliteStore::SqliteStore(fs::path file, StoreBackups backups)
+    : file_(std::move(file)), backups_(backups) {
     Open();
+    if (db_ && backups_.keep > 0) {
+        nextBackup_ = std::chrono::steady_clock::now() + backups_.every;
+        if (backups_.atOpening) RotateBackups();
+    }
 }
 
 SqliteStore::~SqliteStore() {
@@ -177,8 +289,15 @@ void SqliteStore::Open() {
     if (regular && fs::file_size(file_, ec) == 0 && !ec) {
         // Either a run killed right after creating it, or a store cut off by the disk or
         // another program: there is nothing to read either way, but the player is told.
-        LogError("saved state file " + Quote(file_) +
-                 " is empty (0 bytes), no saved progress is in it; starting with an empty store");
+        std::string restored;
+        if (RestoreBackup(restored)) {
+            LogError("saved state file " + Quote(file_) + " is empty (0 bytes); restored " +
+                     restored);
+        } else {
+            LogError("saved state file " + Quote(file_) +
+                     " is empty (0 bytes), no saved progress is in it; starting with an empty "
+                     "store");
+        }
     }
     std::string reason;
     int rc = SQLITE_OK;
@@ -233,7 +352,17 @@ void SqliteStore::Open() {
         return;
     }
 
+    std::string restored;
     std::string freshReason;
+    if (RestoreBackup(restored)) {
+        if (TryOpen(freshReason, rc)) {
+            LogError("saved state file " + Quote(file_) + " cannot be used (" + reason +
+                     "); kept it as " + Quote(*aside) + " and restored " + restored);
+            return;
+        }
+        // The copy failed where the backup passed; it goes, the backup stays.
+        RemoveWithCompanions(file_);
+    }
     if (!TryOpen(freshReason, rc)) {
         LogError("saved state file " + Quote(file_) + " cannot be used (" + reason +
                  "), kept it as " + Quote(*aside) + ", but a new file cannot be created (" +
@@ -246,46 +375,7 @@ void SqliteStore::Open() {
 }
 
 bool SqliteStore::Check(bool& blank, std::string& reason, int& rc) {
-    std::string text;
-    if ((rc = Run(db_, "PRAGMA application_id", &text)) != SQLITE_OK) return false;
-    const long long applicationId = std::strtoll(text.c_str(), nullptr, 10);
-    if ((rc = Run(db_, "PRAGMA quick_check", &text)) != SQLITE_OK) return false;
-    if (text != "ok") {
-        rc = SQLITE_CORRUPT;
-        reason = "integrity check failed: " + text;
-        return false;
-    }
-    if ((rc = Run(db_, "SELECT count(*) FROM sqlite_master", &text)) != SQLITE_OK) return false;
-    blank = text == "0";
-
-    if (applicationId == kApplicationId) {
-        // Exactly the two columns of the table this store creates.
-        std::string shape;
-        sqlite3_stmt* stmt = nullptr;
-        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('entries')", -1,
-                                &stmt, nullptr);
-        if (rc != SQLITE_OK) return false;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            for (int c = 0; c < 3; ++c) {
-                const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                shape += s ? s : "";
-                shape += c < 2 ? "," : ";";
-            }
-        }
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE) return false;
-        rc = SQLITE_OK;
-        if (shape != "key,TEXT,1;value,,0;") {
-            rc = SQLITE_CORRUPT;
-            reason = "its table has an unexpected layout";
-            return false;
-        }
-    } else if (!(applicationId == 0 && blank)) {
-        rc = SQLITE_CORRUPT;
-        reason = "it is a database of some other program";
-        return false;
-    }
-    return true;
+    return CheckDatabase(db_, blank, reason, rc);
 }
 
 bool SqliteStore::TryOpen(std::string& reason, int& rc) {
@@ -411,39 +501,11 @@ bool SqliteStore::TryOpenReadOnly(std::string& reason, int& rc) {
 }
 
 bool SqliteStore::Load(std::string& reason) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM entries", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = sqlite3_errmsg(db_);
-        return false;
-    }
     int ignored = 0;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string key = k ? std::string(k, sqlite3_column_bytes(stmt, 0)) : std::string();
-        switch (sqlite3_column_type(stmt, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-                if (v < std::numeric_limits<int32_t>::min() ||
-                    v > std::numeric_limits<int32_t>::max()) {
-                    ++ignored;
-                } else {
-                    values_[std::move(key)] = static_cast<int32_t>(v);
-                }
-                break;
-            }
-            case SQLITE_TEXT: {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-                values_[std::move(key)] = std::string(t, sqlite3_column_bytes(stmt, 1));
-                break;
-            }
-            default:
-                ++ignored;
-        }
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        reason = sqlite3_errmsg(db_);
+    const bool ok = LoadRows(
+        db_, [this](std::string key, Value value) { values_[std::move(key)] = std::move(value); },
+        ignored, reason);
+    if (!ok) {
         values_.clear();
         return false;
     }
@@ -451,6 +513,40 @@ bool SqliteStore::Load(std::string& reason) {
         LogError("saved state file " + Quote(file_) + ": ignored " + std::to_string(ignored) +
                  " entries whose value is neither a 32-bit integer nor a text");
     }
+    return true;
+}
+
+bool SqliteStore::ReadFile(const fs::path& file, Entries& values, std::string& reason) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        reason = "not a file";
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const std::string name = "file:" + UriPath(file) + "?immutable=1";
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool blank = false;
+    int ignored = 0;
+    Entries read;
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ok = CheckDatabase(db, blank, reason, rc);
+        if (ok && blank) {
+            reason = "it holds no store";
+            ok = false;
+        }
+        if (ok) {
+            ok = LoadRows(
+                db,
+                [&read](std::string key, Value value) { read[std::move(key)] = std::move(value); },
+                ignored, reason);
+        }
+    }
+    if (!ok && reason.empty()) reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (!ok) return false;
+    values = std::move(read);
     return true;
 }
 
@@ -496,7 +592,10 @@ void SqliteStore::EndBatch() {
         LogError("saved state: a batch was ended that was never begun; ignored");
         return;
     }
-    if (--depth_ == 0) Commit();
+    if (--depth_ == 0) {
+        Commit();
+        BackUpWhenDue();
+    }
 }
 
 void SqliteStore::Set(std::string_view key, Value value) {
@@ -511,10 +610,14 @@ void SqliteStore::Set(std::string_view key, Value value) {
     if (depth_ == 0 && held_.empty()) {
         // The common case: one value, one commit of its own.
         if (!Write(it->first, it->second)) Failed({it->first});
+        BackUpWhenDue();
         return;
     }
     pending_.insert(it->first);
-    if (depth_ == 0) Commit();
+    if (depth_ == 0) {
+        Commit();
+        BackUpWhenDue();
+    }
 }
 
 void SqliteStore::Commit() {
@@ -610,6 +713,150 @@ bool SqliteStore::Write(std::string_view key, const Value& value) {
     sqlite3_reset(put_);
     if (rc == SQLITE_DONE && rowWritten_) rowWritten_();
     return rc == SQLITE_DONE;
+}
+
+SqliteStore::Entries SqliteStore::AllValues() const {
+    return Entries(values_.begin(), values_.end());
+}
+
+bool SqliteStore::ReplaceAll(const Entries& values, std::string& error) {
+    if (!db_ || depth_ > 0) {
+        error = db_ ? "a batch of writes is open" : "the saved state file is not open for writing";
+        return false;
+    }
+    bool ok = Run(db_, "BEGIN") == SQLITE_OK && Run(db_, "DELETE FROM entries") == SQLITE_OK;
+    if (!ok) writeError_ = sqlite3_errmsg(db_);
+    for (auto it = values.begin(); ok && it != values.end(); ++it)
+        ok = Write(it->first, it->second);
+    if (ok && Run(db_, "COMMIT") != SQLITE_OK) {
+        writeError_ = sqlite3_errmsg(db_);
+        ok = false;
+    }
+    if (!ok) {
+        if (!sqlite3_get_autocommit(db_)) Run(db_, "ROLLBACK");
+        error = writeError_;
+        return false;
+    }
+    values_.clear();
+    values_.insert(values.begin(), values.end());
+    held_.clear();
+    return true;
+}
+
+fs::path SqliteStore::BackupFile(int n) const {
+    return file_.string() + ".backup-" + std::to_string(n);
+}
+
+bool SqliteStore::MakeCopy(const fs::path& part, std::string& error) {
+    if (!db_) {
+        error = "the saved state file is not open";
+        return false;
+    }
+    RemoveWithCompanions(part);
+    sqlite3* copy = nullptr;
+    int rc =
+        sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        if (backup) {
+            while ((rc = sqlite3_backup_step(backup, kBackupPagesPerStep)) == SQLITE_OK) {
+                if (backupStep_) backupStep_();
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            const int finished = sqlite3_backup_finish(backup);
+            if (rc == SQLITE_OK) rc = finished;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    // The copy takes the log mode of the store; a copy complete in one file needs none.
+    std::string mode;
+    if (rc == SQLITE_OK) rc = Run(copy, "PRAGMA journal_mode=DELETE", &mode);
+    if (rc != SQLITE_OK) error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) {
+        rc = SQLITE_IOERR;
+        error = "the copy could not be closed";
+    }
+    if (rc == SQLITE_OK && backupStep_) backupStep_();
+    if (rc != SQLITE_OK) RemoveWithCompanions(part);
+    return rc == SQLITE_OK;
+}
+
+bool SqliteStore::CopyTo(const fs::path& target, std::string& error) {
+    const fs::path part = target.string() + ".part";
+    if (!MakeCopy(part, error)) return false;
+    std::error_code ec;
+    fs::rename(part, target, ec);
+    if (ec) {
+        error = ec.message();
+        RemoveWithCompanions(part);
+        return false;
+    }
+    return true;
+}
+
+void SqliteStore::RotateBackups() {
+    if (!db_ || backups_.keep <= 0 || !held_.empty()) return;
+    // Restarts and idle hours make no copies: the older backups stay for longer.
+    Entries newest;
+    std::string reason;
+    if (ReadFile(BackupFile(1), newest, reason) && newest == AllValues()) return;
+
+    const fs::path part = BackupFile(1).string() + ".part";
+    std::string error;
+    if (!MakeCopy(part, error)) {
+        LogError("no backup of saved state file " + Quote(file_) + " could be made (" +
+                 Shorten(error) + ")");
+        return;
+    }
+    // Each rename replaces its target whole: a kill between two leaves every earlier
+    // backup under one name or the next.
+    std::error_code ec;
+    for (int n = backups_.keep - 1; n >= 1 && !ec; --n) {
+        if (Exists(BackupFile(n))) fs::rename(BackupFile(n), BackupFile(n + 1), ec);
+    }
+    if (!ec) fs::rename(part, BackupFile(1), ec);
+    if (ec) {
+        LogError("no backup of saved state file " + Quote(file_) + " could be kept (" +
+                 ec.message() + ")");
+        RemoveWithCompanions(part);
+    }
+}
+
+void SqliteStore::BackUpWhenDue() {
+    if (backups_.keep <= 0 || backups_.every.count() <= 0 || depth_ > 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextBackup_) return;
+    nextBackup_ = now + backups_.every;
+    RotateBackups();
+}
+
+bool SqliteStore::RestoreBackup(std::string& restored) {
+    for (int n = 1; n <= backups_.keep; ++n) {
+        const fs::path backup = BackupFile(n);
+        Entries values;
+        std::string reason;
+        if (!Exists(backup) || !ReadFile(backup, values, reason)) continue;
+        // A journal left beside the file would be replayed into the copy put in its place.
+        bool companions = false;
+        for (const char* suffix : kCompanions)
+            companions = companions || Exists(file_.string() + suffix);
+        std::string error;
+        if (companions && Exists(file_) && !MoveAside(file_, error)) return false;
+        const fs::path part = file_.string() + ".part";
+        std::error_code ec;
+        RemoveWithCompanions(part);
+        fs::copy_file(backup, part, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(part, file_, ec);
+        if (ec) {
+            RemoveWithCompanions(part);
+            return false;
+        }
+        restored = "the backup " + Quote(backup) + " (" + ModifiedAt(backup) + ", " +
+                   std::to_string(values.size()) + " values)";
+        return true;
+    }
+    return false;
 }
 
 void SqliteStore::SetNoticeHandler(NoticeHandler handler) {

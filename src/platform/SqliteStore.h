@@ -5,9 +5,11 @@
 // that the disk refuses still leaves the running game consistent. The file is
 // only ever the durable copy: each Set* commits before it returns, and the writes
 // of a batch (StoreTransaction) commit together when it ends.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,9 +31,20 @@ enum class StoreNotice {
     WritesSaved,    // writes are accepted again and every waiting value is saved
 };
 
+// Copies of the store kept beside it, "<file>.backup-1" (the newest) to "<file>.backup-<keep>".
+struct StoreBackups {
+    int keep = 0;  // 0: none are made, and none is restored
+    // A copy at opening, and one whenever `every` has passed since the last (checked after
+    // each commit); zero: only at opening.
+    std::chrono::steady_clock::duration every{};
+    bool atOpening = true;
+};
+
 class SqliteStore final : public KeyValueStore {
 public:
     using NoticeHandler = std::function<void(StoreNotice)>;
+    using Value = std::variant<int32_t, std::string>;
+    using Entries = std::map<std::string, Value>;
 
     // Opens `file`, creating it and its parent folders when missing. A damaged
     // file is moved aside (never deleted) and an empty store started; a sound file
@@ -39,7 +52,11 @@ public:
     // at all the values are kept in memory for this run.
     // While the store lives it holds the file's lock: a second store on the same
     // file finds it in use and keeps its values in memory.
-    explicit SqliteStore(std::filesystem::path file);
+    //
+    // With `backups`, a damaged or empty (0-byte) file is replaced by the newest sound
+    // backup instead (the damaged one is still kept aside), and copies are made as the
+    // policy says.
+    explicit SqliteStore(std::filesystem::path file, StoreBackups backups = {});
     ~SqliteStore() override;
 
     SqliteStore(const SqliteStore&) = delete;
@@ -62,20 +79,34 @@ public:
     // Writes the values the file refused before; true when nothing is left unsaved.
     bool RetryUnsaved();
 
+    // Every value held, in key order.
+    Entries AllValues() const;
+    // Replaces every value with `values` in one commit; false (nothing changed) with
+    // `error` when the file refuses it or none is open for writing.
+    bool ReplaceAll(const Entries& values, std::string& error);
+    // Copies the store, through SQLite's online backup, to `target`: written whole under
+    // "<target>.part" first and renamed, so a kill never leaves half a copy under the name.
+    bool CopyTo(const std::filesystem::path& target, std::string& error);
+    // "<file>.backup-<n>".
+    std::filesystem::path BackupFile(int n) const;
+    // Reads the values of a store file without writing to it or beside it; false with
+    // `reason` when it fails the store's checks.
+    static bool ReadFile(const std::filesystem::path& file, Entries& values, std::string& reason);
+
     // Where the notices for the player go; notices raised before a handler is set
     // (at opening) are delivered to it when it is set.
     void SetNoticeHandler(NoticeHandler handler);
     // Called after each value is written to the file, before its commit when it is part of
     // a batch (tests; the browser build syncs its storage on the frame after).
     void SetRowWrittenHook(std::function<void()> hook) { rowWritten_ = std::move(hook); }
+    // Called after each step of pages copied into a backup, and before its rename (tests).
+    void SetBackupStepHook(std::function<void()> hook) { backupStep_ = std::move(hook); }
     const std::filesystem::path& File() const { return file_; }
 
     // Marks the files of this store's own format.
     static constexpr int32_t kApplicationId = 0x5A52424C;
 
 private:
-    using Value = std::variant<int32_t, std::string>;
-
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -100,6 +131,14 @@ private:
     void Commit();
     void Failed(const std::set<std::string, std::less<>>& keys);
     void Notify(StoreNotice notice);
+    // Writes a whole copy of the store to `part` (any leftover of an earlier try goes).
+    bool MakeCopy(const std::filesystem::path& part, std::string& error);
+    // Puts the newest sound backup in place of the file; its name and time in `restored`.
+    bool RestoreBackup(std::string& restored);
+    // A new "<file>.backup-1", the older ones moved up one and the oldest dropped; nothing
+    // when the newest already holds the same values.
+    void RotateBackups();
+    void BackUpWhenDue();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -115,6 +154,9 @@ private:
     NoticeHandler noticeHandler_;
     std::vector<StoreNotice> undelivered_;
     std::function<void()> rowWritten_;
+    std::function<void()> backupStep_;
+    StoreBackups backups_;
+    std::chrono::steady_clock::time_point nextBackup_;
 };
 
 }  // namespace zorbel

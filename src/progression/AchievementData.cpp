@@ -4,6 +4,7 @@
 
 #include "economy/GameLinks.h"
 #include "economy/GameManager.h"
+#include "economy/StoredValues.h"
 #include "platform/Platform.h"
 #include "ui/Localization.h"
 #include "ui/UConst.h"
@@ -14,7 +15,8 @@ AchievementData::AchievementData(FactoryType factoryType_, AchievementType achie
     : factoryType(factoryType_), achievementType(achievementType_) {
     auto& store = Platform::Store();
     targetCount = InitTargetCount(achievementType);
-    curCount = store.GetInt(CountKey(), 0);
+    // Progress is a count of eggs or levels: never below 0 (one log line, saved so).
+    curCount = StoredValues::ReadInt(CountKey(), 0, 0, INT32_MAX);
     isGet = store.GetInt(GetKey(), -1) > 0;
     isFinished = curCount >= targetCount;
 

@@ -75,14 +75,23 @@ FactoryPanel* GuideManager::Farm() {
     return game ? Link<FactoryPanel>(game->factoryPanel) : nullptr;
 }
 
+int32_t GuideManager::ReadSavedStep() {
+    auto& store = Platform::Store();
+    const std::string key(UConst::Key_CurGuideIndex);
+    const int32_t stored = store.GetInt(key, 0);
+    if (stored >= 0 && stored <= kStepCount) return stored;
+    // Below the first step no step would ever show and the menu would stay hidden; past the
+    // last the tutorial is simply over.
+    const int32_t used = stored < 0 ? 0 : kStepCount;
+    LogError("GuideManager: saved step " + std::to_string(stored) + " (\"" + key + "\") is " +
+             (stored < 0 ? "below the first; the tutorial starts from its beginning"
+                         : "past the last; the tutorial is over"));
+    store.SetInt(key, used);
+    return used;
+}
+
 void GuideManager::InitGuideManager() {
-    curGuideIndex = Platform::Store().GetInt(UConst::Key_CurGuideIndex, 0);
-    if (curGuideIndex < 0) {
-        // Below the first step no step would ever show and the menu would stay hidden.
-        LogError("GuideManager: saved step " + std::to_string(curGuideIndex) +
-                 " is below the first; the tutorial starts from its beginning");
-        curGuideIndex = 0;
-    }
+    curGuideIndex = ReadSavedStep();
     guideList.clear();
     for (int32_t i = 0; i < kStepCount; ++i) {
         const Step& s = kSteps[i];

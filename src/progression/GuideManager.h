@@ -37,6 +37,9 @@ public:
     // The index in guideList of the next step to run; 21 once the tutorial is over.
     int32_t curGuideIndex = 0;
 
+    // The saved progress, 0 … kStepCount: a value outside is replaced by the nearer end,
+    // with one log line, and saved so.
+    static int32_t ReadSavedStep();
     // The saved progress and the 21 steps, dialog texts in the current language.
     void InitGuideManager() override;
     int CurGuideIndex() const override { return curGuideIndex; }

@@ -41,11 +41,9 @@ void MissionData::Init(int32_t id_) {
     id = id_;
     auto& store = Platform::Store();
     const std::string key = UConst::Key(UConst::Key_CurMissionType, id);
+    // Checked by MissionManager::CheckSavedValues; a slot of kind −1 has none yet.
     const int32_t stored = store.GetInt(key, -1);
-    if (stored > Kind(MissionType::PlayTime)) {
-        LogError("Missions: slot " + std::to_string(id) + " holds an unknown kind " +
-                 std::to_string(stored) + "; it gets a new mission");
-    }
+    missionType = MissionType::None;
     if (stored < 0 || stored > Kind(MissionType::PlayTime)) {
         manager_->missionQueueIndex = 0;
         missionType = manager_->GetNextMissionType();
@@ -149,7 +147,7 @@ void MissionData::MissionUpdate() {
 
 void MissionData::AddPlayTime() {
     if (missionType == MissionType::PlayTime) {
-        ++curInt;
+        if (curInt < INT32_MAX) ++curInt;
         Platform::Store().SetInt(PlayTimeKey(), curInt);
     }
     MissionCheck();

@@ -1,11 +1,14 @@
 #include "progression/MissionManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
+#include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/UConst.h"
@@ -40,7 +43,38 @@ void MissionManager::Start() {
     Invoke("PlayTimeMission", kPlayTimeStep, [this] { PlayTimeMission(); });
 }
 
+void MissionManager::CheckSavedValues() {
+    auto& store = Platform::Store();
+    for (MissionType mt : kKinds) {
+        const int kind = static_cast<int>(mt);
+        StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, kind), 0, 0,
+                              kMaxFinishedLevel);
+        StoredValues::ReadInt(UConst::Key(UConst::Key_CurMissionInt, kind), 0, 0, INT32_MAX);
+        if (mt == MissionType::UseCoin || mt == MissionType::GetCoin)
+            StoredValues::ReadAmount(UConst::Key(UConst::Key_CurMissionB, kind));
+    }
+    bool held[std::size(kKinds)] = {};
+    for (int id = 1; id <= kSlotCount; ++id) {
+        const std::string key = UConst::Key(UConst::Key_CurMissionType, id);
+        const int32_t kind = store.GetInt(key, -1);
+        if (kind == -1) continue;
+        std::string fault;
+        if (kind < -1 || kind > static_cast<int32_t>(MissionType::PlayTime)) {
+            fault = "an unknown kind " + std::to_string(kind);
+        } else if (held[kind]) {
+            fault = "kind " + std::to_string(kind) + ", which an earlier slot holds";
+        } else {
+            held[kind] = true;
+            continue;
+        }
+        LogError("Missions: slot " + std::to_string(id) + " (\"" + key + "\") holds " + fault +
+                 "; it gets a new mission");
+        store.SetInt(key, -1);
+    }
+}
+
 void MissionManager::InitMission() {
+    CheckSavedValues();
     InitFinishedMissionLevel();
     missionQueue = {MissionType::FactoryCount, MissionType::FactoryUnitCount, MissionType::GetCoin,
                     MissionType::UseCoin, MissionType::PlayTime};
@@ -120,10 +154,11 @@ void MissionManager::PlayTimeMission() {
 }
 
 void MissionManager::MissionFinished(const MissionData& md) {
-    finishedMissionLevel[md.missionType] = md.missionLevel;
+    // At the top the same level comes again rather than one no count can hold.
+    const int32_t level = std::min(md.missionLevel, kMaxFinishedLevel);
+    finishedMissionLevel[md.missionType] = level;
     Platform::Store().SetInt(
-        UConst::Key(UConst::Key_FinishedMission, static_cast<int>(md.missionType)),
-        md.missionLevel);
+        UConst::Key(UConst::Key_FinishedMission, static_cast<int>(md.missionType)), level);
 }
 
 bool MissionManager::IsMissionFinished(int slot) const {

@@ -29,6 +29,16 @@ class MissionManager : public Singleton<MissionManager>,
                        public MissionSlotsLink {
 public:
     static constexpr float kPlayTimeStep = 1.0f;
+    static constexpr int kSlotCount = 3;
+    // The highest collected level of a kind that is read as such: targets are computed up
+    // to three levels above it.
+    static constexpr int32_t kMaxFinishedLevel = INT32_MAX - 3;
+
+    // Checks the saved missions against their meaning before they are read: collected
+    // levels and play time not negative, a slot's kind one of the five or none, and no kind
+    // in two slots (the later slot then gets a new mission). A value that fails is
+    // replaced by the nearest sound one, with one log line, and saved so.
+    static void CheckSavedValues();
 
     MissionManager() = default;
     // Copies would share the slots' owner; the manager is never copied.

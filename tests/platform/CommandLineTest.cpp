@@ -112,7 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
         BadLine{{"--config", "DIR"}, "is a folder"},
         BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
-        BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"}));
+        BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"},
+        BadLine{{"--export"}, "'--export' needs a value"},
+        BadLine{{"--export", "DIR/no/such/state.json"}, "folder of export file"},
+        BadLine{{"--export", "DIR"}, "is a folder"},
+        BadLine{{"--import", "DIR/nothing.json"}, "import file"},
+        BadLine{{"--import", "DIR/play.txt", "--export", "DIR/out.json"}, "together"}));
+
+TEST_F(CommandLineTest, ExportAndImportTakeTheirFile) {
+    const CommandLineResult out = ParseCommandLine(Args({"--export", "DIR/state.json"}));
+    ASSERT_FALSE(out.exitCode) << out.error;
+    EXPECT_EQ(out.options.exportFile, dir / "state.json");
+    EXPECT_TRUE(out.options.importFile.empty());
+    const CommandLineResult in = ParseCommandLine(Args({"--import=DIR/play.txt"}));
+    ASSERT_FALSE(in.exitCode) << in.error;
+    EXPECT_EQ(in.options.importFile, dir / "play.txt");
+    EXPECT_NE(UsageText().find("--import FILE"), std::string::npos);
+}
 
 TEST_F(CommandLineTest, ADataFolderThatCannotBeCreatedIsAnError) {
     std::ofstream(dir / "file") << "x";

@@ -1,0 +1,212 @@
+// The whole saved state out and in as one JSON file: a round trip of a played store gives
+// the same state, a file that is not a sound export changes nothing, values out of their
+// meaning come in as the nearest sound ones, and what an import replaces is kept.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/SavedStateFile.h"
+#include "economy/BigAmount.h"
+#include "progression/MainSceneFixture.h"
+#include "support/TempFolder.h"
+
+namespace zorbel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = SqliteStore::Entries;
+
+const char* const kFirstLineBuy = "FactoryPanel/Root/List/Viewport/Content/Unit0/Lock/OpenBtn";
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string Export(const std::string& values) {
+    return R"({"format": "zorbel-saved-state", "version": 1, "values": {)" + values + "}}";
+}
+
+// The files beside the stores that an import keeps.
+int KeptCopies(const fs::path& folder) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        n += entry.path().filename().string().find(".before-import-") != std::string::npos;
+    return n;
+}
+
+class SavedStateFileTest : public MainSceneFixture {
+protected:
+    // A store well into play: the tutorial over, a line bought, coins made and spent,
+    // missions and their progress, a text that needs escaping.
+    Entries Played() {
+        store.SetString("systemLanguage", "ChineseTraditional");
+        Boot();
+        EXPECT_TRUE(Press(kFirstLineBuy));
+        Seconds(12);
+        game->AddMoney(BigAmount(62.1, 4));
+        game->AddDiamond(25);
+        EXPECT_TRUE(game->UseMoney(BigAmount(3.5, 2)));
+        store.SetString("note", "say \"hi\"\\ 鸡\n\ttab");
+        world.reset();
+        EXPECT_GT(store.Size(), 10u);
+        return store.All();
+    }
+    // `values` saved in a store file of the test's folder.
+    std::unique_ptr<SqliteStore> StoreWith(const fs::path& file, const Entries& values) {
+        auto s = std::make_unique<SqliteStore>(file);
+        std::string error;
+        EXPECT_TRUE(s->ReplaceAll(values, error)) << error;
+        return s;
+    }
+
+    TempFolder folder;
+    fs::path playedFile = folder / "played.db";
+    fs::path otherFile = folder / "other.db";
+    fs::path json = folder / "zorbel-state.json";
+};
+
+TEST_F(SavedStateFileTest, ExportThenImportOfAPlayedStoreGivesTheSameState) {
+    const Entries played = Played();
+    {
+        auto from = StoreWith(playedFile, played);
+        std::string error;
+        ASSERT_TRUE(SavedStateFile::Export(*from, json, error)) << error;
+        EXPECT_FALSE(fs::exists(json.string() + ".part"));
+    }
+    {
+        auto to = StoreWith(otherFile, {{"leftOver", 3}, {"money", std::string("1.00")}});
+        std::string error;
+        fs::path kept;
+        ASSERT_TRUE(SavedStateFile::Import(*to, json, error, &kept)) << error;
+        EXPECT_EQ(to->AllValues(), played);
+        // What the import replaced is kept beside the store, as a store.
+        EXPECT_EQ(kept.parent_path(), folder.Path());
+        EXPECT_EQ(SqliteStore(kept).GetInt("leftOver", 0), 3);
+    }
+    EXPECT_EQ(SqliteStore(otherFile).AllValues(), played) << "saved, not only held in memory";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // The game starts on the imported state as on the played one.
+    store.Clear();
+    for (const auto& [key, value] : SqliteStore(otherFile).AllValues()) {
+        if (const int32_t* i = std::get_if<int32_t>(&value)) {
+            store.SetInt(key, *i);
+        } else {
+            store.SetString(key, std::get<std::string>(value));
+        }
+    }
+    world = std::make_unique<engine::World>();
+    world->RegisterScene("Main", BuildMainScene);
+    Boot();
+    EXPECT_EQ(game->playerData->diamond, std::get<int32_t>(played.at("diamondCount")));
+    EXPECT_EQ(game->playerData->money.ToString(), std::get<std::string>(played.at("money")));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    const char* says;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedStateBadFileTest : public SavedStateFileTest,
+                              public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SavedStateBadFileTest, IsRefusedWithItsReasonAndChangesNothing) {
+    const Entries before = {{"money", std::string("62.10T")}, {"f0u3", 12}, {"guideIndex", 21}};
+    WriteText(json, GetParam().text);
+    {
+        auto s = StoreWith(playedFile, before);
+        std::string error;
+        EXPECT_FALSE(SavedStateFile::Import(*s, json, error));
+        EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(s->AllValues(), before);
+    }
+    EXPECT_EQ(SqliteStore(playedFile).AllValues(), before);
+    EXPECT_EQ(KeptCopies(folder.Path()), 0) << "nothing replaced, nothing kept";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+const BadFile kBadFiles[] = {
+    {"Empty", "", "is empty"},
+    {"NotJson", "money = 5\n", "not JSON (at byte"},
+    {"CutShort", Export(R"("money": "5.00", "f0u3": 1)").substr(0, 70), "not JSON"},
+    {"AStoreFileGivenByMistake", "SQLite format 3\0\x04\x00\x01\x01", "not JSON"},
+    {"AnotherProgramsJson", R"({"name": "notes", "values": {}})", "not a saved state of Zorbel"},
+    {"AnArray", R"([1, 2, 3])", "not a saved state of Zorbel"},
+    {"AnotherVersion", R"({"format": "zorbel-saved-state", "version": 2, "values": {}})",
+     "version 2; this game reads version 1"},
+    {"NoVersion", R"({"format": "zorbel-saved-state", "values": {}})", "version (none)"},
+    {"NoValues", R"({"format": "zorbel-saved-state", "version": 1})", "no \"values\""},
+    {"FractionalValue", Export(R"("money": "1K", "f0u3": 1.5)"), "\"f0u3\" (1.5)"},
+    {"NumberBeyondAnyType", Export(R"("f0u3": 1E400)"), "not JSON that can be read"},
+    {"IntegerBeyond32Bits", Export(R"("diamondCount": 4294967296)"), "\"diamondCount\""},
+    {"NullValue", Export(R"("money": null)"), "\"money\" (null)"},
+    {"TrueValue", Export(R"("showPrivacy": true)"), "\"showPrivacy\""},
+    {"ListValue", Export(R"("f0u3": [12])"), "\"f0u3\""},
+    {"EmptyKey", Export(R"("": 1)"), "not a key"},
+    {"KeyWithALineBreak", Export(R"("money\n": "5.00")"), "not a key"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, SavedStateBadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedStateFileTest, AMissingFileOrAFolderChangesNothing) {
+    auto s = StoreWith(playedFile, {{"f0u3", 12}});
+    for (const auto& [file, says] : {std::pair{folder / "nothing.json", "does not exist"},
+                                     std::pair{folder.Path(), "not a file"}}) {
+        std::string error;
+        EXPECT_FALSE(SavedStateFile::Import(*s, file, error));
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+    EXPECT_EQ(s->GetInt("f0u3", 0), 12);
+    EXPECT_EQ(KeptCopies(folder.Path()), 0);
+}
+
+TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
+    WriteText(json, Export(R"("money": "-5K", "diamondCount": -3, "f0u3": 9999, "f1s2": 77,
+                             "m2f": -4, "mid1t": 9, "guideIndex": 99, "SoundTarnix": 2,
+                             "f1ac0": -7)"));
+    auto s = StoreWith(playedFile, {});
+    std::string error;
+    ASSERT_TRUE(SavedStateFile::Import(*s, json, error)) << error;
+    EXPECT_EQ(s->GetString("money", ""), "0.00");
+    EXPECT_EQ(s->GetInt("diamondCount", -1), 0);
+    EXPECT_EQ(s->GetInt("f0u3", 0), 25);
+    EXPECT_EQ(s->GetInt("f1s2", 0), 20);
+    EXPECT_EQ(s->GetInt("m2f", -1), 0);
+    EXPECT_EQ(s->GetInt("mid1t", 0), -1) << "the game gives the slot a new mission";
+    EXPECT_EQ(s->GetInt("guideIndex", 0), 21);
+    EXPECT_EQ(s->GetInt("SoundTarnix", 0), 2) << "any value of it is sound";
+    EXPECT_EQ(s->GetInt("f1ac0", -1), 0);
+    ASSERT_EQ(errors.size(), 8u);
+    for (const char* key :
+         {"money", "diamondCount", "f0u3", "f1s2", "m2f", "mid1t", "guideIndex", "f1ac0"}) {
+        int naming = 0;
+        for (const std::string& line : errors)
+            naming += line.find(std::string("\"") + key + "\"") != std::string::npos;
+        EXPECT_EQ(naming, 1) << key;
+    }
+}
+
+TEST_F(SavedStateFileTest, AStoreThatCannotBeWrittenTakesNoImport) {
+    WriteText(json, Export(R"("f0u3": 5)"));
+    SqliteStore running(playedFile);  // the game, holding the file
+    running.SetInt("f0u3", 12);
+    {
+        SqliteStore second(playedFile);
+        std::string error;
+        EXPECT_FALSE(SavedStateFile::Import(second, json, error));
+        EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+    }
+    EXPECT_EQ(running.GetInt("f0u3", 0), 12);
+    EXPECT_EQ(KeptCopies(folder.Path()), 0);
+}
+
+}  // namespace
+}  // namespace zorbel::testing
