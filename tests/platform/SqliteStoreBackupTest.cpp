@@ -87,6 +87,10 @@ TEST_F(SqliteStoreBackupTest, OpeningMakesACopyButNotOfAnUnchangedStore) {
     { SqliteStore store(file, {3, std::chrono::hours(4)}); }
     EXPECT_EQ(RoundIn(Backup(1)), 2);
     EXPECT_EQ(RoundIn(Backup(2)), 1);
+    // A new player's empty store is not copied.
+    const fs::path fresh = folder / "fresh.db";
+    { SqliteStore store(fresh, {3, std::chrono::hours(4)}); }
+    EXPECT_FALSE(fs::exists(fresh.string() + ".backup-1"));
     // Without backups asked for, none are made.
     fs::path other = folder / "other.db";
     { SqliteStore(other).SetInt("round", 1); }
