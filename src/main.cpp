@@ -94,9 +94,12 @@ int main(int argc, char** argv) {
     }
     const CommandLineOptions& o = cl.options;
 #ifndef __EMSCRIPTEN__
-    // The intro's decoder and the font are looked for while the rest starts.
-    if (!o.noIntro && !o.gallery) PreloadVideoModule();
-    FontProvider::StartLookup();
+    // The intro's decoder and the font are looked for while the rest starts (not for an
+    // export or import, which show nothing).
+    if (o.exportFile.empty() && o.importFile.empty()) {
+        if (!o.noIntro && !o.gallery) PreloadVideoModule();
+        FontProvider::StartLookup();
+    }
 #endif
 
     const auto logFile = o.dataDir / "zorbel.log";
