@@ -1,7 +1,9 @@
-// Cost of one durable write and one read of the saved-state store on a real file.
+// Cost of one durable write and one read of the saved-state store on a real file, with and
+// without the game's backups, and of the backup made at a start.
 // Target: one write at most 30 microseconds.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,11 +14,16 @@
 namespace {
 
 using zorbel::SqliteStore;
+using zorbel::StoreBackups;
+
+// The game's own: three copies, one at every start, one every four hours of play.
+const StoreBackups kGameBackups{3, std::chrono::hours(4)};
 using zorbel::testing::TempFolder;
 
 // A store holding about as many keys as a game well into play.
 struct PlayedStore {
-    PlayedStore() : store(std::make_unique<SqliteStore>(folder / "zorbel.db")) {
+    explicit PlayedStore(StoreBackups backups = {})
+        : store(std::make_unique<SqliteStore>(folder / "zorbel.db", backups)) {
         for (int t = 0; t < 3; ++t) {
             const std::string farm = std::string("f").append(std::to_string(t));
             for (int i = 0; i < 10; ++i) {
@@ -41,6 +48,43 @@ void BM_SetInt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SetInt);
+
+void BM_SetIntWithBackups(benchmark::State& state) {
+    PlayedStore played(kGameBackups);
+    int32_t value = 0;
+    for (auto _ : state) played.store->SetInt("f0u3e", ++value);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetIntWithBackups);
+
+// A start after play: the store is opened and copied, as the newest backup is older.
+void BM_OpenWithABackup(benchmark::State& state) {
+    PlayedStore played;
+    const auto file = played.store->File();
+    played.store.reset();
+    int32_t round = 0;
+    for (auto _ : state) {
+        auto store = std::make_unique<SqliteStore>(file, kGameBackups);
+        state.PauseTiming();
+        store->SetInt("round", ++round);  // play since the copy
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWithABackup)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenWithoutBackups(benchmark::State& state) {
+    PlayedStore played;
+    const auto file = played.store->File();
+    played.store.reset();
+    for (auto _ : state) {
+        auto store = std::make_unique<SqliteStore>(file);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWithoutBackups)->Unit(benchmark::kMicrosecond);
 
 void BM_SetString(benchmark::State& state) {
     PlayedStore played;

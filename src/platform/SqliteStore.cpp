@@ -756,6 +756,10 @@ bool SqliteStore::MakeCopy(const fs::path& part, std::string& error) {
     sqlite3* copy = nullptr;
     int rc =
         sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The copy is a new file that only takes its name once complete: it needs neither a
+    // journal nor waits for the disk while it is written.
+    if (rc == SQLITE_OK) rc = Run(copy, "PRAGMA synchronous=OFF");
+    if (rc == SQLITE_OK) rc = Run(copy, "PRAGMA journal_mode=OFF");
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         if (backup) {
