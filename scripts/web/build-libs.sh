@@ -16,24 +16,28 @@ mkdir -p "$prefix" "$work"
 
 "$here/fetch-sources.sh" "$dest"
 
-# The unpacked tree of a source package (Debian's patches applied).
+# A fresh tree of a source package (Debian's patches applied), of the version that
+# fetch-sources.sh took: nothing of an earlier, cut-off or older recipe's build is left in it.
 unpacked() {
-  local pkg="$1" dsc
-  dsc="$(ls "$src"/"${pkg}"_*.dsc | head -n 1)"
+  local pkg="$1" version
+  version="$(cat "$src/$pkg.done")"
   local dir="$work/$pkg"
-  if [ ! -d "$dir" ]; then
-    dpkg-source -q -x "$dsc" "$dir" >/dev/null
-  fi
+  rm -rf "$dir"
+  dpkg-source -q -x "$src/${pkg}_${version#*:}.dsc" "$dir" >/dev/null
   echo "$dir"
 }
 
 log_of() { echo "$work/$1.log"; }
 
+# A step is done once per version of this script: a changed recipe builds its library anew.
+recipe="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+
 step() {
   local name="$1"
   shift
-  if [ -f "$prefix/.$name.built" ]; then return 0; fi
+  if [ "$(cat "$prefix/.$name.built" 2>/dev/null)" = "$recipe" ]; then return 0; fi
   echo "web libraries: building $name"
+  rm -rf "$work/build-$name"
   # A subshell with errexit of its own: any failing command ends the step.
   set +e
   (
@@ -44,10 +48,10 @@ step() {
   set -e
   if [ "$rc" -ne 0 ]; then
     tail -n 30 "$(log_of "$name")" >&2
-    echo "build-libs: $name failed (log: $(log_of "$name"))" >&2
+    echo "build-libs: building the web library $name failed (log: $(log_of "$name"))" >&2
     exit 1
   fi
-  touch "$prefix/.$name.built"
+  echo "$recipe" >"$prefix/.$name.built"
 }
 
 cmake_lib() {

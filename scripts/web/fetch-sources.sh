@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Downloads the Debian source packages of the libraries the web build compiles itself,
 # through a private deb-src list (the machine's apt configuration is left alone).
+# Downloads are retried; a package done once is not fetched again.
 # Usage: fetch-sources.sh DEST_DIR
 set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../lib/retry.sh
+. "$here/../lib/retry.sh"
 dest="$1"
 state="$dest/apt"
 mkdir -p "$state/lists/partial" "$dest/src"
@@ -14,31 +18,50 @@ deb-src http://deb.debian.org/debian bookworm-updates main
 deb-src http://deb.debian.org/debian-security bookworm-security main
 LIST
 apt_opts=(-o Dir::Etc::SourceList="$state/sources.list" -o Dir::Etc::SourceParts=/dev/null
-  -o Dir::State::Lists="$state/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
-
-if [ ! -f "$state/updated" ]; then
-  apt-get "${apt_opts[@]}" update -qq
-  touch "$state/updated"
-fi
+  -o Dir::State::Lists="$state/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root
+  -o Acquire::Retries=3)
 
 packages=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 freetype zlib libpng1.6
   libogg libvorbis openssl googletest)
+
+all_done=1
+for pkg in "${packages[@]}"; do [ -f "$dest/src/$pkg.done" ] || all_done=0; done
+[ "$all_done" = 1 ] && exit 0
+
+# The index of source packages, once a day at most (a stale one names files the mirror may
+# have dropped).
+if [ -z "$(find "$state/updated" -mmin -1440 2>/dev/null)" ]; then
+  log="$state/update.log"
+  if ! retry 3 apt-get "${apt_opts[@]}" update -qq --error-on=any >"$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    echo "fetch-sources: the Debian source index could not be downloaded (log: $log)" >&2
+    exit 1
+  fi
+  touch "$state/updated"
+fi
 
 cd "$dest/src"
 for pkg in "${packages[@]}"; do
   [ -f "$pkg.done" ] && continue
   # Newest first; a security update's files are sometimes gone from the mirror, so an
   # older version of the same release is taken then.
-  mapfile -t versions < <(apt-cache "${apt_opts[@]}" showsrc "$pkg" | awk '/^Version:/ {print $2}' | sort -rV | uniq)
+  mapfile -t versions < <(apt-cache "${apt_opts[@]}" showsrc "$pkg" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -rV | uniq)
+  if [ ${#versions[@]} -eq 0 ]; then
+    echo "fetch-sources: $pkg is not in the Debian source index ($state/lists)" >&2
+    exit 1
+  fi
   got=""
+  log="$dest/src/$pkg.fetch.log"
+  : >"$log"
   for v in "${versions[@]}"; do
-    if apt-get "${apt_opts[@]}" source --download-only -qq "$pkg=$v" >/dev/null 2>&1; then
+    if retry 2 apt-get "${apt_opts[@]}" source --download-only -qq "$pkg=$v" >>"$log" 2>&1; then
       got="$v"
       break
     fi
   done
   if [ -z "$got" ]; then
-    echo "fetch-sources: no version of $pkg could be downloaded" >&2
+    tail -n 20 "$log" >&2
+    echo "fetch-sources: no version of $pkg (${versions[*]}) could be downloaded (log: $log)" >&2
     exit 1
   fi
   echo "$got" >"$pkg.done"

@@ -19,6 +19,15 @@ const server = path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js');
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 
+// Debian's chromium (or CHROMIUM). Its sandbox will not start as root, so only then is it off.
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+if (!fs.existsSync(chromium)) {
+  console.log(`FAIL no browser at ${chromium} (package chromium, or set CHROMIUM)`);
+  process.exit(1);
+}
+const browserArgs = (...more) => [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+                                   '--enable-unsafe-swiftshader', ...more];
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let failures = 0;
 function check(ok, what) {
@@ -53,8 +62,8 @@ async function serviceRun() {
                                   /ZORBEL_CHECK_UPDATE_URL=(http:\/\/127\.0\.0\.1:\d+\/)(\S+)/, keys);
   const web = await startServer('sorvik=' + svc.match[1]);
   const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-    userDataDir: path.join(out, 'profile-service'), args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
+    executablePath: chromium, headless: true,
+    userDataDir: path.join(out, 'profile-service'), args: browserArgs(),
   });
   try {
     const page = await browser.newPage();
@@ -139,10 +148,10 @@ async function mainThreadBusy(page, ms) {
   const { child, url } = await startServer();
   const profile = path.join(out, 'profile');
   const launch = () => puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--window-size=450,800', '--enable-unsafe-swiftshader'],
+    args: browserArgs('--window-size=450,800'),
   });
   let browser = await launch();
   try {
