@@ -156,6 +156,8 @@ void DrawnFrames(benchmark::State& state, bool bursts) {
             const int warmUp = bursts ? 2 * RunningMainScene::kBurstEvery + 1 : 3;
             for (int i = 0; i < warmUp; ++i) frame();
             int least = 99;
+            // Pictures rasterised while measuring: a steady scene makes none.
+            const int decodesBefore = textures.DecodeCount();
             for (auto _ : state) {
                 frame();
                 if (bursts) least = std::min(least, scene.FlyingBursts());
@@ -167,6 +169,7 @@ void DrawnFrames(benchmark::State& state, bool bursts) {
                 state.counters["texts"] = renderer.LastFrame().texts;
             }
             state.counters["images"] = renderer.LastFrame().images;
+            state.counters["decodes"] = textures.DecodeCount() - decodesBefore;
         }
     }
     video.Close();

@@ -808,6 +808,8 @@ bool SqliteStore::CopyTo(const fs::path& target, std::string& error) {
 
 void SqliteStore::RotateBackups() {
     if (!db_ || backups_.keep <= 0 || !held_.empty()) return;
+    // A new player's empty store has nothing to keep (and the first start stays quick).
+    if (values_.empty()) return;
     // Restarts and idle hours make no copies: the older backups stay for longer.
     Entries newest;
     std::string reason;

@@ -26,10 +26,14 @@ class SavedStateRunTest : public ProgramFixture {};
 TEST_F(SavedStateRunTest, ExportThenImportMovesTheWholeStateWithOneLineEach) {
     const ProgramRun play = Start("--headless --no-intro --frames 90 --data-dir " + Quoted("a"));
     ASSERT_EQ(play.status, 0) << play.err;
+    // A first start has nothing to copy; the next start copies what was played: a store of
+    // its own, beside the store.
+    EXPECT_FALSE(fs::exists(dir / "a" / "zorbel.db.backup-1"));
+    const ProgramRun again = Start("--headless --no-intro --frames 1 --data-dir " + Quoted("a"));
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(fs::exists(dir / "a" / "zorbel.db.backup-1"));
     const SqliteStore::Entries played = ValuesIn(dir / "a" / "zorbel.db");
     ASSERT_FALSE(played.empty());
-    // The copy made at the start: a store of its own, beside the store.
-    EXPECT_TRUE(fs::exists(dir / "a" / "zorbel.db.backup-1"));
 
     const ProgramRun out = Start("--data-dir " + Quoted("a") + " --export " + Quoted("state.json"));
     EXPECT_EQ(out.status, 0) << out.err;

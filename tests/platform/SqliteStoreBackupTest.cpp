@@ -87,6 +87,10 @@ TEST_F(SqliteStoreBackupTest, OpeningMakesACopyButNotOfAnUnchangedStore) {
     { SqliteStore store(file, {3, std::chrono::hours(4)}); }
     EXPECT_EQ(RoundIn(Backup(1)), 2);
     EXPECT_EQ(RoundIn(Backup(2)), 1);
+    // A new player's empty store is not copied.
+    const fs::path fresh = folder / "fresh.db";
+    { SqliteStore store(fresh, {3, std::chrono::hours(4)}); }
+    EXPECT_FALSE(fs::exists(fresh.string() + ".backup-1"));
     // Without backups asked for, none are made.
     fs::path other = folder / "other.db";
     { SqliteStore(other).SetInt("round", 1); }
@@ -177,7 +181,7 @@ TEST_P(SqliteStoreRestoreTest, TheNewestSoundBackupTakesThePlaceOfTheStore) {
         EXPECT_EQ(store.GetInt("round", 0), c.restoredRound);
         store.SetInt("after", 1);
     }
-    ASSERT_EQ(errors.size(), 1u) << errors.back();
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no line") : errors.back());
     EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("restored the backup '" + Backup(c.newestDamaged ? 2 : 1).string()),
               std::string::npos)
@@ -192,7 +196,7 @@ TEST_P(SqliteStoreRestoreTest, TheNewestSoundBackupTakesThePlaceOfTheStore) {
     SqliteStore reopened(file);
     EXPECT_EQ(reopened.GetInt("round", 0), c.restoredRound);
     EXPECT_EQ(reopened.GetInt("after", 0), 1);
-    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no line") : errors.back());
 }
 
 const RestoreCase kRestoreCases[] = {

@@ -140,12 +140,12 @@ TEST_P(ProgressionLoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestSoundOneW
     }
     const Loaded loaded = BootAndFind();
     EXPECT_EQ(c.loaded(loaded), c.expected);
-    ASSERT_EQ(errors.size(), 1u) << errors.back();
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no line") : errors.back());
     EXPECT_NE(errors[0].find(Named(c.key)), std::string::npos) << errors[0];
     // Play goes on over the sound value, and a restart finds it saved.
     Seconds(3);
     Restart();
-    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no line") : errors.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ProgressionLoadedValuesTest, ::testing::ValuesIn(kCases),

@@ -1,13 +1,42 @@
 #include "platform/sdl/FontProvider.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <future>
+#include <mutex>
 
 #include "platform/Log.h"
 
 namespace zorbel {
 
-FontProvider::FontProvider() : FontProvider(FindCjkFont()) {
+namespace {
+
+std::mutex g_lookupMutex;
+std::future<FontFile> g_lookup;
+
+// The default face: the answer of a lookup started earlier, or one made now.
+FontFile DefaultFace() {
+    {
+        std::lock_guard<std::mutex> lock(g_lookupMutex);
+        if (g_lookup.valid()) return g_lookup.get();
+    }
+    return FontProvider::FindCjkFont();
+}
+
+}  // namespace
+
+void FontProvider::StartLookup() {
+    std::lock_guard<std::mutex> lock(g_lookupMutex);
+    if (!g_lookup.valid()) g_lookup = std::async(std::launch::async, [] { return FindCjkFont(); });
+}
+
+FontProvider::FontProvider() : FontProvider(DefaultFace()) {
     followsScript_ = true;
     scriptFaces_[script_] = file_;
 }
@@ -28,6 +57,9 @@ FontProvider::FontProvider(FontFile file) : file_(std::move(file)) {
 
 FontProvider::~FontProvider() {
     CloseFonts();
+    for (auto& [path, mapping] : mapped_) {
+        if (mapping.data) munmap(mapping.data, mapping.size);
+    }
     if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -47,7 +79,7 @@ void FontProvider::SetScript(TextScript script) {
     if (it == scriptFaces_.end()) it = scriptFaces_.emplace(script, FindCjkFont(script)).first;
     const FontFile next = it->second;
     if (next.path.empty() || (next.path == file_.path && next.index == file_.index)) return;
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFontIndex(next.path.c_str(), 32, next.index) : nullptr;
+    TTF_Font* font = TTF_WasInit() ? Open(next, 32) : nullptr;
     if (!font) {
         LogError("font '" + next.path + "' for " + TextScriptName(script) +
                  " cannot be opened; the face stays");
@@ -67,13 +99,33 @@ void FontProvider::SetScript(TextScript script) {
             TextScriptName(script));
 }
 
+TTF_Font* FontProvider::Open(const FontFile& file, int pixelSize) {
+    auto it = mapped_.find(file.path);
+    if (it == mapped_.end()) {
+        Mapping mapping;
+        const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+            void* data =
+                mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) mapping = {data, static_cast<size_t>(st.st_size)};
+        }
+        if (fd >= 0) close(fd);
+        // Left empty when mapping fails: the file is then read as a file.
+        it = mapped_.emplace(file.path, mapping).first;
+    }
+    if (!it->second.data) return TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data, static_cast<int>(it->second.size));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, file.index) : nullptr;
+}
+
 TTF_Font* FontProvider::Font(int pixelSize, int face) {
     if (!ok_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     if (face < 0 || face > static_cast<int>(fallbacks_.size())) face = 0;
     if (auto it = fonts_.find({face, pixelSize}); it != fonts_.end()) return it->second;
     const FontFile& file = face == 0 ? file_ : fallbacks_[static_cast<size_t>(face - 1)];
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+    TTF_Font* font = Open(file, pixelSize);
     if (!font && face != 0) {
         // From now on that face is the main one again (a handle of its own).
         LogError("fallback font '" + file.path + "' cannot be opened: " + TTF_GetError());
@@ -95,8 +147,16 @@ TTF_Font* FontProvider::Font(int pixelSize, int face) {
 FontProvider::Lookup FontProvider::Find(char32_t cp) {
     if (auto it = faceOf_.find(cp); it != faceOf_.end()) return it->second;
     Lookup lookup;
-    // Glyphs do not depend on the size: ask the face at any size it is open at.
-    TTF_Font* main = Font(32, 0);
+    // Glyphs do not depend on the size: ask the face at any size it is open at (opening
+    // one more size of a large face costs about a millisecond).
+    TTF_Font* main = nullptr;
+    for (const auto& [key, font] : fonts_) {
+        if (key.first == 0 && font) {
+            main = font;
+            break;
+        }
+    }
+    if (!main) main = Font(32, 0);
     if (!main) return lookup;  // no font at all: nothing to remember
     if (cp < 0x20 || TTF_GlyphIsProvided32(main, cp)) {
         lookup.found = true;

@@ -31,6 +31,10 @@ public:
     FontProvider(const FontProvider&) = delete;
     FontProvider& operator=(const FontProvider&) = delete;
 
+    // Starts looking for the default face on a thread of its own (fontconfig takes a few
+    // milliseconds to start); the next FontProvider() takes the answer.
+    static void StartLookup();
+
     // Noto Sans CJK when installed, else whatever fontconfig offers for Chinese sans-serif:
     // its traditional face for traditional Chinese, else its simplified one.
     static FontFile FindCjkFont(TextScript script = TextScript::Default);
@@ -76,6 +80,14 @@ private:
     // Faces after the main one, in the order characters asked for them.
     std::vector<FontFile> fallbacks_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, size)
+    // Font files mapped into memory: the font engine reads a face in thousands of small
+    // pieces, each a seek and a read through a file.
+    struct Mapping {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    std::map<std::string, Mapping> mapped_;
+    TTF_Font* Open(const FontFile& file, int pixelSize);
     std::unordered_map<char32_t, Lookup> faceOf_;
 };
 

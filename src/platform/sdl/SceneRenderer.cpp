@@ -130,7 +130,46 @@ bool IsContinuationByte(char c) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures)
-    : renderer_(renderer), text_(text), textures_(textures) {}
+    : renderer_(renderer), text_(text), textures_(textures) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool SceneRenderer::CopyInBands(const DrawCommand& c, const SDL_FRect& rect) {
+    // Blending costs several times a plain copy on the software renderer: the solid middle
+    // of a mostly opaque picture (a rounded panel) is copied, only its edges are blended.
+    constexpr int kMinSolidPixels = 1024;
+    const SDL_Rect& solid = c.solid;
+    if (!c.texture || c.opaque || c.tint.a != 255 || solid.w * solid.h < kMinSolidPixels) {
+        return false;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+    if (rect.w != static_cast<float>(tw) || rect.h != static_cast<float>(th)) return false;
+    // Worth it only when the solid part is most of the picture.
+    if (2 * solid.w * solid.h < tw * th) return false;
+    SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    auto part = [&](SDL_Rect source, SDL_BlendMode mode) {
+        if (source.w <= 0 || source.h <= 0) return;
+        SDL_SetTextureBlendMode(c.texture, mode);
+        const SDL_FRect target{rect.x + static_cast<float>(source.x),
+                               rect.y + static_cast<float>(source.y), static_cast<float>(source.w),
+                               static_cast<float>(source.h)};
+        SDL_RenderCopyF(renderer_, c.texture, &source, &target);
+    };
+    const int bottom = solid.y + solid.h;
+    const int right = solid.x + solid.w;
+    part({0, 0, tw, solid.y}, SDL_BLENDMODE_BLEND);
+    part({0, solid.y, solid.x, solid.h}, SDL_BLENDMODE_BLEND);
+    part(solid, SDL_BLENDMODE_NONE);
+    part({right, solid.y, tw - right, solid.h}, SDL_BLENDMODE_BLEND);
+    part({0, bottom, tw, th - bottom}, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
 
 SceneRenderer::~SceneRenderer() {
     for (VideoSlot& slot : videos_) SDL_DestroyTexture(slot.texture);
@@ -209,7 +248,7 @@ TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit,
     // A text that fits on its lines is drawn unwrapped: its picture is then only as wide as
     // its ink, which costs far less to blend than one as wide as the box.
     TextBlock block = BlockFor(text, pixelsPerUnit, 0);
-    if (widthPixels >= 1 && text_.Get(block).width > widthPixels) {
+    if (widthPixels >= 1 && text_.LayoutOf(block).width > widthPixels) {
         block.wrapWidth = static_cast<int>(std::lround(widthPixels));
     }
     return block;
@@ -267,6 +306,8 @@ bool SceneRenderer::Prepare(const engine::World& world) {
             CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()),
                         *canvas, Clip{});
         }
+        DropHidden();
+        UseTintedCopies();
     };
     // New pictures of the frame are rasterised together, then the frame is collected again.
     textures_.BeginBatch();
@@ -275,6 +316,41 @@ bool SceneRenderer::Prepare(const engine::World& world) {
     FindChangedArea();
     return !executedOnce_ || commands_ != executed_ ||
            text_.Fonts().FaceChanges() != executedFaces_;
+}
+
+void SceneRenderer::UseTintedCopies() {
+    // Software tinting takes a slow path: a tint that holds is drawn from a copy with the
+    // tint multiplied in. Asked for only for what is seen, and even while the plain picture
+    // is still to be rasterised, so that both are made in the same batch.
+    for (DrawCommand& c : commands_) {
+        if (!c.tintFile) continue;
+        SDL_Texture* tinted =
+            textures_.Tinted(c.tintFile->string(), c.rasterW, c.rasterH, c.grey, c.tint);
+        c.tintFile = nullptr;
+        if (!tinted || textures_.IsPlaceholder(c.texture)) continue;
+        c.texture = tinted;
+        c.tint = {255, 255, 255, 255};
+        c.opaque = textures_.IsOpaque(tinted);
+        c.solid = textures_.SolidPart(tinted);
+    }
+}
+
+void SceneRenderer::DropHidden() {
+    if (!shortcuts_) return;
+    // What lies under an opaque picture covering the whole screen (a farm's background over
+    // the side meadow) would be drawn only to be overwritten.
+    for (size_t i = commands_.size(); i-- > 1;) {
+        const DrawCommand& c = commands_[i];
+        if (c.kind != DrawCommand::Copy || !c.texture || !c.opaque || c.tint.a != 255) continue;
+        const SDL_Rect r = Bounds(c.quad);
+        const SDL_Rect screen{0, 0, output_.x, output_.y};
+        SDL_Rect covered{0, 0, 0, 0};
+        if (SDL_IntersectRect(&r, &screen, &covered) != SDL_TRUE) continue;
+        if (c.clip.on && SDL_IntersectRect(&covered, &c.clip.rect, &covered) != SDL_TRUE) continue;
+        if (!SDL_RectEquals(&covered, &screen)) continue;
+        commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
 }
 
 SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
@@ -380,6 +456,11 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
     area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+    // Band seams could open when the whole output is scaled (a view picture).
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const bool bandedCopies = software_ && shortcuts_ && scaleX == 1 && scaleY == 1;
     for (const DrawCommand& c : commands_) {
         if (area_) {
             const SDL_Rect footprint = Footprint(c);
@@ -391,6 +472,7 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
                              c.quad.bottomLeft.y - c.quad.topLeft.y};
         switch (c.kind) {
             case DrawCommand::Copy:
+                if (bandedCopies && CopyInBands(c, rect)) break;
                 // Opaque pictures at full alpha overwrite what is below: no blending needed.
                 if (c.texture) {
                     SDL_SetTextureBlendMode(c.texture, c.opaque && c.tint.a == 255
@@ -546,7 +628,16 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
     if (image.sprite) {
         if (rasterW <= 0 || rasterH <= 0) return;
         c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
+        const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (software_ && shortcuts_ && upright && !filled && !white) {
+            // May be drawn from a tinted copy (UseTintedCopies).
+            c.tintFile = &image.sprite->file;
+            c.rasterW = rasterW;
+            c.rasterH = rasterH;
+            c.grey = grey;
+        }
         c.opaque = textures_.IsOpaque(c.texture);
+        c.solid = textures_.SolidPart(c.texture);
     }
     if (!filled) {
         c.kind = upright ? DrawCommand::Copy : DrawCommand::Geometry;

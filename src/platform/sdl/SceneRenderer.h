@@ -7,6 +7,7 @@
 // descendants. Layout units become pixels through each root canvas.
 #include <SDL.h>
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
     // object's own scale. 1 outside any canvas.
     static float PixelsPerUnit(const engine::GameObject& object);
 
+    // Drawing shortcuts of the software renderer (pictures hidden by an opaque full-screen
+    // one left out, solid parts copied without blending, held tints multiplied into a copy)
+    // are on; off, every picture is drawn plainly (tests compare the two).
+    void UseShortcuts(bool on) { shortcuts_ = on; }
+
     struct Stats {
         int images = 0;
         int texts = 0;
@@ -93,8 +99,14 @@ private:
         float amount = 1;
         bool flag = false;  // fills: from left / bottom, or clockwise
         int origin = 0;
-        uint64_t version = 0;  // video frames: which frame the texture holds
-        bool opaque = false;   // the picture has no transparent pixel
+        uint64_t version = 0;        // video frames: which frame the texture holds
+        bool opaque = false;         // the picture has no transparent pixel
+        SDL_Rect solid{0, 0, 0, 0};  // a part of the texture that has none
+        // While collecting: the picture a tinted copy may be made of, and its raster.
+        const std::filesystem::path* tintFile = nullptr;
+        int rasterW = 0;
+        int rasterH = 0;
+        bool grey = false;
         bool operator==(const DrawCommand& o) const;
     };
     // `placement`: the object's, worked out from its parent's on the way down.
@@ -111,6 +123,8 @@ private:
     bool Visible(const Quad& quad, const Clip& clip);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    bool shortcuts_ = true;
     TextRenderer& text_;
     TextureCache& textures_;
     SDL_Point output_{0, 0};
@@ -125,6 +139,13 @@ private:
     // Where the command draws on screen, inside its clip.
     SDL_Rect Footprint(const DrawCommand& c) const;
     void FindChangedArea();
+    // Draws a 1:1 copy as its plain solid part and the blended rest around it; false when
+    // the command is not one for that.
+    bool CopyInBands(const DrawCommand& c, const SDL_FRect& rect);
+    // Draws the tinted pictures that are seen from tinted copies where these are ready.
+    void UseTintedCopies();
+    // Leaves out the commands an opaque full-screen picture drawn later hides.
+    void DropHidden();
     Stats stats_;
     struct VideoSlot {
         engine::Ref<engine::VideoPlayer> player;

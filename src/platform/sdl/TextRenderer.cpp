@@ -315,23 +315,33 @@ SDL_Texture* TextRenderer::Render(const TextBlock& block, const TextLayout& layo
     return texture;
 }
 
-TextRenderer::Entry& TextRenderer::Find(const TextBlock& block) {
+TextRenderer::Entry& TextRenderer::Find(const TextBlock& block, bool render) {
     FollowScript();
     auto it = cache_.find(block);
     if (it == cache_.end()) {
         Entry entry;
         entry.layout = Layout(block);
-        entry.image.texture = Render(block, entry.layout);
         entry.image.width = entry.layout.width;
         entry.image.height = entry.layout.height;
         it = cache_.emplace(block, std::move(entry)).first;
     }
-    it->second.lastUsed = frame_;
-    return it->second;
+    Entry& entry = it->second;
+    // Rendered when first drawn: a text measured only (to see whether it fits) costs no
+    // picture.
+    if (render && !entry.rendered) {
+        entry.image.texture = Render(block, entry.layout);
+        entry.rendered = true;
+    }
+    entry.lastUsed = frame_;
+    return entry;
 }
 
 const TextImage& TextRenderer::Get(const TextBlock& block) {
-    return Find(block).image;
+    return Find(block, true).image;
+}
+
+const TextLayout& TextRenderer::LayoutOf(const TextBlock& block) {
+    return Find(block, false).layout;
 }
 
 void TextRenderer::Draw(const TextBlock& block, const SDL_FRect& box, TextVerticalAlign vertical,
@@ -352,7 +362,7 @@ void TextRenderer::Draw(const TextBlock& block, const SDL_FRect& box, TextVertic
 }
 
 int TextRenderer::CharIndexAt(const TextBlock& block, SDL_FPoint point) {
-    const Entry& entry = Find(block);
+    const Entry& entry = Find(block, false);
     const TextLayout& layout = entry.layout;
     for (const TextLayout::Piece& p : layout.pieces) {
         const TextLayout::Line& l = layout.lines[p.line];

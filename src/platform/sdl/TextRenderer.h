@@ -90,6 +90,8 @@ public:
 
     // Lays the text out without rendering.
     TextLayout Layout(const TextBlock& block);
+    // The text's layout from the cache (laid out now if new), without rendering it.
+    const TextLayout& LayoutOf(const TextBlock& block);
     // The byte offset, in all runs' text joined, of the character under `point` (pixels from
     // the text's top-left corner), or -1 when no character is there.
     int CharIndexAt(const TextBlock& block, SDL_FPoint point);
@@ -108,10 +110,11 @@ private:
     struct Entry {
         TextImage image;
         TextLayout layout;
+        bool rendered = false;
         int64_t lastUsed = 0;
     };
 
-    Entry& Find(const TextBlock& block);
+    Entry& Find(const TextBlock& block, bool render);
     // Gives the font the current script; a new face flushes the cache.
     void FollowScript();
     void FreeCache();

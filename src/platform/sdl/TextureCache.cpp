@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/sdl/SvgStrips.h"
 
 namespace zorbel {
 namespace {
@@ -54,6 +59,105 @@ void MakeGrey(SDL_Surface* rgba) {
     SDL_UnlockSurface(rgba);
 }
 
+void MakeTinted(SDL_Surface* rgba, SDL_Color tint) {
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            // As the renderer's own colour and alpha modulation rounds.
+            p[0] = static_cast<Uint8>(p[0] * tint.r / 255);
+            p[1] = static_cast<Uint8>(p[1] * tint.g / 255);
+            p[2] = static_cast<Uint8>(p[2] * tint.b / 255);
+            p[3] = static_cast<Uint8>(p[3] * tint.a / 255);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+}
+
+// The pictures of one batch. Their rasterising starts on worker threads as soon as they are
+// asked for, while the main thread goes on collecting the frame (laying out its texts).
+struct TextureCache::Batch {
+    struct Item {
+        Key key;
+        Source source;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+        // A large SVG goes in strips, one job each.
+        std::vector<SvgStrip> strips;
+        std::vector<std::string> stripTexts;
+        std::vector<SDL_Surface*> stripRasters;
+        std::vector<std::string> stripErrors;
+    };
+    struct Job {
+        Item* item = nullptr;
+        size_t strip = 0;
+        bool whole = true;
+    };
+
+    size_t workers = 1;
+    std::vector<std::unique_ptr<Item>> items;  // touched by the main thread only
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    bool closed = false;
+    std::vector<std::thread> threads;
+
+    static void Run(const Job& job) {
+        Item& item = *job.item;
+        const auto& [path, w, h, grey, tint] = item.key;
+        if (job.whole) {
+            item.surface = Decode(path, item.source, w, h, grey, tint, item.error);
+        } else {
+            item.stripRasters[job.strip] =
+                RasteriseSvgText(item.stripTexts[job.strip], RasterWidth(item.source, w, h),
+                                 item.stripErrors[job.strip]);
+        }
+    }
+    void Work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return closed || !queue.empty(); });
+                if (queue.empty()) return;
+                job = queue.front();
+                queue.pop_front();
+            }
+            Run(job);
+        }
+    }
+    void Add(std::vector<Job> jobs) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queue.insert(queue.end(), jobs.begin(), jobs.end());
+        }
+        // Threads start with the first picture of the frame.
+        while (threads.size() < workers) threads.emplace_back([this] { Work(); });
+        wake.notify_all();
+    }
+    // The main thread takes its share of what is left, then waits for the rest.
+    void Finish() {
+        for (;;) {
+            Job job;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (queue.empty()) break;
+                job = queue.front();
+                queue.pop_front();
+            }
+            Run(job);
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads) t.join();
+        threads.clear();
+    }
+    ~Batch() { Finish(); }
+};
+
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // The window's own layout with alpha: blending into it then takes SDL's fast paths.
     if (SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr) {
@@ -61,6 +165,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
         if (windowFormat == SDL_PIXELFORMAT_BGR888 || windowFormat == SDL_PIXELFORMAT_ABGR8888) {
             format_ = SDL_PIXELFORMAT_ABGR8888;
         }
+        // Pictures without transparency in exactly the window's layout are copied as plain
+        // memory.
+        solidFormat_ =
+            windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_BGR888
+                ? windowFormat
+                : format_;
     }
     placeholder_ = MakePlaceholder(renderer_);
 }
@@ -75,16 +185,17 @@ void TextureCache::Clear() {
     textures_.clear();
     sources_.clear();
     asked_.clear();
-    opaque_.clear();
+    solid_.clear();
 }
 
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        const bool ownSize = std::get<1>(it->first) == 0 && std::get<2>(it->first) == 0;
+        const bool ownSize = std::get<1>(it->first) == 0 && std::get<2>(it->first) == 0 &&
+                             std::get<4>(it->first) == kUntinted;
         if (!ownSize && frame_ - it->second.lastUsed > kUnusedFrames) {
-            opaque_.erase(it->second.texture);
+            solid_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -114,21 +225,24 @@ TextureCache::Source& TextureCache::Probe(const std::string& path) {
     return sources_.emplace(path, source).first->second;
 }
 
+int TextureCache::RasterWidth(const Source& source, int width, int height) {
+    // One scale for both sides, large enough for both; a stretched picture is then brought
+    // to its exact size once, after rasterising, rather than every frame.
+    if (width > 0 && height > 0 && source.size.x > 0 && source.size.y > 0) {
+        const double scale = std::max(static_cast<double>(width) / source.size.x,
+                                      static_cast<double>(height) / source.size.y);
+        return std::max(1, static_cast<int>(std::ceil(scale * source.size.x - 1e-6)));
+    }
+    return width;
+}
+
 SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source, int width,
-                                  int height, bool grey, std::string& error) {
+                                  int height, bool grey, Uint32 tint, std::string& error) {
     SDL_Surface* loaded = nullptr;
     if (source.svg) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (rw) {
-            // One scale for both sides, large enough for both; a stretched picture is then
-            // brought to its exact size once here rather than every frame.
-            int rasterWidth = width;
-            if (width > 0 && height > 0 && source.size.x > 0 && source.size.y > 0) {
-                const double scale = std::max(static_cast<double>(width) / source.size.x,
-                                              static_cast<double>(height) / source.size.y);
-                rasterWidth =
-                    std::max(1, static_cast<int>(std::ceil(scale * source.size.x - 1e-6)));
-            }
+            const int rasterWidth = RasterWidth(source, width, height);
             loaded = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterWidth > 0 ? 0 : height);
             SDL_RWclose(rw);
         }
@@ -141,18 +255,39 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    return Finish(rgba, source, width, height, grey, tint);
+}
+
+SDL_Surface* TextureCache::Finish(SDL_Surface* rgba, const Source& source, int width, int height,
+                                  bool grey, Uint32 tint) {
+    const int rasterWidth = RasterWidth(source, width, height);
+    const double rasterScale = source.svg && rasterWidth > 0 && source.size.x > 0
+                                   ? static_cast<double>(rasterWidth) / source.size.x
+                                   : 0;
     if (rgba && source.svg && width > 0 && height > 0 && (rgba->w != width || rgba->h != height)) {
         if (SDL_Surface* exact =
                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
             // Only the rows and columns the picture covers whole: the last, partly covered
             // one of a fractional size would become a see-through fringe when stretched.
+            // The scale is the one asked for: the rasteriser may round its surface up by a
+            // pixel and leave that last column or row empty.
             SDL_Rect covered{0, 0, rgba->w, rgba->h};
             if (source.size.x > 0 && source.size.y > 0) {
-                const double scale = static_cast<double>(rgba->w) / source.size.x;
+                const double scale =
+                    rasterScale > 0 ? rasterScale : static_cast<double>(rgba->w) / source.size.x;
+                covered.w = std::clamp(static_cast<int>(std::floor(scale * source.size.x + 1e-3)),
+                                       1, rgba->w);
                 covered.h = std::clamp(static_cast<int>(std::floor(scale * source.size.y + 1e-3)),
                                        1, rgba->h);
             }
-            if (SDL_SoftStretchLinear(rgba, &covered, exact, nullptr) == 0) {
+            int done = -1;
+            if (covered.w == width && covered.h == height) {
+                SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+                done = SDL_BlitSurface(rgba, &covered, exact, nullptr);
+            } else {
+                done = SDL_SoftStretchLinear(rgba, &covered, exact, nullptr);
+            }
+            if (done == 0) {
                 SDL_FreeSurface(rgba);
                 rgba = exact;
             } else {
@@ -161,38 +296,85 @@ SDL_Surface* TextureCache::Decode(const std::string& path, const Source& source,
         }
     }
     if (rgba && grey) MakeGrey(rgba);
+    if (rgba && tint != kUntinted) {
+        MakeTinted(rgba, {static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
+                          static_cast<Uint8>(tint >> 8), static_cast<Uint8>(tint)});
+    }
     return rgba;
 }
 
-SDL_Texture* TextureCache::MakeTexture(const std::string& path, SDL_Surface* rgba) {
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
+TextureCache::Prepared TextureCache::Prepare(SDL_Surface* rgba, Uint32 format, Uint32 solidFormat) {
+    Prepared prepared;
+    if (!rgba) return prepared;
+    auto solidRun = [rgba](int y, int x0, int x1) {
         const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (p[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
+        for (int x = x0; x < x1; ++x) {
+            if (p[x * 4 + 3] != 255) return false;
+        }
+        return true;
+    };
+    SDL_Rect solid{0, 0, 0, 0};
+    if (rgba->w > 0 && rgba->h > 0) {
+        const int middle = rgba->h / 2;
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + middle * rgba->pitch;
+        for (int x = 0; x < rgba->w;) {
+            if (row[x * 4 + 3] != 255) {
+                ++x;
+                continue;
             }
+            int end = x;
+            while (end < rgba->w && row[end * 4 + 3] == 255) ++end;
+            if (end - x > solid.w) solid = {x, middle, end - x, 1};
+            x = end;
+        }
+        if (solid.w > 0) {
+            int top = middle;
+            while (top > 0 && solidRun(top - 1, solid.x, solid.x + solid.w)) --top;
+            int bottom = middle + 1;
+            while (bottom < rgba->h && solidRun(bottom, solid.x, solid.x + solid.w)) ++bottom;
+            solid.y = top;
+            solid.h = bottom - top;
         }
     }
-    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, format_, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, native ? native : rgba);
-    if (native) SDL_FreeSurface(native);
+    prepared.solid = solid;
+    prepared.opaque = solid.w == rgba->w && solid.h == rgba->h;
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, prepared.opaque ? solidFormat : format, 0);
+    if (native) {
+        SDL_FreeSurface(rgba);
+        prepared.surface = native;
+    } else {
+        prepared.surface = rgba;
+    }
+    return prepared;
+}
+
+SDL_Texture* TextureCache::MakeTexture(const std::string& path, const Prepared& prepared) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, prepared.surface);
     if (!t) {
         LogError("picture '" + path + "' cannot become a texture: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (opaque) opaque_.insert(t);
+    if (prepared.solid.w > 0) solid_[t] = {prepared.solid, prepared.opaque};
     return t;
+}
+
+SDL_Rect TextureCache::SolidPart(SDL_Texture* texture) const {
+    auto it = solid_.find(texture);
+    return it == solid_.end() ? SDL_Rect{0, 0, 0, 0} : it->second.part;
+}
+
+bool TextureCache::IsOpaque(SDL_Texture* texture) const {
+    auto it = solid_.find(texture);
+    return it != solid_.end() && it->second.whole;
 }
 
 SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool grey) {
     SDL_Texture* best = nullptr;
     long bestDistance = 0;
-    for (auto it = textures_.lower_bound(Key{path, 0, 0, false});
+    for (auto it = textures_.lower_bound(Key{path, 0, 0, false, 0});
          it != textures_.end() && std::get<0>(it->first) == path; ++it) {
-        if (std::get<3>(it->first) != grey) continue;
+        if (std::get<3>(it->first) != grey || std::get<4>(it->first) != kUntinted) continue;
         int tw = 0;
         int th = 0;
         SDL_QueryTexture(it->second.texture, nullptr, nullptr, &tw, &th);
@@ -207,8 +389,26 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool g
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawHeight, bool grey) {
+    return Find(path, drawWidth, drawHeight, grey, kUntinted);
+}
+
+SDL_Texture* TextureCache::Tinted(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                                  SDL_Color tint) {
+    const Uint32 packed =
+        (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | Uint32{tint.a};
+    if (packed == kUntinted) return Get(path, drawWidth, drawHeight, grey);
+    return Find(path, drawWidth, drawHeight, grey, packed);
+}
+
+SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                                Uint32 tint) {
+    const bool untinted = tint == kUntinted;
+    // A tinted copy is only an alternative to drawing the plain one with a tint: while it is
+    // not there, the caller is told so (null) and tints as it draws.
+    SDL_Texture* const missing = untinted ? placeholder_ : nullptr;
     Source& source = Probe(path);
-    if (source.probed && !source.ok) return placeholder_;
+    if (source.probed && !source.ok) return missing;
+    if (!untinted && !source.probed) return nullptr;
     int w = 0;
     int h = 0;
     if (source.svg && source.size.x > 0 && source.size.y > 0 && (drawWidth > 0 || drawHeight > 0)) {
@@ -223,37 +423,41 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
                                                            source.size.y / source.size.x)));
         if (w == source.size.x && h == source.size.y) w = h = 0;
     }
-    const Key key{path, w, h, grey};
+    const Key key{path, w, h, grey, tint};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    // A size that changes from frame to frame (a tween) is drawn from the nearest raster
-    // until it holds still.
+    // A size (or tint) that changes from frame to frame (a tween) is drawn from the nearest
+    // raster until it holds still.
     Asked& asked = asked_[key];
     if (asked.lastFrame != frame_) {
         asked.frames = asked.lastFrame == frame_ - 1 ? asked.frames + 1 : 1;
         asked.lastFrame = frame_;
     }
-    // A cache that is not told about frames (a single picture drawn) rasterises at once.
+    // A tinted copy only pays once the tint has held (and is not worth delaying the first
+    // frame for). A cache that is not told about frames (a single picture drawn) rasterises
+    // the plain picture at once.
+    if (!untinted && asked.frames < kSettleFrames) return nullptr;
     if (frame_ > 0 && asked.frames < kSettleFrames) {
         if (SDL_Texture* near = Nearest(path, w, h, grey)) return near;
     }
 
-    if (batching_) {
-        // Rasterised with the others of the frame in EndBatch.
-        if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) {
-            pending_.push_back(key);
-        }
-        return placeholder_;
+    if (batch_) {
+        // Rasterised with the others of the frame, ready by EndBatch.
+        Enqueue(key);
+        return missing;
     }
     std::string error;
     ++decodes_;
-    SDL_Surface* s = Decode(path, source, w, h, grey, error);
-    return Keep(key, s, error);
+    SDL_Surface* s = Decode(path, source, w, h, grey, tint, error);
+    SDL_Texture* t = Keep(key, Prepare(s, format_, solidFormat_), error);
+    return t == placeholder_ ? missing : t;
 }
 
-SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::string& error) {
+SDL_Texture* TextureCache::Keep(const Key& key, const Prepared& prepared,
+                                const std::string& error) {
+    SDL_Surface* s = prepared.surface;
     const std::string& path = std::get<0>(key);
     Source& source = sources_[path];
     if (!source.probed) {
@@ -267,7 +471,7 @@ SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::strin
         source.ok = false;
         return placeholder_;
     }
-    SDL_Texture* t = MakeTexture(path, s);
+    SDL_Texture* t = MakeTexture(path, prepared);
     SDL_FreeSurface(s);
     if (!t) return placeholder_;
     textures_[key] = {t, frame_};
@@ -276,48 +480,109 @@ SDL_Texture* TextureCache::Keep(const Key& key, SDL_Surface* s, const std::strin
 }
 
 void TextureCache::BeginBatch() {
-    batching_ = true;
-    pending_.clear();
+    batch_ = std::make_unique<Batch>();
+    // Rasterising is the dearest part of showing a new screen: it runs on the other cores
+    // while this thread goes on with the frame, and this one helps at the end.
+    const unsigned cores = std::thread::hardware_concurrency();
+    batch_->workers = std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 7);
+#ifdef __EMSCRIPTEN__
+    // A browser's main thread must not wait for threads it starts: they need it to start.
+    batch_->workers = 0;
+#endif
+}
+
+void TextureCache::Enqueue(const Key& key) {
+    for (const auto& item : batch_->items) {
+        if (item->key == key) return;
+    }
+    const auto& [path, w, h, grey, tint] = key;
+    auto item = std::make_unique<Batch::Item>();
+    item->key = key;
+    item->source = sources_.at(path);
+    const Source& source = item->source;
+    std::vector<Batch::Job> jobs;
+    if (batch_->workers > 0 && source.svg && w > 0 && h > 0) {
+        const int rasterWidth = RasterWidth(source, w, h);
+        // Each strip parses and flattens the whole picture again: a few strips take most of
+        // the wait away without doubling the work.
+        constexpr int kMostStrips = 4;
+        std::vector<SvgStrip> strips =
+            PlanSvgStrips(rasterWidth, source.size.x, source.size.y,
+                          std::min(kMostStrips, static_cast<int>(batch_->workers) + 1));
+        std::string text;
+        if (strips.size() > 1) {
+            if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+                const Sint64 size = SDL_RWsize(rw);
+                if (size > 0 && size < (64 << 20)) {
+                    text.resize(static_cast<size_t>(size));
+                    if (SDL_RWread(rw, text.data(), 1, text.size()) != text.size()) text.clear();
+                }
+                SDL_RWclose(rw);
+            }
+        }
+        for (const SvgStrip& strip : strips) {
+            std::string cut = text.empty() ? std::string{}
+                                           : SvgStripText(text, rasterWidth, source.size.x, strip);
+            if (cut.empty()) break;
+            item->stripTexts.push_back(std::move(cut));
+        }
+        if (strips.size() > 1 && item->stripTexts.size() == strips.size()) {
+            item->strips = std::move(strips);
+            item->stripRasters.assign(item->strips.size(), nullptr);
+            item->stripErrors.resize(item->strips.size());
+            for (size_t k = 0; k < item->strips.size(); ++k) jobs.push_back({item.get(), k, false});
+        } else {
+            item->stripTexts.clear();
+        }
+    }
+    if (jobs.empty()) jobs.push_back({item.get(), 0, true});
+    batch_->items.push_back(std::move(item));
+    batch_->Add(std::move(jobs));
 }
 
 bool TextureCache::EndBatch() {
-    batching_ = false;
-    if (pending_.empty()) return false;
-    std::vector<Key> work;
-    work.swap(pending_);
-    struct Result {
-        SDL_Surface* surface = nullptr;
-        std::string error;
+    if (!batch_) return false;
+    std::unique_ptr<Batch> batch = std::move(batch_);
+    batch->Finish();
+    if (batch->items.empty()) return false;
+    // Then each picture is brought to its size and layout, also off the main thread.
+    const size_t count = batch->items.size();
+    std::vector<Prepared> prepared(count);
+    auto prepare = [&](size_t i) {
+        Batch::Item& item = *batch->items[i];
+        const auto& [path, w, h, grey, tint] = item.key;
+        if (!item.strips.empty()) {
+            for (const std::string& e : item.stripErrors) {
+                if (!e.empty() && item.error.empty()) {
+                    item.error = "picture '" + path + "' cannot be loaded: " + e;
+                }
+            }
+            SDL_Surface* whole = StackSvgStrips(std::move(item.stripRasters), item.strips,
+                                                RasterWidth(item.source, w, h));
+            item.surface = whole ? Finish(whole, item.source, w, h, grey, tint) : nullptr;
+            if (!item.surface && item.error.empty()) {
+                item.error = "picture '" + path + "' cannot be loaded: out of memory";
+            }
+        }
+        prepared[i] = Prepare(item.surface, format_, solidFormat_);
     };
-    std::vector<Result> results(work.size());
-    auto decode = [&](size_t i) {
-        const Key& k = work[i];
-        results[i].surface = Decode(std::get<0>(k), sources_.at(std::get<0>(k)), std::get<1>(k),
-                                    std::get<2>(k), std::get<3>(k), results[i].error);
-    };
-    // Rasterising is the dearest part of showing a new screen: spread over the cores.
-    size_t workers = std::min<size_t>(
-        work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
-#ifdef __EMSCRIPTEN__
-    // A browser's main thread must not wait for threads it starts: they need it to start.
-    workers = 1;
-#endif
-    if (workers <= 1) {
-        for (size_t i = 0; i < work.size(); ++i) decode(i);
+    const size_t threadCount = std::min(batch->workers + 1, count);
+    if (threadCount <= 1) {
+        for (size_t i = 0; i < count; ++i) prepare(i);
     } else {
         std::atomic<size_t> next{0};
         std::vector<std::thread> threads;
-        for (size_t t = 0; t < workers; ++t) {
+        for (size_t t = 0; t < threadCount; ++t) {
             threads.emplace_back([&] {
-                for (size_t i; (i = next.fetch_add(1)) < work.size();) decode(i);
+                for (size_t i; (i = next.fetch_add(1)) < count;) prepare(i);
             });
         }
         for (std::thread& t : threads) t.join();
     }
     // Textures belong to the renderer's thread.
-    for (size_t i = 0; i < work.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         ++decodes_;
-        Keep(work[i], results[i].surface, results[i].error);
+        Keep(batch->items[i]->key, prepared[i], batch->items[i]->error);
     }
     return true;
 }

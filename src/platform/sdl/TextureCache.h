@@ -9,10 +9,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace zorbel {
@@ -34,13 +34,23 @@ public:
     // in for bad files.
     SDL_Texture* Get(const std::string& path, int drawWidth = 0, int drawHeight = 0,
                      bool grey = false);
+    // A copy of the picture with `tint` (colour and alpha) multiplied in, to be drawn
+    // untinted: a tinted picture is then copied as fast as a plain one. Null while the tint
+    // has not held for kSettleFrames frames (a fading picture) or is still to be rasterised:
+    // draw the plain picture with the tint then.
+    SDL_Texture* Tinted(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                        SDL_Color tint);
     // The picture's own size (an SVG's declared size, read from its attributes); the
     // placeholder's for bad files.
     SDL_Point NativeSize(const std::string& path);
     // Whether the file loads (reads its size only, the first time).
     bool Loaded(const std::string& path);
+    // A rectangle of the texture in which every pixel is fully opaque (the solid middle of a
+    // rounded panel: the widest run of the middle row, as many rows up and down as it
+    // holds); empty when there is none.
+    SDL_Rect SolidPart(SDL_Texture* texture) const;
     // Whether every pixel of the texture is fully opaque.
-    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+    bool IsOpaque(SDL_Texture* texture) const;
 
     SDL_Texture* Placeholder() { return placeholder_; }
     bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder_; }
@@ -68,8 +78,9 @@ private:
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = 0;
     };
-    // path, width, height, grey
-    using Key = std::tuple<std::string, int, int, bool>;
+    // path, width, height, grey, tint (RGBA packed)
+    using Key = std::tuple<std::string, int, int, bool, Uint32>;
+    static constexpr Uint32 kUntinted = 0xFFFFFFFF;
     struct Asked {
         int64_t lastFrame = -1;
         int frames = 0;
@@ -78,27 +89,51 @@ private:
     Source& Probe(const std::string& path);
     // Safe on any thread: touches nothing of the cache.
     static SDL_Surface* Decode(const std::string& path, const Source& source, int width, int height,
-                               bool grey, std::string& error);
-    // Makes the texture of a decoded picture (or notes the failure) and keeps it.
-    SDL_Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& error);
-    SDL_Texture* MakeTexture(const std::string& path, SDL_Surface* surface);
+                               bool grey, Uint32 tint, std::string& error);
+    // The width to rasterise an SVG at for drawing it width x height.
+    static int RasterWidth(const Source& source, int width, int height);
+    // A raster (RGBA32, taken) brought to its drawn size, greyed and tinted as asked.
+    static SDL_Surface* Finish(SDL_Surface* rgba, const Source& source, int width, int height,
+                               bool grey, Uint32 tint);
+    SDL_Texture* Find(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                      Uint32 tint);
+    // A decoded picture made ready to become a texture (safe on any thread): in the layout
+    // it is to have, with its solid part found.
+    struct Prepared {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect solid{0, 0, 0, 0};
+        bool opaque = false;
+    };
+    static Prepared Prepare(SDL_Surface* rgba, Uint32 format, Uint32 solidFormat);
+    // Makes the texture of a prepared picture (or notes the failure) and keeps it; frees the
+    // surface.
+    SDL_Texture* Keep(const Key& key, const Prepared& prepared, const std::string& error);
+    SDL_Texture* MakeTexture(const std::string& path, const Prepared& prepared);
     // The raster of the same picture whose size is nearest to w x h, or null.
     SDL_Texture* Nearest(const std::string& path, int w, int h, bool grey);
 
     SDL_Renderer* renderer_;
     Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 solidFormat_ = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* placeholder_ = nullptr;
     std::unordered_map<std::string, Source> sources_;
     std::map<Key, Entry> textures_;
     std::map<Key, Asked> asked_;
-    std::unordered_set<SDL_Texture*> opaque_;
+    struct Solid {
+        SDL_Rect part{0, 0, 0, 0};
+        bool whole = false;
+    };
+    std::unordered_map<SDL_Texture*, Solid> solid_;
     int64_t frame_ = 0;
     int decodes_ = 0;
-    bool batching_ = false;
-    std::vector<Key> pending_;
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
+    void Enqueue(const Key& key);
 };
 
 // Converts the surface's colours to grey in place (alpha kept); the surface must be RGBA32.
 void MakeGrey(SDL_Surface* rgba);
+// Multiplies the surface's colours and alpha by the tint in place; RGBA32.
+void MakeTinted(SDL_Surface* rgba, SDL_Color tint);
 
 }  // namespace zorbel

@@ -155,8 +155,4 @@ bool FfmpegVideoDecoder::NextFrame(VideoFrame& frame, std::string& error) {
     return true;
 }
 
-std::unique_ptr<VideoDecoder> MakeDefaultVideoDecoder() {
-    return std::make_unique<FfmpegVideoDecoder>();
-}
-
 }  // namespace zorbel

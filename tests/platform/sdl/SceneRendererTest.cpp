@@ -2,6 +2,7 @@
 // at places computed from the layout.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -351,6 +352,72 @@ TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawThe
     ColourBox(canvasObject, "New", {160, 160, 10, 10}, 0xFFFFFF);
     EXPECT_FALSE(DrawChanges()) << "one more picture";
     EXPECT_EQ(DifferingPixels(), 0);
+}
+
+using ShortcutTest = testing::SceneFixture;
+
+// The software renderer's shortcuts (leaving out what an opaque full-screen picture hides,
+// copying a picture's solid middle without blending, drawing a held tint from a tinted copy)
+// must not change what the player sees.
+TEST_F(ShortcutTest, DrawingWithShortcutsLooksLikeDrawingEveryPicturePlainly) {
+    const auto panelFile = dir / "panel.svg";
+    // A rounded panel with soft edges: see-through corners, a solid middle.
+    std::ofstream(panelFile) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" )"
+                             << R"(height="50"><rect x="0.5" y="0.5" width="99" height="49" )"
+                             << R"(rx="12" fill="#f0c060"/></svg>)";
+    const Picture panel{"panel", panelFile, {100, 50}};
+    ColourBox(canvasObject, "Hidden", {0, 0, 200, 200}, 0xFF0000);
+    Image* back = ColourBox(canvasObject, "Back", {0, 0, 200, 200}, 0xFFFFFF);
+    back->sprite = SolidPicture("meadow", "#336699");
+    Image* plain = ColourBox(canvasObject, "Plain", {10, 10, 120, 60}, 0xFFFFFF);
+    plain->sprite = panel;
+    Image* tinted = ColourBox(canvasObject, "Tinted", {20, 90, 150, 44}, 0x62D052);
+    tinted->sprite = panel;
+    Image* shadow = ColourBox(canvasObject, "Shadow", {60, 140, 90, 45}, 0x3B2616);
+    shadow->sprite = panel;
+    shadow->color.a = 0.35f;
+    Image* overlap = ColourBox(canvasObject, "Overlap", {100, 30, 90, 80}, 0xFFFFFF);
+    overlap->sprite = panel;
+
+    auto draw = [&](bool shortcuts) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+        {
+            testing::SceneDrawing drawing(r);
+            drawing.scene.UseShortcuts(shortcuts);
+            // Frames as the game loop draws them, so that sizes and tints settle.
+            for (int frame = 0; frame < 4; ++frame) {
+                SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+                SDL_RenderClear(r);
+                drawing.scene.Draw(*world);
+                SDL_RenderFlush(r);
+                drawing.text.EndFrame();
+                drawing.textures.EndFrame();
+            }
+        }
+        SDL_DestroyRenderer(r);
+        return surface;
+    };
+    SDL_Surface* fast = draw(true);
+    SDL_Surface* slow = draw(false);
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* a = static_cast<const Uint8*>(fast->pixels) + y * fast->pitch;
+        const auto* b = static_cast<const Uint8*>(slow->pixels) + y * slow->pitch;
+        for (int x = 0; x < kWidth * 4; ++x) {
+            if (x % 4 == 3) continue;
+            worst = std::max(worst, std::abs(a[x] - b[x]));
+        }
+    }
+    // Blending rounds a little differently from a tint multiplied in beforehand.
+    EXPECT_LE(worst, 2);
+    const auto* middle = static_cast<const Uint8*>(fast->pixels) + 40 * fast->pitch + 70 * 4;
+    EXPECT_EQ(middle[0], 0xF0) << "the panel's solid middle";
+    const auto* corner = static_cast<const Uint8*>(fast->pixels) + 5 * fast->pitch + 5 * 4;
+    EXPECT_EQ(corner[2], 0x99) << "the meadow, not what it hides";
+    SDL_FreeSurface(fast);
+    SDL_FreeSurface(slow);
 }
 
 // The same text in a new face: a freed picture's address may come back for the new one, so

@@ -120,6 +120,19 @@ TEST_F(TextRendererTest, TheCacheRendersEachTextOnceUntilItChanges) {
     }
 }
 
+TEST_F(TextRendererTest, ATextOnlyMeasuredIsNotRenderedUntilDrawn) {
+    // A long text is measured unwrapped to see whether it fits, then drawn wrapped.
+    const TextBlock unwrapped = TextBlock::Plain("欢迎来到农场，请阅读用户协议与隐私政策", 20);
+    const TextLayout& layout = text->LayoutOf(unwrapped);
+    EXPECT_GT(layout.width, 100);
+    EXPECT_EQ(text->RenderCount(), 0) << "measuring makes no picture";
+    EXPECT_EQ(text->Get(unwrapped).width, layout.width) << "the picture has the measured size";
+    EXPECT_EQ(text->RenderCount(), 1);
+    text->LayoutOf(unwrapped);
+    text->Get(unwrapped);
+    EXPECT_EQ(text->RenderCount(), 1) << "rendered once";
+}
+
 TEST_F(TextRendererTest, EntriesNotDrawnForAWhileAreFreed) {
     const TextBlock kept = TextBlock::Plain("kept", 20);
     const TextBlock dropped = TextBlock::Plain("dropped", 20);

@@ -96,6 +96,59 @@ TEST_F(TextureCacheTest, SvgsAreRasterisedAtExactlyTheDrawnSize) {
     EXPECT_EQ(Pixel(150, 39).r, 0);
 }
 
+TEST_F(TextureCacheTest, ARasterRoundedUpByTheRasteriserKeepsItsLastColumnAndRow) {
+    // 750 x 1334 drawn at 450 x 800: the rasteriser's surface comes out a pixel larger and
+    // empty at its edge, which must not become a see-through fringe.
+    const std::string full = (dir / "full.svg").string();
+    std::ofstream(full)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="750" )"
+        << R"(height="1334"><rect width="750" height="1334" fill="#00ff00"/></svg>)";
+    TextureCache cache(renderer);
+    SDL_Texture* t = cache.Get(full, 450, 800);
+    EXPECT_EQ(TextureSize(t).x, 450);
+    EXPECT_EQ(TextureSize(t).y, 800);
+    EXPECT_TRUE(cache.IsOpaque(t)) << "drawn without blending";
+    const SDL_Rect solid = cache.SolidPart(t);
+    EXPECT_EQ(solid.w, 450);
+    EXPECT_EQ(solid.h, 800);
+}
+
+TEST_F(TextureCacheTest, ARoundedPictureHasASolidMiddleAndHeldTintsGetTintedCopies) {
+    const std::string round = (dir / "round.svg").string();
+    std::ofstream(round) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">)"
+                         << R"(<rect x="0.5" y="0.5" width="79" height="39" rx="10" )"
+                         << R"(fill="#ffffff"/></svg>)";
+    TextureCache cache(renderer);
+    SDL_Texture* plain = cache.Get(round, 80, 40);
+    EXPECT_FALSE(cache.IsOpaque(plain)) << "its corners are see-through";
+    const SDL_Rect solid = cache.SolidPart(plain);
+    EXPECT_GT(solid.w * solid.h, 80 * 40 / 2);
+    EXPECT_GT(solid.x, 0);
+    EXPECT_LT(solid.x + solid.w, 80);
+    EXPECT_LE(solid.y + solid.h, 40);
+
+    // A tint that changes every frame (a fade) is drawn as a tint; one that holds gets a
+    // copy of its own.
+    cache.EndFrame();
+    for (Uint8 a = 100; a < 110; ++a) {
+        EXPECT_EQ(cache.Tinted(round, 80, 40, false, {255, 0, 0, a}), nullptr) << int{a};
+        cache.EndFrame();
+    }
+    const SDL_Color red{255, 0, 0, 128};
+    cache.Tinted(round, 80, 40, false, red);
+    cache.EndFrame();
+    SDL_Texture* tinted = cache.Tinted(round, 80, 40, false, red);
+    ASSERT_NE(tinted, nullptr);
+    EXPECT_NE(tinted, plain);
+    EXPECT_EQ(cache.Get(round, 80, 40), plain) << "the plain picture stays as it was";
+    EXPECT_EQ(cache.Tinted(round, 80, 40, false, {255, 255, 255, 255}), plain);
+    Clear({0, 0, 0, 255});
+    Drawing::Image(renderer, tinted, SDL_FRect{0, 0, 80, 40}, {255, 255, 255, 255});
+    Snap();
+    EXPECT_NEAR(Pixel(40, 20).r, 128, 2) << "half-transparent red over black";
+    EXPECT_EQ(Pixel(40, 20).g, 0);
+}
+
 TEST_F(TextureCacheTest, AChangingSizeUsesTheNearestRasterUntilItHolds) {
     TextureCache cache(renderer);
     SDL_Texture* settled = cache.Get(svg, 100, 50);
