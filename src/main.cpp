@@ -27,7 +27,7 @@
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/FetchHttpClient.h"
 #else
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/LazyHttpClient.h"
 #endif
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
         // Every row written reaches the browser's storage with the next frame.
         store.SetRowWrittenHook(web::MarkStorageChanged);
 #else
-        CurlHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
+        LazyHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
                             postToLoop);
 #endif
         SetHttpClient(&http);
