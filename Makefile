@@ -31,13 +31,13 @@ fuzz: deps
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # The game in a web browser. `make web` builds the wasm libraries once into build/web-deps,
-# the sound generators natively (build/release), then the page into build/web/site.
+# the sounds and the intro clip natively (build/release), then the page into build/web/site.
 # `make web-run` serves it on 127.0.0.1 (WEB_PORT); `make web-test` runs the portable tests
 # under node and the page in chromium (screenshots in build/web/e2e).
 WEB_PORT ?= 8420
 web: deps
 	@bash scripts/web/build-libs.sh build/web-deps
-	@cmake --preset release >/dev/null && cmake --build --preset release --target zorbel_sounds
+	@cmake --preset release >/dev/null && cmake --build --preset release --target zorbel_sounds zorbel_intro_web
 	@NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null && cmake --build --preset web
 
 web-run: web

@@ -74,7 +74,7 @@ function(zorbel_web_targets)
     VERBATIM)
   add_custom_target(zorbel_web_font DEPENDS "${font}" "${font_tc}")
 
-  # The generated sounds as Ogg Vorbis; the intro clip stays out (no video in the browser).
+  # The generated sounds as Ogg Vorbis.
   set(generated "${CMAKE_BINARY_DIR}/generated")
   file(GLOB native_sounds CONFIGURE_DEPENDS "${ZORBEL_WEB_NATIVE_ASSETS}/Sound/*.wav")
   if(NOT native_sounds)
@@ -90,6 +90,13 @@ function(zorbel_web_targets)
     COMMENT "Encoding the sounds as Ogg Vorbis"
     VERBATIM)
   add_custom_target(zorbel_web_sounds DEPENDS "${generated}/Sound/.encoded")
+
+  # The intro as WebM (VP8), which the page's <video> plays (web/video/).
+  set(intro "${ZORBEL_WEB_NATIVE_ASSETS}/WebVideo/intro.webm")
+  if(NOT EXISTS "${intro}")
+    message(FATAL_ERROR "${intro} is missing: build it natively first "
+                        "(cmake --build --preset release --target zorbel_intro_web)")
+  endif()
 
   add_executable(zorbel src/main.cpp)
   target_link_libraries(zorbel PRIVATE zorbel_scenes)
@@ -107,10 +114,11 @@ function(zorbel_web_targets)
     "--preload-file=${generated}@${ZORBEL_WEB_GENERATED_AT}"
     "--preload-file=${CMAKE_SOURCE_DIR}/config@${ZORBEL_WEB_CONFIG_AT}"
     "--preload-file=${font}@/font/zorbel-font.otf"
-    "--preload-file=${font_tc}@/font/zorbel-font-tc.otf")
+    "--preload-file=${font_tc}@/font/zorbel-font-tc.otf"
+    "--preload-file=${intro}@${ZORBEL_WEB_GENERATED_AT}/Video/intro.webm")
   set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" "${font}" "${font_tc}"
-    "${generated}/Sound/.encoded")
+    "${generated}/Sound/.encoded" "${intro}")
   add_custom_command(TARGET zorbel POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html"
             "${out}/index.html")

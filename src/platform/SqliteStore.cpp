@@ -425,6 +425,13 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
     if (text != "wal")
         LogInfo("saved state file " + Quote(file_) + " uses journal mode " + text + ", not WAL");
     if ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail({});
+#ifdef __EMSCRIPTEN__
+    // The browser's storage takes changed files whole at every sync (web/BrowserStorage): the
+    // log is folded into the file every 64 pages and cut back to 64 KB, so that what each
+    // write sends stays small however long the game runs (by default it grows to 4 MB).
+    if ((rc = Run(db_, "PRAGMA wal_autocheckpoint=64")) != SQLITE_OK) return fail({});
+    if ((rc = Run(db_, "PRAGMA journal_size_limit=65536")) != SQLITE_OK) return fail({});
+#endif
 
     if (blank) {
         const std::string create = std::string("BEGIN; ") + kCreateSchema +

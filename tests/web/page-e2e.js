@@ -112,7 +112,7 @@ async function waitSaved(page, key, want, ms = 5000) {
   return got;
 }
 
-async function open(browser, url) {
+async function open(browser, url, introShot) {
   const page = await browser.newPage();
   await page.setViewport({ width: 450, height: 800 });
   const errors = [];
@@ -128,7 +128,16 @@ async function open(browser, url) {
   await page.goto(url);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.zorbelFirstFrameMs, { timeout: 30000 });
   const firstFrameMs = await page.evaluate(() => Module.zorbelFirstFrameMs);
-  return { page, errors, bytes, firstFrameMs };
+  // Every start plays the intro in the page's own video over the canvas; a player waits for
+  // its end, after which the game goes on below.
+  const intro = await page.waitForFunction(() => {
+    const v = document.querySelector('video.zorbel-video');
+    return v && v.currentTime > 0.5 && !v.paused ? v.getBoundingClientRect().toJSON() : null;
+  }, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  if (introShot) await page.screenshot({ path: introShot });
+  const introGone = await page.waitForFunction(() => !document.querySelector('video.zorbel-video'),
+                                               { timeout: 10000 }).then(() => true, () => false);
+  return { page, errors, bytes, firstFrameMs, intro, introGone };
 }
 
 // The share of the main thread spent in tasks over `ms` of idling (from the browser's trace).
@@ -156,9 +165,14 @@ async function mainThreadBusy(page, ms) {
   let browser = await launch();
   try {
     // First start: the privacy terms come first.
-    let run = await open(browser, url);
+    let run = await open(browser, url, path.join(out, '0-intro.png'));
     const { page } = run;
     console.log(`load to first frame: ${run.firstFrameMs.toFixed(0)} ms`);
+    const box = await (await page.$('#canvas')).boundingBox();
+    check(run.intro && Math.round(run.intro.width) === Math.round(box.width) &&
+          Math.round(run.intro.height) === Math.round(box.height),
+          `the intro plays in the page's video over the canvas (${JSON.stringify(run.intro)})`);
+    check(run.introGone, 'the intro ends by itself and its video goes');
     check(await page.evaluate(() => crossOriginIsolated), 'the page is cross-origin isolated (threads work)');
     await sleep(1500);
     await page.screenshot({ path: path.join(out, '1-first-start.png') });
@@ -197,10 +211,35 @@ async function mainThreadBusy(page, ms) {
                 `(the sync itself ${stored.lastSyncMs.toFixed(1)} ms)`);
     await page.screenshot({ path: path.join(out, '4-collected.png') });
 
+    // Idling: once the collected coins have landed, nothing is touched for five seconds.
+    await sleep(3000);
+    const framesBefore = await page.evaluate(() => Module.zorbelFrames);
     const busy = await mainThreadBusy(page, 5000);
+    const rate = (await page.evaluate(() => Module.zorbelFrames) - framesBefore) / 5;
     console.log(`main thread busy while idling: ${(100 * busy).toFixed(1)} %`);
+    check(rate >= 25 && rate <= 35, `the game runs 30 frames a second (${rate.toFixed(1)})`);
     console.log(`bytes sent for the page (gzip): ${run.bytes.total}`);
     check(run.errors.length === 0, `no script errors (${run.errors.join('; ')})`);
+
+    // The browser window changes: the canvas keeps the game's shape, as large as it fits,
+    // and its pixels, the game's window and the picture the game draws follow.
+    for (const [vw, vh, w, h] of [[700, 900, 506, 900], [1000, 600, 337, 600], [450, 800, 450, 800]]) {
+      await page.setViewport({ width: vw, height: vh });
+      const sizes = () => page.evaluate(() => {
+        const c = Module.canvas;
+        const r = c.getBoundingClientRect();
+        return `${c.width}x${c.height} shown ${Math.round(r.width)}x${Math.round(r.height)} drawn ` +
+               `${Module.zorbelCanvas.image.width}x${Module.zorbelCanvas.image.height}`;
+      });
+      const want = `${w}x${h} shown ${w}x${h} drawn ${w}x${h}`;
+      let got = '';
+      for (const until = Date.now() + 3000; Date.now() < until && got !== want; await sleep(100)) got = await sizes();
+      check(got === want, `a ${vw}x${vh} browser window: canvas ${got} (want ${want})`);
+      await sleep(300);
+      await page.screenshot({ path: path.join(out, `4-window-${vw}x${vh}.png`) });
+    }
+    const log = await page.evaluate(() => Module.FS.readFile('/data/zorbel.log', { encoding: 'utf8' }));
+    check(/window resized to 337x600/.test(log), 'the game is told of the new window size');
 
     // A reload: the progress is read back from the browser's storage.
     await page.close();
@@ -216,6 +255,7 @@ async function mainThreadBusy(page, ms) {
     await browser.close();
     browser = await launch();
     run = await open(browser, url);
+    check(run.intro && run.introGone, 'after a browser restart the intro plays again, then goes');
     check((await saved(run.page, 'f0u0')) === '1', 'after a browser restart the first line is still bought');
     check(run.errors.length === 0, `no script errors after the restart (${run.errors.join('; ')})`);
     if (service && fs.existsSync(service)) {

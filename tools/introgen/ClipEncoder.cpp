@@ -68,14 +68,17 @@ bool ClipEncoder::Open(const std::filesystem::path& file, int width, int height,
     state_ = std::make_unique<State>();
     State& s = *state_;
     const std::string name = file.string();
-    int rc = avformat_alloc_output_context2(&s.format, nullptr, "mp4", name.c_str());
+    // A browser plays WebM with VP8, not MPEG-4 part 2.
+    const bool webm = file.extension() == ".webm";
+    int rc =
+        avformat_alloc_output_context2(&s.format, nullptr, webm ? "webm" : "mp4", name.c_str());
     if (rc < 0 || !s.format) {
-        error = "no MP4 muxer: " + AvError(rc);
+        error = std::string("no ") + (webm ? "WebM" : "MP4") + " muxer: " + AvError(rc);
         return false;
     }
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* encoder = avcodec_find_encoder(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4);
     if (!encoder) {
-        error = "no MPEG-4 encoder in this FFmpeg";
+        error = std::string("no ") + (webm ? "VP8" : "MPEG-4") + " encoder in this FFmpeg";
         return false;
     }
     s.stream = avformat_new_stream(s.format, nullptr);
@@ -91,9 +94,17 @@ bool ClipEncoder::Open(const std::filesystem::path& file, int width, int height,
     s.codec->framerate = AVRational{framesPerSecond, 1};
     s.codec->gop_size = framesPerSecond;
     s.codec->max_b_frames = 0;
-    // A fixed quantiser: small and clean enough for flat cartoon art.
-    s.codec->flags |= AV_CODEC_FLAG_QSCALE;
-    s.codec->global_quality = FF_QP2LAMBDA * 4;
+    if (webm) {
+        // Constant quality within a bit-rate cap: flat cartoon art stays clean, the page's
+        // download small.
+        s.codec->bit_rate = 600000;
+        av_opt_set_int(s.codec->priv_data, "crf", 10, 0);
+        av_opt_set(s.codec->priv_data, "deadline", "good", 0);
+    } else {
+        // A fixed quantiser: small and clean enough for flat cartoon art.
+        s.codec->flags |= AV_CODEC_FLAG_QSCALE;
+        s.codec->global_quality = FF_QP2LAMBDA * 4;
+    }
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER) {
         s.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }

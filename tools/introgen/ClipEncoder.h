@@ -1,6 +1,7 @@
 #pragma once
 // Encodes RGBA pictures into an MP4 file (MPEG-4 part 2, yuv420p) with FFmpeg's own encoder,
-// which every build of the libraries has.
+// which every build of the libraries has; into a WebM file (VP8, for browsers) when the file
+// name ends in ".webm".
 #include <SDL.h>
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // introgen ART_DIR OUT_FILE: renders the intro clip from logo.svg and splash.svg in ART_DIR
-// and writes it as an MP4 file. Run by the build.
+// and writes it as an MP4 file (a WebM one when OUT_FILE ends in ".webm"). Run by the build.
 #include <SDL.h>
 
 #include <cstdio>
@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[2];
     std::error_code ec;
     std::filesystem::create_directories(out.parent_path(), ec);
-    const std::filesystem::path partial = out.string() + ".part";
+    // Written beside under another name, the kind of file (its extension) kept.
+    std::filesystem::path partial = out;
+    partial.replace_filename(out.stem().string() + ".part" + out.extension().string());
 
     std::string error;
     int status = 0;

@@ -270,6 +270,8 @@ void LocalAdNetwork::Run() {
 
 void LocalAdNetwork::WaitIdle() {
     std::unique_lock lock(core_->mutex);
+    // Nothing due: the worker need not be woken (in the browser a wait on the main thread spins).
+    if (core_->Idle()) return;
     core_->wake.notify_all();
     core_->idle.wait(lock, [this] { return core_->Idle(); });
 }

@@ -196,6 +196,8 @@ bool DesktopFcmSdk::Inject(int32_t code, std::string msg) {
 
 void DesktopFcmSdk::WaitIdle() {
     std::unique_lock lock(mutex_);
+    // Nothing due: the worker need not be woken (in the browser a wait on the main thread spins).
+    if (Idle()) return;
     wake_.notify_all();
     idle_.wait(lock, [this] { return Idle(); });
 }

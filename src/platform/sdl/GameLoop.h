@@ -58,6 +58,9 @@ protected:
     bool NeedsDrawing() override;
     void Draw() override;
     void FrameDrawn() override;
+    const SDL_Rect* RedrawnArea() const override {
+        return partial_ && renderer_ ? renderer_->ChangedArea() : nullptr;
+    }
     void Finish() override;
 
 private:

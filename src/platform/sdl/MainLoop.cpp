@@ -7,6 +7,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/FrameScheduler.h"
+#include "platform/web/PageWindow.h"
 #endif
 
 #include "platform/Log.h"
@@ -67,29 +70,29 @@ bool MainLoop::Start() {
 int MainLoop::Run() {
     if (!video_.IsOpen()) return 1;
 #ifdef __EMSCRIPTEN__
-    // The browser calls the frames at its own rate; Run does not return (the page's runtime
-    // keeps this loop, the program's state stays as it is).
+    // The browser calls the frames in step with its display (web/FrameScheduler); Run does not
+    // return (the page's runtime keeps this loop, the program's state stays as it is).
     static double last = 0;
     last = emscripten_get_now();
-    emscripten_set_main_loop_arg(
+    web::RunFrames(
+        kFramesPerSecond,
         [](void* self) {
             auto* loop = static_cast<MainLoop*>(self);
             const double now = emscripten_get_now();
             const double seconds = std::min((now - last) / 1000.0, 0.25);
             last = now;
+            web::FollowPageSize(loop->video_.Window());
             loop->Frame(seconds);
             if (loop->drawn_) {
-                loop->video_.Present();
+                loop->video_.Present(loop->RedrawnArea());
                 // The page's load-to-first-frame figure (read by its end-to-end test).
                 if (loop->drawnFrames_ == 1) EM_ASM(Module.zorbelFirstFrameMs = performance.now());
             }
             loop->text_->EndFrame();
-            if (loop->quit_) emscripten_cancel_main_loop();
+            loop->textures_->EndFrame();
+            return !loop->quit_;
         },
-        this, 0, false);
-    // Every second display refresh: the game's own 30 frames a second, in step with the
-    // screen, at half the work of every refresh.
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, 60 / kFramesPerSecond);
+        this);
     emscripten_exit_with_live_runtime();
 #endif
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps

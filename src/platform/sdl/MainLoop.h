@@ -81,6 +81,8 @@ protected:
     // After the whole frame is drawn, toasts included, before it is shown: what is on the
     // renderer's target now is what the player sees.
     virtual void FrameDrawn() {}
+    // After a drawn frame: the part of the screen it drew again, or null when it drew all.
+    virtual const SDL_Rect* RedrawnArea() const { return nullptr; }
     // Once, when the loop ends for any reason, before Run returns.
     virtual void Finish() {}
 

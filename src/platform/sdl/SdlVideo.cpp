@@ -11,6 +11,9 @@
 #include <thread>
 
 #include "platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/CanvasPresenter.h"
+#endif
 
 namespace zorbel {
 
@@ -77,7 +80,12 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
     }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+    // The page gives the window's size in the screen's own pixels already (web/PageWindow).
+    if (headless) flags |= SDL_WINDOW_HIDDEN;
+#else
     flags |= headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
@@ -85,10 +93,15 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
         Close();
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // In the browser the software renderer is kept: it redraws only what changed, and only
+    // that goes to the page (a WebGL canvas is drawn whole and, where the page is composited
+    // without a GPU, read back whole every frame).
     if (!headless) {
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
+#endif
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         LogError(std::string("renderer cannot be created: ") + SDL_GetError());
@@ -125,8 +138,14 @@ void SdlVideo::Clear(SDL_Color color) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlVideo::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+void SdlVideo::Present([[maybe_unused]] const SDL_Rect* area) {
+    if (!renderer_) return;
+#ifdef __EMSCRIPTEN__
+    SDL_RenderFlush(renderer_);
+    web::PresentToCanvas(window_, area);
+#else
+    SDL_RenderPresent(renderer_);
+#endif
 }
 
 bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {

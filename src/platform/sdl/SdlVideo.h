@@ -51,7 +51,9 @@ public:
     }
 
     void Clear(SDL_Color color);
-    void Present();
+    // Shows the frame. `area`: the part that was drawn again (the rest is as shown before);
+    // the browser sends only that part to the page, a window shows the whole frame.
+    void Present(const SDL_Rect* area = nullptr);
     // Writes the current render target as PNG; call after drawing and before Present.
     bool SaveScreenshot(const std::filesystem::path& file);
 

@@ -10,14 +10,37 @@ if (typeof window !== 'undefined' && typeof document !== 'undefined') {
     if (value !== '') args.push(value);
   }
   if (!query.has('data-dir')) args.push('--data-dir', '/data');
-  if (!query.has('window')) {
-    // The game's portrait shape at the screen's sharpness, as tall as the window allows.
+  // The canvas: the game's portrait shape (or the window the address names) as large as the
+  // browser window allows, in the screen's own pixels (at most two a CSS pixel). The game's
+  // window follows it every frame (web/PageWindow), as a resized desktop window.
+  const named = /^(\d+)x(\d+)$/.exec(query.get('window') || '');
+  const shape = named ? { width: Number(named[1]), height: Number(named[2]) } : { width: 9, height: 16 };
+  const fit = () => {
+    const scale = Math.min(window.innerWidth / shape.width, window.innerHeight / shape.height);
+    const css = { width: Math.max(1, Math.floor(shape.width * scale)), height: Math.max(1, Math.floor(shape.height * scale)) };
     const ratio = Math.min(window.devicePixelRatio || 1, 2);
-    const height = Math.max(320, Math.round(window.innerHeight * ratio));
-    args.push('--window', Math.round(height * 9 / 16) + 'x' + height);
+    return { css, width: Math.max(180, Math.round(css.width * ratio)), height: Math.max(320, Math.round(css.height * ratio)) };
+  };
+  if (!named) {
+    const first = fit();
+    args.push('--window', first.width + 'x' + first.height);
   }
   Module.arguments = args;
   Module.canvas = document.getElementById('canvas');
+  // Asked once a frame, after the game's window exists (the canvas has no size of the page's
+  // before: the window takes the size it is given). Null: the address fixed the size.
+  let fitted = null;  // worked out again after the browser window changes
+  window.addEventListener('resize', () => { fitted = null; });
+  Module.zorbelPageSize = () => {
+    const now = fitted || (fitted = fit());
+    const style = Module.canvas.style;
+    if (style.width !== now.css.width + 'px' || style.height !== now.css.height + 'px') {
+      style.width = now.css.width + 'px';
+      style.height = now.css.height + 'px';
+    }
+    if (!document.body.classList.contains('running')) document.body.classList.add('running');
+    return named ? null : now;
+  };
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
   Module.setStatus = (text) => {
@@ -37,9 +60,6 @@ if (typeof window !== 'undefined' && typeof document !== 'undefined') {
       removeRunDependency('zorbel-storage');
     });
   });
-  Module.onRuntimeInitialized = () => {
-    document.body.classList.add('running');
-  };
   // A tab hidden or closed: whatever is still in memory goes to the storage now.
   const flush = () => { if (Module.calledRun) FS.syncfs(false, () => {}); };
   document.addEventListener('visibilitychange', () => { if (document.hidden) flush(); });
