@@ -2,6 +2,7 @@
 // and the later ones go out through it, and a missing module fails each request clearly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -58,6 +59,8 @@ TEST_F(LazyHttpClientTest, TheModuleLoadsWithTheFirstRequestAndCarriesEveryReque
         EXPECT_TRUE(r.transportOk) << r.error;
         EXPECT_EQ(r.body, "ok");
     }
+    // Each request runs on a thread of its own: they may arrive in either order.
+    std::sort(received.begin(), received.end());
     EXPECT_EQ(received, (std::vector<std::string>{"n=1", "n=2"}));
     EXPECT_EQ(client.Failure(), "");
     EXPECT_TRUE(errors.empty());
