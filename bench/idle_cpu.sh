@@ -13,6 +13,8 @@ exe=${1:-build/release/zorbel}
 scene=${2:-gallery}
 where=${3:-headless}
 data=$(mktemp -d)
+steady_file=$(mktemp)
+trap 'rm -rf "$data" "$steady_file"' EXIT
 
 args=(--realtime --frames 600 --data-dir "$data")
 case "$scene" in
@@ -41,8 +43,6 @@ fi
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 TIMEFORMAT='%U %S %R'
 ticks=$(getconf CLK_TCK)
-steady_file=$(mktemp)
-trap 'rm -rf "$data" "$steady_file"' EXIT
 times=$( {
   time {
     env "${env[@]}" "$exe" "${args[@]}" >/dev/null 2>&1 &
