@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPU use of the program while it idles at 30 frames a second: 600 frames (20 s) paced in
-# real time. Prints user, system and wall seconds and the share of one core.
+# real time. Prints user, system and wall seconds and the share of one core over the whole
+# run, and the share while idling alone (after the start).
 #   bench/idle_cpu.sh [EXE] [gallery|consent|game] [headless|window]
 # gallery: the widget gallery (target under 5 %). consent: a first start waiting on the
 # privacy dialog, a still screen (target under 5 % in a real window). game: the farm with all
@@ -12,7 +13,8 @@ exe=${1:-build/release/zorbel}
 scene=${2:-gallery}
 where=${3:-headless}
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+steady_file=$(mktemp)
+trap 'rm -rf "$data" "$steady_file"' EXIT
 
 args=(--realtime --frames 600 --data-dir "$data")
 case "$scene" in
@@ -36,8 +38,27 @@ if [ "$where" = headless ]; then
   args+=(--headless)
 fi
 
+# The whole run (start-up and shutdown included), and the idling alone: the CPU time the
+# process used between 3 s and 17 s of its run, read from /proc.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 TIMEFORMAT='%U %S %R'
-times=$( { time env "${env[@]}" "$exe" "${args[@]}" >/dev/null 2>&1; } 2>&1 )
+ticks=$(getconf CLK_TCK)
+times=$( {
+  time {
+    env "${env[@]}" "$exe" "${args[@]}" >/dev/null 2>&1 &
+    pid=$!
+    sleep 3
+    first=$(cpu_ticks "$pid")
+    sleep 14
+    last=$(cpu_ticks "$pid")
+    echo "$first $last" >"$steady_file"
+    wait "$pid"
+  }
+} 2>&1 )
 read -r user sys wall <<<"$times"
-awk -v u="$user" -v s="$sys" -v w="$wall" -v what="$scene, $where" \
-  'BEGIN { printf "%s: user %.2f s, system %.2f s, wall %.2f s: %.1f %% of one core\n", what, u, s, w, 100 * (u + s) / w }'
+read -r first last <"$steady_file"
+awk -v u="$user" -v s="$sys" -v w="$wall" -v a="$first" -v b="$last" -v hz="$ticks" \
+  -v what="$scene, $where" 'BEGIN {
+    printf "%s: user %.2f s, system %.2f s, wall %.2f s: %.1f %% of one core", what, u, s, w,
+      100 * (u + s) / w
+    printf "; idling (3 s to 17 s): %.1f %% of one core\n", 100 * (b - a) / hz / 14 }'

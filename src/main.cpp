@@ -27,10 +27,8 @@
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/FetchHttpClient.h"
 #else
-#include "platform/http/CurlHttpClient.h"
-#include "platform/video/VideoModule.h"
+#include "platform/http/LazyHttpClient.h"
 #endif
-#include "platform/sdl/FontProvider.h"
 #include "platform/sdl/GameLoop.h"
 #include "scenes/AppShell.h"
 #include "scenes/BootScene.h"
@@ -93,14 +91,6 @@ int main(int argc, char** argv) {
         return *cl.exitCode;
     }
     const CommandLineOptions& o = cl.options;
-#ifndef __EMSCRIPTEN__
-    // The intro's decoder and the font are looked for while the rest starts (not for an
-    // export or import, which show nothing).
-    if (o.exportFile.empty() && o.importFile.empty()) {
-        if (!o.noIntro && !o.gallery) PreloadVideoModule();
-        FontProvider::StartLookup();
-    }
-#endif
 
     const auto logFile = o.dataDir / "zorbel.log";
     if (!OpenLogFile(logFile))
@@ -213,7 +203,7 @@ int main(int argc, char** argv) {
         // Every row written reaches the browser's storage with the next frame.
         store.SetRowWrittenHook(web::MarkStorageChanged);
 #else
-        CurlHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
+        LazyHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
                             postToLoop);
 #endif
         SetHttpClient(&http);

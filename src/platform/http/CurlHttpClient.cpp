@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "platform/Log.h"
-
 namespace zorbel {
 namespace {
 

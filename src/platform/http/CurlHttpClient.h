@@ -12,17 +12,11 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/HttpClient.h"
+#include "platform/http/HttpModule.h"
 
 namespace zorbel {
 
-struct HttpSettings {
-    double connectTimeoutSeconds = 3;
-    double totalTimeoutSeconds = 5;
-    size_t maxBodyBytes = 1 << 20;  // a longer answer is cut off as an error
-};
-
-class CurlHttpClient final : public HttpClient {
+class CurlHttpClient final : public WaitableHttpClient {
 public:
     using Post = std::function<void(std::function<void()>)>;
 
@@ -36,7 +30,7 @@ public:
     // Blocks until no request is running (each ends by its timeouts at the latest) and its
     // result has been posted. Headless runs call it before each frame, so that an answer
     // reaches the game in the frame after its request, whatever the machine's speed.
-    void WaitIdle();
+    void WaitIdle() override;
     size_t InFlight() const;
     const HttpSettings& settings() const { return settings_; }
 

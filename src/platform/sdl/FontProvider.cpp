@@ -8,35 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <future>
-#include <mutex>
 
 #include "platform/Log.h"
 
 namespace zorbel {
 
-namespace {
-
-std::mutex g_lookupMutex;
-std::future<FontFile> g_lookup;
-
-// The default face: the answer of a lookup started earlier, or one made now.
-FontFile DefaultFace() {
-    {
-        std::lock_guard<std::mutex> lock(g_lookupMutex);
-        if (g_lookup.valid()) return g_lookup.get();
-    }
-    return FontProvider::FindCjkFont();
-}
-
-}  // namespace
-
-void FontProvider::StartLookup() {
-    std::lock_guard<std::mutex> lock(g_lookupMutex);
-    if (!g_lookup.valid()) g_lookup = std::async(std::launch::async, [] { return FindCjkFont(); });
-}
-
-FontProvider::FontProvider() : FontProvider(DefaultFace()) {
+FontProvider::FontProvider() : FontProvider(FindCjkFont()) {
     followsScript_ = true;
     scriptFaces_[script_] = file_;
 }

@@ -31,10 +31,6 @@ public:
     FontProvider(const FontProvider&) = delete;
     FontProvider& operator=(const FontProvider&) = delete;
 
-    // Starts looking for the default face on a thread of its own (fontconfig takes a few
-    // milliseconds to start); the next FontProvider() takes the answer.
-    static void StartLookup();
-
     // Noto Sans CJK when installed, else whatever fontconfig offers for Chinese sans-serif:
     // its traditional face for traditional Chinese, else its simplified one.
     static FontFile FindCjkFont(TextScript script = TextScript::Default);

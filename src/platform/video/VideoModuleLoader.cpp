@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,8 +24,6 @@ struct Module {
     std::once_flag once;
     Entry entry = nullptr;
     std::string error;
-    std::future<void> preload;
-    std::mutex preloadMutex;
 };
 
 Module& TheModule() {
@@ -83,14 +80,6 @@ private:
 };
 
 }  // namespace
-
-void PreloadVideoModule() {
-    Module& module = TheModule();
-    std::lock_guard<std::mutex> lock(module.preloadMutex);
-    if (module.preload.valid()) return;
-    module.preload = std::async(std::launch::async,
-                                [&module] { std::call_once(module.once, Load, std::ref(module)); });
-}
 
 std::unique_ptr<VideoDecoder> MakeDefaultVideoDecoder() {
     Module& module = TheModule();
