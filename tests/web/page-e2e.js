@@ -122,6 +122,8 @@ async function open(browser, url, introShot) {
   });
   const bytes = { total: 0 };
   page.on('response', async (r) => {
+    // Only what comes over the network (the intro's blob: address is the page's own copy).
+    if (!/^https?:/.test(r.url())) return;
     const length = Number(r.headers()['content-length'] || 0);
     bytes.total += length;
   });
