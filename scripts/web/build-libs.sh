@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build with emscripten from Debian's source packages
 # into DEST/prefix (static, wasm). Each library is built once; a stamp marks it done.
+# All are optimised for size (-Os): the page's download is most of its start, and the game's
+# idle frame costs the same either way.
 # Usage: build-libs.sh DEST_DIR
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -57,7 +59,7 @@ step() {
 cmake_lib() {
   local dir="$1" name="$2"
   shift 2
-  emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fexceptions" "$@"
   cmake --build "$work/build-$name" -j "$jobs"
@@ -68,7 +70,7 @@ build_zlib() {
   local dir
   dir="$(unpacked zlib)"
   cd "$dir"
-  CFLAGS="-O2 -pthread" emconfigure ./configure --static --prefix="$prefix"
+  CFLAGS="-Os -pthread" emconfigure ./configure --static --prefix="$prefix"
   emmake make -j "$jobs" libz.a
   emmake make install
 }
@@ -91,7 +93,7 @@ autotools_lib() {
   local dir="$1"
   shift
   cd "$dir"
-  CFLAGS="-O2 -pthread" emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" --disable-shared --enable-static "$@"
+  CFLAGS="-Os -pthread" emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" --disable-shared --enable-static "$@"
   emmake make -j "$jobs"
   emmake make install
 }
@@ -110,7 +112,7 @@ build_sqlite() {
     "$dir/configure" --disable-tcl >/dev/null
     make sqlite3.c
   fi
-  emcc -O2 -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -c sqlite3.c -o sqlite3.o
+  emcc -Os -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -c sqlite3.c -o sqlite3.o
   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
   cp sqlite3.h "$prefix/include/"
 }
@@ -119,7 +121,7 @@ build_crypto() {
   local dir
   dir="$(unpacked openssl)"
   cd "$dir"
-  CC=emcc AR=emar RANLIB=emranlib CFLAGS="-pthread" ./Configure linux-generic32 no-asm no-shared \
+  CC=emcc AR=emar RANLIB=emranlib CFLAGS="-Os -pthread" ./Configure linux-generic32 no-asm no-shared \
     no-tests no-ui-console no-afalgeng no-dso no-engine no-sock --prefix="$prefix" --libdir=lib
   make -j "$jobs" build_generated
   make -j "$jobs" libcrypto.a
