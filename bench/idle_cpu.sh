@@ -30,7 +30,7 @@ case "$scene" in
     sqlite3 "$data/zorbel.db" "$sql;"
     args+=(--no-intro)
     ;;
-  *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >&2; exit 2 ;;
+  *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >/tmp/idle_debug.txt; exit 2 ;;
 esac
 env=(SDL_AUDIODRIVER=dummy)
 if [ "$where" = headless ]; then
@@ -39,26 +39,27 @@ if [ "$where" = headless ]; then
 fi
 
 # The whole run (start-up and shutdown included), and the idling alone: the CPU time the
-# process used between 3 s and 17 s of its run, read from /proc.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# process's threads ran between 3 s and 17 s of its run, from the scheduler's own count
+# (/proc/PID/task/*/schedstat, nanoseconds; the tick counts of /proc/PID/stat are too coarse
+# for a program that sleeps thirty times a second).
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
 TIMEFORMAT='%U %S %R'
-ticks=$(getconf CLK_TCK)
 times=$( {
   time {
     env "${env[@]}" "$exe" "${args[@]}" >/dev/null 2>&1 &
     pid=$!
     sleep 3
-    first=$(cpu_ticks "$pid")
+    first=$(cpu_ns "$pid")
     sleep 14
-    last=$(cpu_ticks "$pid")
+    last=$(cpu_ns "$pid")
     echo "$first $last" >"$steady_file"
     wait "$pid"
   }
 } 2>&1 )
 read -r user sys wall <<<"$times"
 read -r first last <"$steady_file"
-awk -v u="$user" -v s="$sys" -v w="$wall" -v a="$first" -v b="$last" -v hz="$ticks" \
+awk -v u="$user" -v s="$sys" -v w="$wall" -v a="$first" -v b="$last" \
   -v what="$scene, $where" 'BEGIN {
     printf "%s: user %.2f s, system %.2f s, wall %.2f s: %.1f %% of one core", what, u, s, w,
       100 * (u + s) / w
-    printf "; idling (3 s to 17 s): %.1f %% of one core\n", 100 * (b - a) / hz / 14 }'
+    printf "; idling (3 s to 17 s): %.1f %% of one core\n", 100 * (b - a) / 1e9 / 14 }'
