@@ -87,15 +87,28 @@ Vector2 Canvas::LayoutToScreen(Vector2 layout) const {
     return {layout.x * scale_, sh - layout.y * scale_};
 }
 
+namespace {
+
+// The active canvases of the tree under `object` that have no canvas above them. A canvas
+// inside another is drawn as part of its parent's tree, so the walk stops at the first
+// object with a canvas (enabled or not) on every branch: the screens below are not visited,
+// which matters since this runs every frame.
+void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& out) {
+    if (!object.activeInHierarchy()) return;
+    bool found = false;
+    for (Canvas* c : object.GetComponents<Canvas>()) {
+        found = true;
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    }
+    if (found) return;
+    for (size_t i = 0; i < object.childCount(); ++i) CollectRootCanvases(*object.child(i), out);
+}
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        // A canvas inside another is drawn as part of its parent's tree.
-        GameObject* parent = c->gameObject()->parent();
-        if (parent && parent->GetComponentInParent<Canvas>()) continue;
-        canvases.push_back(c);
-    }
+    world.ForEachRoot([&](GameObject& root) { CollectRootCanvases(root, canvases); });
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });

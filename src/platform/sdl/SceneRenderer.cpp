@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/Log.h"
 #include "platform/engine/Canvas.h"
@@ -550,19 +551,25 @@ void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placem
         return *quad;
     };
     const float pixelsPerUnit = canvas.scaleFactor() * std::fabs(placement.scale.x);
+    const engine::RectMask2D* mask = nullptr;
     for (size_t i = 0; i < object.componentCount(); ++i) {
         engine::Component* c = object.component(i);
-        if (!c->isActiveAndEnabled() || !object.rectTransform()) continue;
-        if (const auto* image = dynamic_cast<const engine::Image*>(c)) {
-            CollectImage(*image, screenQuad(), clip);
-        } else if (const auto* text = dynamic_cast<const engine::Text*>(c)) {
-            CollectText(*text, screenQuad(), pixelsPerUnit, clip);
-        } else if (const auto* video = dynamic_cast<const engine::VideoPlayer*>(c)) {
-            CollectVideo(*video, screenQuad(), clip);
+        const Kind kind = KindOf(*c);
+        if (kind == Kind::Mask) {
+            // The first mask decides, enabled or not.
+            if (!mask) mask = static_cast<const engine::RectMask2D*>(c);
+            continue;
+        }
+        if (kind == Kind::Other || !c->isActiveAndEnabled() || !object.rectTransform()) continue;
+        if (kind == Kind::Image) {
+            CollectImage(*static_cast<const engine::Image*>(c), screenQuad(), clip);
+        } else if (kind == Kind::Text) {
+            CollectText(*static_cast<const engine::Text*>(c), screenQuad(), pixelsPerUnit, clip);
+        } else {
+            CollectVideo(*static_cast<const engine::VideoPlayer*>(c), screenQuad(), clip);
         }
     }
     if (object.childCount() == 0) return;
-    const auto* mask = object.GetComponent<engine::RectMask2D>();
     if (mask && mask->isActiveAndEnabled() && object.rectTransform()) {
         const SDL_Rect bounds = Bounds(screenQuad());
         SDL_Rect inside = bounds;
@@ -576,6 +583,25 @@ void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placem
         if (!child.activeInHierarchy()) continue;
         CollectTree(child, placement.Child(child), canvas, clip);
     }
+}
+
+SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
+    // Worked out once per type: a chain of failing casts for every component of every
+    // object was a fifth of an idle frame.
+    const std::type_info* type = &typeid(component);
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const engine::Image*>(&component)) {
+        kind = Kind::Image;
+    } else if (dynamic_cast<const engine::Text*>(&component)) {
+        kind = Kind::Text;
+    } else if (dynamic_cast<const engine::VideoPlayer*>(&component)) {
+        kind = Kind::Video;
+    } else if (dynamic_cast<const engine::RectMask2D*>(&component)) {
+        kind = Kind::Mask;
+    }
+    kinds_.emplace(type, kind);
+    return kind;
 }
 
 void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQuad,

@@ -7,8 +7,11 @@
 // descendants. Layout units become pixels through each root canvas.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/PngFile.h"
@@ -19,6 +22,7 @@
 
 namespace zorbel::engine {
 class Canvas;
+class Component;
 class GameObject;
 class Image;
 struct Placement;
@@ -109,6 +113,10 @@ private:
         bool grey = false;
         bool operator==(const DrawCommand& o) const;
     };
+    // What a component is to the renderer, by its type (cached).
+    enum class Kind : uint8_t { Other, Image, Text, Video, Mask };
+    Kind KindOf(const engine::Component& component);
+    std::unordered_map<const std::type_info*, Kind> kinds_;
     // `placement`: the object's, worked out from its parent's on the way down.
     void CollectTree(engine::GameObject& object, const engine::Placement& placement,
                      const engine::Canvas& canvas, Clip clip);

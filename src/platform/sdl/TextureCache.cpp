@@ -483,7 +483,8 @@ void TextureCache::BeginBatch() {
     batch_ = std::make_unique<Batch>();
     // Rasterising is the dearest part of showing a new screen: it runs on the other cores
     // while this thread goes on with the frame, and this one helps at the end.
-    const unsigned cores = std::thread::hardware_concurrency();
+    // Read once: the standard library asks the system files every time.
+    static const unsigned cores = std::thread::hardware_concurrency();
     batch_->workers = std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 7);
 #ifdef __EMSCRIPTEN__
     // A browser's main thread must not wait for threads it starts: they need it to start.

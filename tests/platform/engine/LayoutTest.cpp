@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "platform/engine/Canvas.h"
 #include "platform/engine/GridLayoutGroup.h"
 
 namespace zorbel::engine::test {
@@ -148,6 +149,31 @@ TEST_F(GridTest, BadConstraintIsLoggedAndTreatedAsOne) {
 }
 
 class ScalerTest : public WidgetFixture {};
+
+TEST(CanvasOrderTest, OnlyActiveCanvasesWithNoCanvasAboveAreDrawnInSortingOrder) {
+    World world;
+    world.SetScreenSize(300, 500);
+    auto canvasOn = [&](GameObject* o, int order) {
+        Canvas* c = o->AddComponent<Canvas>();
+        c->sortingOrder = order;
+        return c;
+    };
+    Canvas* back = canvasOn(world.CreateUIObject("Back"), 0);
+    Canvas* top = canvasOn(world.CreateUIObject("Top"), 5);
+    Canvas* middle = canvasOn(world.CreateUIObject("Middle"), 2);
+    // Inside another canvas: drawn as part of its parent, even when the parent's is off.
+    canvasOn(back->gameObject()->CreateUIChild("Nested"), 9);
+    Canvas* off = canvasOn(world.CreateUIObject("Off"), 1);
+    off->SetEnabled(false);
+    canvasOn(off->gameObject()->CreateUIChild("UnderOff"), 1);
+    GameObject* hidden = world.CreateUIObject("Hidden");
+    canvasOn(hidden, 3);
+    hidden->SetActive(false);
+    // A canvas below plain objects counts as a root canvas.
+    GameObject* holder = world.CreateUIObject("Holder");
+    Canvas* deep = canvasOn(holder->CreateUIChild("A")->CreateUIChild("Deep"), 2);
+    EXPECT_EQ(Canvas::InDrawOrder(world), (std::vector<Canvas*>{back, middle, deep, top}));
+}
 
 TEST_F(ScalerTest, ScaleFactorBlendsWidthAndHeightInLogSpace) {
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
