@@ -14,6 +14,7 @@
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
 #include "economy/ScienceType.h"
+#include "platform/EntriesStore.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -29,33 +30,6 @@ using nlohmann::json;
 using Entries = SqliteStore::Entries;
 
 namespace {
-
-// The values of an import while the load checks run on them.
-class CheckedValues final : public KeyValueStore {
-public:
-    explicit CheckedValues(Entries& values) : values_(values) {}
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
-        const auto it = values_.find(std::string(key));
-        const int32_t* v = it == values_.end() ? nullptr : std::get_if<int32_t>(&it->second);
-        return v ? *v : defaultValue;
-    }
-    void SetInt(std::string_view key, int32_t value) override { values_[std::string(key)] = value; }
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        const auto it = values_.find(std::string(key));
-        const std::string* v =
-            it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-        return v ? *v : std::string(defaultValue);
-    }
-    void SetString(std::string_view key, std::string_view value) override {
-        values_[std::string(key)] = std::string(value);
-    }
-    bool HasKey(std::string_view key) const override { return values_.count(std::string(key)) > 0; }
-    void BeginBatch() override {}
-    void EndBatch() override {}
-
-private:
-    Entries& values_;
-};
 
 // The saved state's keys are printable ASCII; anything else is not one of its keys.
 bool IsKey(const std::string& key) {
@@ -178,7 +152,8 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
 }
 
 void CheckAsLoaded(Entries& values) {
-    CheckedValues checked(values);
+    // The values of the import while the load checks run on them.
+    EntriesStore checked(values);
     KeyValueStore* installed = Platform::HasStore() ? &Platform::Store() : nullptr;
     Platform::SetStore(&checked);
     {

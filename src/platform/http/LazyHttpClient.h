@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ModuleLoader.h"
 #include "platform/http/HttpModule.h"
 
 namespace zorbel {
@@ -16,7 +17,7 @@ public:
     // The module is looked for in `folders`, in order (default: beside the program, then
     // where the build put it).
     LazyHttpClient(HttpSettings settings, HttpPost post,
-                   std::vector<std::filesystem::path> folders = DefaultFolders());
+                   std::vector<std::filesystem::path> folders = ModuleFolders());
     ~LazyHttpClient() override;
     LazyHttpClient(const LazyHttpClient&) = delete;
     LazyHttpClient& operator=(const LazyHttpClient&) = delete;
@@ -25,8 +26,6 @@ public:
     void WaitIdle() override;
     // Why the module could not be loaded; empty before the first request or once loaded.
     const std::string& Failure() const { return failure_; }
-
-    static std::vector<std::filesystem::path> DefaultFolders();
 
 private:
     void Load();

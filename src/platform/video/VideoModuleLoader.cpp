@@ -1,14 +1,12 @@
 // The build's own video decoder: the one of the video module, loaded once. A module that
 // cannot be loaded gives a decoder that refuses every file with the loader's reason, so a
 // video is then skipped with a log line, as a broken file would be.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "platform/ModuleLoader.h"
 #include "platform/VideoDecoder.h"
 #include "platform/video/VideoModule.h"
 
@@ -31,35 +29,12 @@ Module& TheModule() {
     return module;
 }
 
-// Beside the program first, then where the build put it (test programs live below it).
-std::filesystem::path ProgramFolder() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path{} : self.parent_path();
-}
-
 void Load(Module& module) {
-    std::string reasons;
-    for (const std::filesystem::path& folder :
-         {ProgramFolder(), std::filesystem::path{ZORBEL_MODULE_DIR}}) {
-        if (folder.empty()) continue;
-        const std::filesystem::path file = folder / ZORBEL_VIDEO_MODULE_FILE;
-        if (!std::filesystem::exists(file)) continue;
-        // Never closed: decoders made by it may live until the end.
-        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            reasons = why ? why : file.string() + " cannot be loaded";
-            continue;
-        }
-        module.entry =
-            reinterpret_cast<Entry>(dlsym(handle, ZORBEL_STRINGIFY(ZORBEL_VIDEO_MODULE_ENTRY)));
-        if (module.entry) return;
-        reasons = file.string() + " has no decoder in it";
-    }
-    module.error =
-        "the video module cannot be loaded: " +
-        (reasons.empty() ? std::string(ZORBEL_VIDEO_MODULE_FILE) + " is not installed" : reasons);
+    std::string why;
+    module.entry =
+        reinterpret_cast<Entry>(FindModuleEntry(ModuleFolders(), ZORBEL_VIDEO_MODULE_FILE,
+                                                ZORBEL_STRINGIFY(ZORBEL_VIDEO_MODULE_ENTRY), why));
+    if (!module.entry) module.error = "the video module cannot be loaded: " + why;
 }
 
 class UnavailableDecoder final : public VideoDecoder {
