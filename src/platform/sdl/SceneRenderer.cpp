@@ -368,18 +368,42 @@ SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
 
 void SceneRenderer::FindChangedArea() {
     partial_ = false;
+    changedParts_.clear();
+    changed_ = {0, 0, 0, 0};
     // A new face redraws every text, even where a freed picture's address came back.
     if (!executedOnce_ || commands_.size() != executed_.size() ||
         text_.Fonts().FaceChanges() != executedFaces_) {
         return;
     }
-    SDL_Rect area{0, 0, 0, 0};
-    auto add = [&area](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) return;
-        if (area.w <= 0) {
-            area = r;
-        } else {
-            SDL_UnionRect(&area, &r, &area);
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    // Past this many separate rectangles, one around them all.
+    constexpr size_t kMostParts = 12;
+    auto add = [&](SDL_Rect r) {
+        SDL_Rect inside{0, 0, 0, 0};
+        if (r.w <= 0 || r.h <= 0 || SDL_IntersectRect(&r, &screen, &inside) != SDL_TRUE) return;
+        r = inside;
+        // Joined with every rectangle it overlaps, or lies so near that one rectangle around
+        // both costs about as much to redraw.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < changedParts_.size(); ++i) {
+                SDL_Rect both{0, 0, 0, 0};
+                SDL_UnionRect(&changedParts_[i], &r, &both);
+                if (SDL_HasIntersection(&changedParts_[i], &r) == SDL_TRUE ||
+                    area(both) * 4 <= (area(changedParts_[i]) + area(r)) * 5) {
+                    r = both;
+                    changedParts_.erase(changedParts_.begin() + static_cast<std::ptrdiff_t>(i));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        changedParts_.push_back(r);
+        if (changedParts_.size() > kMostParts) {
+            SDL_Rect all = changedParts_.front();
+            for (const SDL_Rect& p : changedParts_) SDL_UnionRect(&all, &p, &all);
+            changedParts_.assign(1, all);
         }
     };
     for (size_t i = 0; i < commands_.size(); ++i) {
@@ -387,15 +411,21 @@ void SceneRenderer::FindChangedArea() {
         add(Footprint(executed_[i]));
         add(Footprint(commands_[i]));
     }
-    const SDL_Rect screen{0, 0, output_.x, output_.y};
-    SDL_Rect inside{0, 0, 0, 0};
-    if (area.w > 0 && SDL_IntersectRect(&area, &screen, &inside) != SDL_TRUE) inside = {0, 0, 0, 0};
+    int64_t changed = 0;
+    for (const SDL_Rect& p : changedParts_) {
+        changed += area(p);
+        if (changed_.w <= 0) {
+            changed_ = p;
+        } else {
+            SDL_UnionRect(&changed_, &p, &changed_);
+        }
+    }
     // Beyond a third of the screen, one whole frame costs about as much.
-    if (static_cast<int64_t>(inside.w) * inside.h * 3 >
-        static_cast<int64_t>(output_.x) * output_.y) {
+    if (changed * 3 > area(screen)) {
+        changedParts_.clear();
+        changed_ = {0, 0, 0, 0};
         return;
     }
-    changed_ = inside;
     partial_ = true;
 }
 
@@ -454,17 +484,56 @@ std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, 
 }
 
 void SceneRenderer::Execute(const SDL_Rect* area) {
+    area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+    Run();
+    Executed();
+}
+
+void SceneRenderer::ExecuteIn(const std::vector<SDL_Rect>& areas, SDL_Color background) {
+    footprints_.clear();
+    for (const DrawCommand& c : commands_) footprints_.push_back(Footprint(c));
+    for (const SDL_Rect& area : areas) {
+        // What the first picture drawn there covers whole and opaque needs no background.
+        bool covered = false;
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            if (SDL_HasIntersection(&footprints_[i], &area) != SDL_TRUE) continue;
+            const DrawCommand& c = commands_[i];
+            SDL_Rect drawn = Bounds(c.quad);
+            if (c.clip.on) SDL_IntersectRect(&drawn, &c.clip.rect, &drawn);
+            SDL_Rect inside{0, 0, 0, 0};
+            covered = c.kind == DrawCommand::Copy && c.texture && c.opaque && c.tint.a == 255 &&
+                      SDL_IntersectRect(&drawn, &area, &inside) == SDL_TRUE &&
+                      SDL_RectEquals(&inside, &area) == SDL_TRUE;
+            break;
+        }
+        if (!covered) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b,
+                                   background.a);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        area_ = area;
+        Run();
+    }
+    footprints_.clear();
+    Executed();
+}
+
+void SceneRenderer::Run() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
-    area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
     // Band seams could open when the whole output is scaled (a view picture).
     float scaleX = 1;
     float scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const bool bandedCopies = software_ && shortcuts_ && scaleX == 1 && scaleY == 1;
-    for (const DrawCommand& c : commands_) {
+    const bool known = footprints_.size() == commands_.size();
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
         if (area_) {
-            const SDL_Rect footprint = Footprint(c);
+            const SDL_Rect footprint = known ? footprints_[i] : Footprint(c);
             if (SDL_HasIntersection(&footprint, &*area_) != SDL_TRUE) continue;
         }
         ApplyClip(c.clip);
@@ -494,7 +563,8 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
                 break;
             case DrawCommand::RadialFill:
                 Drawing::RadialFill360(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag,
-                                       static_cast<RadialOrigin>(c.origin));
+                                       static_cast<RadialOrigin>(c.origin),
+                                       software_ && shortcuts_);
                 break;
             case DrawCommand::TextCopy:
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
@@ -506,6 +576,9 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
     area_.reset();
+}
+
+void SceneRenderer::Executed() {
     executed_.swap(commands_);
     commands_.clear();
     executedOnce_ = true;

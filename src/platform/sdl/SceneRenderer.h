@@ -51,10 +51,20 @@ public:
     // Draws what Prepare worked out; with `area`, only what lies in it (the rest of the
     // target is left as it is).
     void Execute(const SDL_Rect* area = nullptr);
-    // After Prepare: the part of the screen that differs from what Execute drew last
-    // (empty when nothing does). Null when the frame is new throughout: the first one, a
-    // different set of drawing calls, or changes over much of the screen.
+    // Draws what Prepare worked out in each of the areas only, each first cleared to
+    // `background`.
+    void ExecuteIn(const std::vector<SDL_Rect>& areas, SDL_Color background);
+    // After Prepare: the part of the screen that differs from what Execute drew last, as
+    // one rectangle around all of it (empty when nothing does). Null when the frame is new
+    // throughout: the first one, a different set of drawing calls, or changes over much of
+    // the screen.
     const SDL_Rect* ChangedArea() const { return partial_ ? &changed_ : nullptr; }
+    // The same part as rectangles that do not overlap (far-apart changes, such as a counter
+    // at the top and a countdown at the bottom, are not joined into one large area); null
+    // where ChangedArea is.
+    const std::vector<SDL_Rect>* ChangedAreas() const {
+        return partial_ ? &changedParts_ : nullptr;
+    }
     // The scene as it is now, drawn into a picture of width x height over `background`
     // (the window's picture and what the next Prepare compares with stay as they were).
     std::optional<RgbPicture> RenderView(const engine::World& world, int width, int height,
@@ -144,6 +154,12 @@ private:
     int executedFaces_ = 0;  // the font's face changes when executed_ was drawn
     bool partial_ = false;
     SDL_Rect changed_{0, 0, 0, 0};
+    std::vector<SDL_Rect> changedParts_;
+    std::vector<SDL_Rect> footprints_;  // of commands_, while ExecuteIn draws
+    // Draws the prepared commands that reach into area_ (all of them without it).
+    void Run();
+    // After drawing: what was drawn becomes what the next Prepare compares with.
+    void Executed();
     // Where the command draws on screen, inside its clip.
     SDL_Rect Footprint(const DrawCommand& c) const;
     void FindChangedArea();

@@ -259,18 +259,13 @@ protected:
     // Returns whether it was partial.
     bool DrawChanges() {
         drawing->scene.Prepare(*world);
-        const SDL_Rect* area = drawing->scene.ChangedArea();
-        if (!area) {
+        const std::vector<SDL_Rect>* areas = drawing->scene.ChangedAreas();
+        if (!areas) {
             Clear();
             drawing->scene.Execute();
             return false;
         }
-        const SDL_Rect copy = *area;
-        SDL_RenderSetClipRect(renderer, &copy);
-        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
-        SDL_RenderFillRect(renderer, &copy);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        drawing->scene.Execute(&copy);
+        drawing->scene.ExecuteIn(*areas, {kBackground.r, kBackground.g, kBackground.b, 255});
         return true;
     }
     // What a whole redraw of the same frame gives, by a renderer that never drew before.
@@ -342,6 +337,46 @@ TEST_F(PartialRedrawTest, ARedrawOfTheChangedAreaLooksLikeAWholeRedraw) {
     drawing->scene.Prepare(*world);
     ASSERT_NE(drawing->scene.ChangedArea(), nullptr);
     EXPECT_EQ(drawing->scene.ChangedArea()->w, 0);
+}
+
+TEST_F(PartialRedrawTest, FarApartChangesAreRedrawnAsSeparateAreasThatDoNotOverlap) {
+    // An opaque picture over the top of the screen (whose areas need no clearing first), a
+    // see-through one below it and the plain background under the rest (whose areas do).
+    Image* back = ColourBox(canvasObject, "Back", {0, 0, 200, 100}, 0xFFFFFF);
+    back->sprite = SolidPicture("meadow", "#336699");
+    Image* glass = ColourBox(canvasObject, "Glass", {0, 100, 200, 50}, 0xFFFFFF);
+    glass->sprite = SolidPicture("glass", "#99cc66\" fill-opacity=\"0.5");
+    // A countdown at the top left, another at the bottom right, a pair side by side.
+    Image* top = ColourBox(canvasObject, "Top", {10, 10, 20, 20}, 0xFFFFFF);
+    Image* bottom = ColourBox(canvasObject, "Bottom", {160, 140, 20, 20}, 0xFFFFFF);
+    Image* left = ColourBox(canvasObject, "Left", {20, 120, 20, 20}, 0xFFFFFF);
+    Image* right = ColourBox(canvasObject, "Right", {38, 125, 20, 20}, 0xFFFFFF);
+    for (Image* image : {top, bottom, left, right}) {
+        image->type = ImageType::Filled;
+        image->fillMethod = FillMethod::Radial360;
+        image->color.a = 0.7f;
+        image->SetFillAmount(0.3f);
+    }
+    DrawChanges();
+    for (Image* image : {top, bottom, left, right}) image->SetFillAmount(0.6f);
+    ASSERT_TRUE(DrawChanges());
+    EXPECT_EQ(DifferingPixels(), 0);
+    const std::vector<SDL_Rect>& areas = *drawing->scene.ChangedAreas();
+    ASSERT_EQ(areas.size(), 3u) << "the two far ones apart, the overlapping pair joined";
+    int64_t total = 0;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        total += static_cast<int64_t>(areas[i].w) * areas[i].h;
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j])) << i << " and " << j;
+        }
+    }
+    const SDL_Rect& around = *drawing->scene.ChangedArea();
+    EXPECT_LT(total * 5, static_cast<int64_t>(around.w) * around.h)
+        << "far less than one rectangle around them all";
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside{0, 0, 0, 0};
+        EXPECT_TRUE(SDL_IntersectRect(&area, &around, &inside) && SDL_RectEquals(&inside, &area));
+    }
 }
 
 TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawTheWhole) {
