@@ -728,7 +728,11 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
         if (rasterW <= 0 || rasterH <= 0) return;
         c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
         const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-        if (software_ && shortcuts_ && upright && !filled && !white) {
+        // Upright copies and upright countdown pies (drawn as copies of their quarters).
+        const bool copied =
+            upright || (filled && image.fillMethod == engine::FillMethod::Radial360 &&
+                        AxisAligned(quad));
+        if (software_ && shortcuts_ && copied && !white) {
             // May be drawn from a tinted copy (UseTintedCopies).
             c.tintFile = &image.sprite->file;
             c.rasterW = rasterW;
