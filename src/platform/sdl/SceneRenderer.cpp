@@ -290,6 +290,12 @@ void SceneRenderer::Draw(const engine::World& world) {
 }
 
 bool SceneRenderer::Prepare(const engine::World& world) {
+    // What gone images and texts drew is let go now and then.
+    const size_t drawn = static_cast<size_t>(stats_.images + stats_.texts);
+    if (imageMemo_.size() + textMemo_.size() > 2 * drawn + 512) {
+        imageMemo_.clear();
+        textMemo_.clear();
+    }
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
     commands_.clear();
@@ -323,16 +329,36 @@ void SceneRenderer::UseTintedCopies() {
     // Software tinting takes a slow path: a tint that holds is drawn from a copy with the
     // tint multiplied in. Asked for only for what is seen, and even while the plain picture
     // is still to be rasterised, so that both are made in the same batch.
+    auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
     for (DrawCommand& c : commands_) {
+        ImageMemo* memo = c.memo;
+        c.memo = nullptr;  // kept for this frame's collection only
         if (!c.tintFile) continue;
-        SDL_Texture* tinted =
-            textures_.Tinted(c.tintFile->string(), c.rasterW, c.rasterH, c.grey, c.tint);
         c.tintFile = nullptr;
+        SDL_Texture* tinted =
+            memo && same(memo->tint, c.tint) ? textures_.Reuse(memo->tintedHeld) : nullptr;
+        bool opaque = tinted && memo->tintedOpaque;
+        SDL_Rect solid = tinted ? memo->tintedSolid : SDL_Rect{0, 0, 0, 0};
+        if (!tinted) {
+            TextureCache::Held held;
+            tinted = textures_.Tinted(memo ? memo->file : std::string(), c.rasterW, c.rasterH,
+                                      c.grey, c.tint, &held);
+            opaque = tinted && textures_.IsOpaque(tinted);
+            solid = tinted ? textures_.SolidPart(tinted) : SDL_Rect{0, 0, 0, 0};
+            if (memo) {
+                memo->tint = c.tint;
+                memo->tintedHeld = held;
+                memo->tintedOpaque = opaque;
+                memo->tintedSolid = solid;
+            }
+        }
         if (!tinted || textures_.IsPlaceholder(c.texture)) continue;
         c.texture = tinted;
         c.tint = {255, 255, 255, 255};
-        c.opaque = textures_.IsOpaque(tinted);
-        c.solid = textures_.SolidPart(tinted);
+        c.opaque = opaque;
+        c.solid = solid;
     }
 }
 
@@ -636,8 +662,9 @@ void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placem
         if (kind == Kind::Other || !c->isActiveAndEnabled() || !object.rectTransform()) continue;
         if (kind == Kind::Image) {
             CollectImage(*static_cast<const engine::Image*>(c), screenQuad(), clip);
-        } else if (kind == Kind::Text) {
-            CollectText(*static_cast<const engine::Text*>(c), screenQuad(), pixelsPerUnit, clip);
+        } else if (kind == Kind::Text || kind == Kind::HyperText) {
+            CollectText(*static_cast<const engine::Text*>(c), screenQuad(), pixelsPerUnit, clip,
+                        kind == Kind::HyperText);
         } else {
             CollectVideo(*static_cast<const engine::VideoPlayer*>(c), screenQuad(), clip);
         }
@@ -666,6 +693,8 @@ SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
     Kind kind = Kind::Other;
     if (dynamic_cast<const engine::Image*>(&component)) {
         kind = Kind::Image;
+    } else if (dynamic_cast<const engine::HyperText*>(&component)) {
+        kind = Kind::HyperText;
     } else if (dynamic_cast<const engine::Text*>(&component)) {
         kind = Kind::Text;
     } else if (dynamic_cast<const engine::VideoPlayer*>(&component)) {
@@ -675,6 +704,31 @@ SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
     }
     kinds_.emplace(type, kind);
     return kind;
+}
+
+void SceneRenderer::FindPicture(const engine::Image& image, int w, int h, bool grey,
+                                DrawCommand& c) {
+    const std::string& file = image.sprite->file.native();
+    ImageMemo& memo = imageMemo_[&image];
+    c.memo = &memo;
+    if (memo.w == w && memo.h == h && memo.grey == grey && memo.file == file) {
+        if (SDL_Texture* held = textures_.Reuse(memo.held)) {
+            c.texture = held;
+            c.opaque = memo.opaque;
+            c.solid = memo.solid;
+            return;
+        }
+    }
+    c.texture = textures_.Get(file, w, h, grey, memo.held);
+    c.opaque = textures_.IsOpaque(c.texture);
+    c.solid = textures_.SolidPart(c.texture);
+    if (memo.file != file) memo.file = file;
+    memo.w = w;
+    memo.h = h;
+    memo.grey = grey;
+    memo.opaque = c.opaque;
+    memo.solid = c.solid;
+    memo.tintedHeld = {};
 }
 
 void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQuad,
@@ -726,12 +780,12 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
     }
     if (image.sprite) {
         if (rasterW <= 0 || rasterH <= 0) return;
-        c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
+        FindPicture(image, rasterW, rasterH, grey, c);
         const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
         // Upright copies and upright countdown pies (drawn as copies of their quarters).
         const bool copied =
-            upright || (filled && image.fillMethod == engine::FillMethod::Radial360 &&
-                        AxisAligned(quad));
+            upright ||
+            (filled && image.fillMethod == engine::FillMethod::Radial360 && AxisAligned(quad));
         if (software_ && shortcuts_ && copied && !white) {
             // May be drawn from a tinted copy (UseTintedCopies).
             c.tintFile = &image.sprite->file;
@@ -739,8 +793,6 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
             c.rasterH = rasterH;
             c.grey = grey;
         }
-        c.opaque = textures_.IsOpaque(c.texture);
-        c.solid = textures_.SolidPart(c.texture);
     }
     if (!filled) {
         c.kind = upright ? DrawCommand::Copy : DrawCommand::Geometry;
@@ -778,21 +830,48 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
 }
 
 void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, float pixelsPerUnit,
-                                const Clip& clip) {
+                                const Clip& clip, bool hyper) {
     if (text.drawnRuns().empty() || text.color.a <= 0) return;
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
     if (boxW <= 0 || boxH <= 0) return;
-    const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
-    const TextImage& image = text_.Get(block);
+    // The block a text is drawn as follows from these alone (a clickable text's ranges aside).
+    TextMemo* memo = hyper ? nullptr : &textMemo_[&text];
+    const bool held =
+        memo && memo->revision == text.revision() && memo->fontSize == text.fontSize &&
+        memo->alignment == static_cast<int>(text.alignment) && memo->color.r == text.color.r &&
+        memo->color.g == text.color.g && memo->color.b == text.color.b &&
+        memo->color.a == text.color.a && memo->material == static_cast<int>(text.material) &&
+        memo->pixelsPerUnit == pixelsPerUnit && memo->boxWidth == boxW;
+    const TextImage* found = held ? text_.Reuse(memo->held) : nullptr;
+    Uint8 alpha = found ? memo->alpha : 0;
+    if (!found) {
+        const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
+        alpha = block.color.a;
+        if (memo) {
+            found = &text_.Get(block, memo->held);
+            *memo = {text.revision(),
+                     text.fontSize,
+                     static_cast<int>(text.alignment),
+                     text.color,
+                     static_cast<int>(text.material),
+                     pixelsPerUnit,
+                     boxW,
+                     memo->held,
+                     alpha};
+        } else {
+            found = &text_.Get(block);
+        }
+    }
+    const TextImage& image = *found;
     if (!image.texture) return;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
     ++stats_.texts;
     DrawCommand c;
     c.clip = clip;
     c.texture = image.texture;
-    c.tint = {255, 255, 255, block.color.a};
+    c.tint = {255, 255, 255, alpha};
     if (AxisAligned(quad)) {
         // Whole pixels keep the glyphs crisp.
         c.kind = DrawCommand::TextCopy;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/sdl/Drawing.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace zorbel::engine {
 class Canvas;
@@ -32,8 +34,6 @@ class World;
 }  // namespace zorbel::engine
 
 namespace zorbel {
-
-class TextureCache;
 
 class SceneRenderer {
 public:
@@ -102,6 +102,7 @@ private:
         bool on = false;
         SDL_Rect rect{0, 0, 0, 0};
     };
+    struct ImageMemo;
     // One drawing call, with everything that decides its pixels.
     struct DrawCommand {
         enum Kind { Copy, Geometry, HorizontalFill, VerticalFill, RadialFill, TextCopy };
@@ -118,21 +119,52 @@ private:
         SDL_Rect solid{0, 0, 0, 0};  // a part of the texture that has none
         // While collecting: the picture a tinted copy may be made of, and its raster.
         const std::filesystem::path* tintFile = nullptr;
+        ImageMemo* memo = nullptr;
         int rasterW = 0;
         int rasterH = 0;
         bool grey = false;
         bool operator==(const DrawCommand& o) const;
     };
     // What a component is to the renderer, by its type (cached).
-    enum class Kind : uint8_t { Other, Image, Text, Video, Mask };
+    enum class Kind : uint8_t { Other, Image, Text, HyperText, Video, Mask };
     Kind KindOf(const engine::Component& component);
     std::unordered_map<const std::type_info*, Kind> kinds_;
+    // What each image and text drew last frame, with what decided it: a picture or text
+    // drawn as before is taken from its cache without being looked up by its contents again.
+    struct ImageMemo {
+        std::string file;
+        int w = 0;
+        int h = 0;
+        bool grey = false;
+        TextureCache::Held held;
+        bool opaque = false;
+        SDL_Rect solid{0, 0, 0, 0};
+        SDL_Color tint{255, 255, 255, 255};  // of the tinted copy held
+        TextureCache::Held tintedHeld;
+        bool tintedOpaque = false;
+        SDL_Rect tintedSolid{0, 0, 0, 0};
+    };
+    struct TextMemo {
+        uint64_t revision = 0;
+        int fontSize = 0;
+        int alignment = 0;
+        engine::Color color;
+        int material = 0;
+        float pixelsPerUnit = 0;
+        float boxWidth = 0;
+        TextRenderer::Held held;
+        Uint8 alpha = 0;
+    };
+    std::unordered_map<const engine::Image*, ImageMemo> imageMemo_;
+    std::unordered_map<const engine::Text*, TextMemo> textMemo_;
+    // Sets the command's texture (and what is known of it) for the picture drawn at w x h.
+    void FindPicture(const engine::Image& image, int w, int h, bool grey, DrawCommand& c);
     // `placement`: the object's, worked out from its parent's on the way down.
     void CollectTree(engine::GameObject& object, const engine::Placement& placement,
                      const engine::Canvas& canvas, Clip clip);
     void CollectImage(const engine::Image& image, const Quad& screenQuad, const Clip& clip);
     void CollectText(const engine::Text& text, const Quad& screenQuad, float pixelsPerUnit,
-                     const Clip& clip);
+                     const Clip& clip, bool hyper);
     void CollectVideo(const engine::VideoPlayer& video, const Quad& screenQuad, const Clip& clip);
     // The player's streaming texture holding its current frame (made or refilled as needed).
     SDL_Texture* VideoTexture(const engine::VideoPlayer& video);

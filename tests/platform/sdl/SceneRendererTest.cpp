@@ -389,6 +389,104 @@ TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawThe
     EXPECT_EQ(DifferingPixels(), 0);
 }
 
+using HeldDrawingTest = testing::SceneFixture;
+
+// Pictures and texts drawn as in the last frame are taken from their caches without being
+// looked up again: every change of what decides them must still show at once.
+TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
+    auto frame = [&] {
+        Clear();
+        drawing->scene.Draw(*world);
+        Snap();
+        drawing->text.EndFrame();
+        drawing->textures.EndFrame();
+    };
+    Image* picture = ColourBox(canvasObject, "Picture", {10, 10, 40, 40}, 0xFFFFFF);
+    picture->sprite = SolidPicture("red", "#ff0000");
+    Image* tinted = ColourBox(canvasObject, "Tinted", {60, 10, 40, 40}, 0x00FF00);
+    tinted->sprite = SolidPicture("white", "#ffffff");
+    Text* label = Box(canvasObject, "Label", {10, 100, 180, 40})->AddComponent<Text>();
+    label->fontSize = 30;
+    label->color = Color::FromHex(0xFFFFFF);
+    label->SetText("11");
+    auto labelInk = [&] { return CountNear(0xFFFFFF, 10, 100, 190, 140, 60); };
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_TRUE(Near(Pixel(30, 30), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(80, 30), 0x00FF00));
+    const int two = labelInk();
+    ASSERT_GT(two, 0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> shows;
+    };
+    int faded = 0;
+    const Step steps[] = {
+        {"another picture", [&] { picture->sprite = SolidPicture("blue", "#0000ff"); },
+         [&] { return Near(Pixel(30, 30), 0x0000FF); }},
+        {"a new size",
+         [&] {
+             picture->rectTransform()->sizeDelta = {20, 20};
+         },
+         [&] { return Near(Pixel(15, 45), 0x0000FF) && IsBackground(45, 15); }},
+        {"grey", [&] { picture->material = MaterialKind::Grey; },
+         [&] {
+             const SDL_Color c = Pixel(15, 45);
+             return c.r == c.g && c.g == c.b && c.r > 0;
+         }},
+        {"another tint", [&] { tinted->color = Color::FromHex(0xFF00FF); },
+         [&] { return Near(Pixel(80, 30), 0xFF00FF); }},
+        {"another text", [&] { label->SetText("1111"); }, [&] { return labelInk() > two * 3 / 2; }},
+        {"a counting number", [&] { label->SetDrawnText("1"); },
+         [&] { return labelInk() < two * 3 / 4; }},
+        {"the number done", [&] { label->ClearDrawnText(); },
+         [&] { return labelInk() > two * 3 / 2; }},
+        {"a fade", [&] { label->color.a = 0.5f; },
+         [&] { return labelInk() == 0 && CountNear(0xFFFFFF, 10, 100, 190, 140, 140) > 0; }},
+        {"a larger size",
+         [&] {
+             faded = CountNear(0xFFFFFF, 0, 60, 200, 200, 140);
+             label->fontSize = 40;
+         },
+         [&] { return CountNear(0xFFFFFF, 0, 60, 200, 200, 140) > faded * 5 / 4; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        // A tint is drawn from a copy once it has held for a couple of frames.
+        for (int i = 0; i < 4; ++i) {
+            frame();
+            EXPECT_TRUE(step.shows()) << step.what << ", frame " << i;
+        }
+    }
+
+    // Pictures and texts given back while unseen are made again when seen again.
+    const SDL_Color grey = Pixel(15, 45);
+    picture->gameObject()->SetActive(false);
+    label->gameObject()->SetActive(false);
+    for (int i = 0; i < TextureCache::kUnusedFrames + TextRenderer::kKeepFrames + 40; ++i) frame();
+    picture->gameObject()->SetActive(true);
+    label->gameObject()->SetActive(true);
+    frame();
+    EXPECT_TRUE(Near(Pixel(15, 45), (grey.r << 16) | (grey.g << 8) | grey.b, 0))
+        << "the picture is back";
+    EXPECT_GT(CountNear(0xFFFFFF, 10, 100, 190, 140, 140), 0) << "the text is back";
+
+    // A new text (most likely at the address of the destroyed one) shows its own words.
+    GameObject* holder = label->gameObject();
+    const int four = CountNear(0xFFFFFF, 10, 100, 190, 140, 140);
+    world->Destroy(label);
+    world->Step(0);
+    Text* other = holder->AddComponent<Text>();
+    other->fontSize = 36;
+    other->color = Color::FromHex(0xFFFFFF, 0.5f);
+    other->SetText("1");
+    frame();
+    const int one = CountNear(0xFFFFFF, 10, 100, 190, 140, 140);
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one * 2, four);
+}
+
 using ShortcutTest = testing::SceneFixture;
 
 // The software renderer's shortcuts (leaving out what an opaque full-screen picture hides,
