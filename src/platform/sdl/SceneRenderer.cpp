@@ -309,9 +309,31 @@ bool SceneRenderer::Prepare(const engine::World& world) {
     auto collect = [&] {
         stats_ = {};
         commands_.clear();
-        for (engine::Canvas* canvas : canvases) {
+        // The top canvas first: the canvases below one that covers the whole screen with an
+        // opaque picture are not seen, so they are neither walked nor rasterised (the boot
+        // layer over the game's first screen).
+        canvasBlocks_.clear();
+        for (size_t i = canvases.size(); i-- > 0;) {
+            const size_t start = commands_.size();
+            engine::Canvas* canvas = canvases[i];
             CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()),
                         *canvas, Clip{});
+            canvasBlocks_.emplace_back(start, commands_.size());
+            if (!shortcuts_) continue;
+            const bool covered =
+                std::any_of(commands_.begin() + static_cast<std::ptrdiff_t>(start), commands_.end(),
+                            [this](const DrawCommand& c) { return CoversScreen(c); });
+            if (covered) break;
+        }
+        // Back to drawing order, the bottom canvas first.
+        if (canvasBlocks_.size() > 1) {
+            ordered_.clear();
+            for (auto b = canvasBlocks_.rbegin(); b != canvasBlocks_.rend(); ++b) {
+                ordered_.insert(ordered_.end(),
+                                commands_.begin() + static_cast<std::ptrdiff_t>(b->first),
+                                commands_.begin() + static_cast<std::ptrdiff_t>(b->second));
+            }
+            commands_.swap(ordered_);
         }
         DropHidden();
         UseTintedCopies();
@@ -362,19 +384,25 @@ void SceneRenderer::UseTintedCopies() {
     }
 }
 
+bool SceneRenderer::CoversScreen(const DrawCommand& c) const {
+    // An opaque picture, or a solid colour (a copy without a picture), at full alpha.
+    if (c.kind != DrawCommand::Copy || (c.texture && !c.opaque) || c.tint.a != 255) return false;
+    const SDL_Rect r = Bounds(c.quad);
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    SDL_Rect covered{0, 0, 0, 0};
+    if (SDL_IntersectRect(&r, &screen, &covered) != SDL_TRUE) return false;
+    if (c.clip.on && SDL_IntersectRect(&covered, &c.clip.rect, &covered) != SDL_TRUE) {
+        return false;
+    }
+    return SDL_RectEquals(&covered, &screen) == SDL_TRUE;
+}
+
 void SceneRenderer::DropHidden() {
     if (!shortcuts_) return;
     // What lies under an opaque picture covering the whole screen (a farm's background over
     // the side meadow) would be drawn only to be overwritten.
     for (size_t i = commands_.size(); i-- > 1;) {
-        const DrawCommand& c = commands_[i];
-        if (c.kind != DrawCommand::Copy || !c.texture || !c.opaque || c.tint.a != 255) continue;
-        const SDL_Rect r = Bounds(c.quad);
-        const SDL_Rect screen{0, 0, output_.x, output_.y};
-        SDL_Rect covered{0, 0, 0, 0};
-        if (SDL_IntersectRect(&r, &screen, &covered) != SDL_TRUE) continue;
-        if (c.clip.on && SDL_IntersectRect(&covered, &c.clip.rect, &covered) != SDL_TRUE) continue;
-        if (!SDL_RectEquals(&covered, &screen)) continue;
+        if (!CoversScreen(commands_[i])) continue;
         commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }

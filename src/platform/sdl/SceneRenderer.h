@@ -13,6 +13,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/PngFile.h"
@@ -202,6 +203,10 @@ private:
     void UseTintedCopies();
     // Leaves out the commands an opaque full-screen picture drawn later hides.
     void DropHidden();
+    // Whether the command draws an opaque picture or colour over the whole screen.
+    bool CoversScreen(const DrawCommand& c) const;
+    std::vector<std::pair<size_t, size_t>> canvasBlocks_;  // while collecting, top canvas first
+    std::vector<DrawCommand> ordered_;
     Stats stats_;
     struct VideoSlot {
         engine::Ref<engine::VideoPlayer> player;

@@ -553,6 +553,65 @@ TEST_F(ShortcutTest, DrawingWithShortcutsLooksLikeDrawingEveryPicturePlainly) {
     SDL_FreeSurface(slow);
 }
 
+// A layer over the whole screen in one opaque colour (the boot layer at a start): what lies
+// below it is neither drawn nor rasterised until it goes.
+TEST_F(ShortcutTest, NothingUnderAnOpaqueLayerOverTheWholeScreenIsRasterised) {
+    Image* picture = ColourBox(canvasObject, "Picture", {20, 20, 100, 60}, 0xFFFFFF);
+    picture->sprite = SolidPicture("orange", "#ff8000");
+    Text* label = Box(canvasObject, "Label", {20, 100, 160, 40})->AddComponent<Text>();
+    label->fontSize = 24;
+    label->SetText("12");
+    GameObject* layer = world->CreateUIObject("Layer");
+    layer->AddComponent<Canvas>()->sortingOrder = 10;
+    Image* cover = ColourBox(layer, "Cover", {0, 0, 200, 200}, 0x000000);
+    Image* badge = ColourBox(layer, "Badge", {150, 150, 30, 30}, 0xFFFFFF);
+    badge->sprite = SolidPicture("green", "#00c000");
+    auto frame = [&] {
+        Clear();
+        drawing->scene.Draw(*world);
+        Snap();
+        drawing->text.EndFrame();
+        drawing->textures.EndFrame();
+    };
+    frame();
+    EXPECT_EQ(drawing->textures.DecodeCount(), 1) << "only the layer's own picture";
+    EXPECT_EQ(drawing->text.RenderCount(), 0);
+    EXPECT_TRUE(Near(Pixel(60, 40), 0x000000));
+    EXPECT_TRUE(Near(Pixel(165, 165), 0x00C000));
+
+    // A layer that does not cover all of the screen (a row is left open), or not opaquely,
+    // hides nothing.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        unsigned seen;  // at the picture's middle
+    };
+    const Case cases[] = {
+        {"see-through", [&] { cover->color.a = 0.5f; }, 0x804000},
+        {"a row short",
+         [&] {
+             cover->color.a = 1;
+             cover->rectTransform()->sizeDelta = {200, 199};
+         },
+         0x000000},
+        {"a see-through picture",
+         [&] {
+             cover->rectTransform()->sizeDelta = {200, 200};
+             cover->color = Color::FromHex(0xFFFFFF);
+             cover->sprite = SolidPicture("glass", "#000000\" fill-opacity=\"0.5");
+         },
+         0x804000},
+        {"gone", [&] { layer->SetActive(false); }, 0xFF8000},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        frame();
+        EXPECT_TRUE(Near(Pixel(60, 40), c.seen, 4)) << c.what;
+        EXPECT_GE(drawing->textures.DecodeCount(), 2) << c.what << ": the picture is rasterised";
+        EXPECT_GT(drawing->text.RenderCount(), 0) << c.what;
+    }
+}
+
 // The same text in a new face: a freed picture's address may come back for the new one, so
 // comparing the drawing calls alone could leave the old glyphs on screen.
 TEST_F(PartialRedrawTest, ANewFaceOfTheFontRedrawsTheWhole) {
