@@ -3,6 +3,7 @@
 # into DEST/prefix (static, wasm). Each library is built once; a stamp marks it done.
 # All are optimised for size (-Os): the page's download is most of its start, and the game's
 # idle frame costs the same either way.
+# C++ (GoogleTest) throws WebAssembly exceptions, as the game does (cmake/Web.cmake).
 # Usage: build-libs.sh DEST_DIR
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -61,7 +62,7 @@ cmake_lib() {
   shift 2
   emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fexceptions" "$@"
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fwasm-exceptions" "$@"
   cmake --build "$work/build-$name" -j "$jobs"
   cmake --install "$work/build-$name"
 }
