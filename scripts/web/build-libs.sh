@@ -76,8 +76,28 @@ build_zlib() {
   emmake make install
 }
 
+# SDL's browser audio copies every sample out of the wasm memory with its own read of the heap,
+# which with threads and a growing memory is a call that looks up the memory each time: on the
+# page's main thread, about 40 times a second. One view of the mixed samples per callback instead.
+patch_sdl2_audio() {
+  local file="$1/src/audio/emscripten/SDL_emscriptenaudio.c"
+  local read='channelData[j] = HEAPF32[$0 + ((j*numChannels + c) << 2) >> 2];'
+  if ! grep -qF "$read" "$file"; then
+    echo "build-libs: SDL's browser audio is not the one this recipe knows ($file)" >&2
+    return 1
+  fi
+  sed -i 's|var numChannels = SDL2.audio.currentOutputBuffer\[.numberOfChannels.\];|&\
+        var samples = HEAPF32.subarray($0 >> 2, ($0 >> 2) + $1 * numChannels);|' "$file"
+  sed -i "s|$(printf '%s' "$read" | sed 's/[][\.*^$|]/\\&/g')|channelData[j] = samples[j * numChannels + c];|" "$file"
+  grep -qF 'channelData[j] = samples[j * numChannels + c];' "$file"
+  grep -qF 'var samples = HEAPF32.subarray(' "$file"
+}
+
 build_sdl2() {
-  cmake_lib "$(unpacked libsdl2)" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
+  local dir
+  dir="$(unpacked libsdl2)"
+  patch_sdl2_audio "$dir"
+  cmake_lib "$dir" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
 }
 
 build_freetype() {
