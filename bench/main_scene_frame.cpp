@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/FactoryPanel.h"
 #include "economy/GameLinks.h"
@@ -122,10 +123,12 @@ void MainSceneFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(MainSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// Frames of the running scene drawn by the software renderer at the window's size, as the
-// game loop draws them (caches told about every frame). With `bursts`, a new burst starts
-// whenever one ends, so that three are always flying.
-void DrawnFrames(benchmark::State& state, bool bursts) {
+// Frames of the running scene drawn by the software renderer at the window's size (caches
+// told about every frame), each drawn whole. With `bursts`, a new burst starts whenever one
+// ends, so that three are always flying. With `changesOnly`, as the game loop draws them:
+// only the parts of the screen that changed since the last frame, and nothing when nothing
+// did.
+void DrawnFrames(benchmark::State& state, bool bursts, bool changesOnly = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlVideo video;
     VideoOptions options;
@@ -142,11 +145,23 @@ void DrawnFrames(benchmark::State& state, bool bursts) {
         const SDL_Point size = video.Size();
         RunningMainScene scene(size.x, size.y);
         if (scene.Ready(state)) {
+            int64_t redrawnPixels = 0;
+            int wholeFrames = 0;
             auto frame = [&] {
                 if (bursts) scene.StartBurstsAsTheyEnd();
                 scene.Frame();
-                video.Clear({0, 0, 0, 255});
-                renderer.Draw(*scene.world);
+                const bool changed = renderer.Prepare(*scene.world);
+                const std::vector<SDL_Rect>* parts = renderer.ChangedAreas();
+                if (!changesOnly || !parts) {
+                    video.Clear({0, 0, 0, 255});
+                    renderer.Execute();
+                    redrawnPixels += static_cast<int64_t>(size.x) * size.y;
+                    ++wholeFrames;
+                } else if (changed) {
+                    renderer.ExecuteIn(*parts, {0, 0, 0, 255});
+                    for (const SDL_Rect& p : *parts)
+                        redrawnPixels += static_cast<int64_t>(p.w) * p.h;
+                }
                 SDL_RenderFlush(video.Renderer());
                 text.EndFrame();
                 textures.EndFrame();
@@ -158,6 +173,8 @@ void DrawnFrames(benchmark::State& state, bool bursts) {
             int least = 99;
             // Pictures rasterised while measuring: a steady scene makes none.
             const int decodesBefore = textures.DecodeCount();
+            redrawnPixels = 0;
+            wholeFrames = 0;
             for (auto _ : state) {
                 frame();
                 if (bursts) least = std::min(least, scene.FlyingBursts());
@@ -169,6 +186,12 @@ void DrawnFrames(benchmark::State& state, bool bursts) {
                 state.counters["texts"] = renderer.LastFrame().texts;
             }
             state.counters["images"] = renderer.LastFrame().images;
+            if (changesOnly) {
+                state.counters["redrawnPixels"] = benchmark::Counter(
+                    static_cast<double>(redrawnPixels), benchmark::Counter::kAvgIterations);
+                state.counters["wholeFrames"] =
+                    benchmark::Counter(wholeFrames, benchmark::Counter::kAvgIterations);
+            }
             state.counters["decodes"] = textures.DecodeCount() - decodesBefore;
         }
     }
@@ -179,6 +202,12 @@ void MainSceneFrameDrawn(benchmark::State& state) {
     DrawnFrames(state, false);
 }
 BENCHMARK(MainSceneFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The idle farm as a player sees it: the egg countdowns and the ticking counters redrawn.
+void MainSceneFrameChangesDrawn(benchmark::State& state) {
+    DrawnFrames(state, false, true);
+}
+BENCHMARK(MainSceneFrameChangesDrawn)->Unit(benchmark::kMicrosecond);
 
 void MainSceneFrameThreeBurstsHeadless(benchmark::State& state) {
     RunningMainScene scene;

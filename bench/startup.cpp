@@ -71,8 +71,11 @@ void RunProgram(benchmark::State& state, bool intro) {
     for (auto _ : state) {
         state.PauseTiming();
         zorbel::testing::TempFolder data;
-        std::vector<std::string> args{ZORBEL_EXECUTABLE, "--headless",        "--frames", "1",
-                                      "--data-dir",      data.Path().string()};
+        // Kept to the clock as a player's window is (the intro's decoder then loads while
+        // the first frames show the white it fades in from).
+        std::vector<std::string> args{ZORBEL_EXECUTABLE,   "--headless", "--realtime",
+                                      "--frames",          "1",          "--data-dir",
+                                      data.Path().string()};
         if (!intro) args.push_back("--no-intro");
         state.ResumeTiming();
         if (Spawn(args, &state, "first frame drawn") != 0) {

@@ -36,6 +36,8 @@ void SplashVideo::Start() {
     engine::GameObject* movie = StretchedChild(*self, "SplashMovie");
     auto* player = movie->AddComponent<engine::VideoPlayer>();
     player->aspectRatio = engine::VideoAspectRatio::FitOutside;
+    // The clip fades in from the white behind it: the white shows while the decoder loads.
+    player->openInBackground = true;
     player_ = player;
     player->loopPointReached.AddListener([me](engine::VideoPlayer*) {
         if (me) me->Finish();

@@ -106,6 +106,8 @@ void BuildBootScene(engine::Scene& scene, const BootSettings& settings) {
     GameObject* video = B::StretchedChild(*layer, "Video");
     auto* player = video->AddComponent<engine::VideoPlayer>();
     player->aspectRatio = engine::VideoAspectRatio::FitInside;
+    // The decoder loads on another thread while the boot layer shows.
+    player->openInBackground = true;
     if (!player->SetClip(kIntroClip))
         LogError("the intro clip is missing; the boot goes on without it");
     video->SetActive(false);  // PlayVideo shows it

@@ -1,6 +1,7 @@
 #include "platform/engine/Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/Log.h"
@@ -147,8 +148,14 @@ std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed,
     return runs;
 }
 
+uint64_t Text::Revision::Next() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 void Text::SetText(std::string text) {
     ClearDrawnText();
+    revision_.Bump();
     text_ = std::move(text);
     if (richText) {
         bool ok = true;
@@ -167,12 +174,14 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetDrawnText(std::string text) {
+    revision_.Bump();
     drawn_ = true;
     drawnRuns_.clear();
     if (!text.empty()) drawnRuns_.push_back(TextRun{std::move(text), 0});
 }
 
 void Text::ClearDrawnText() {
+    if (drawn_) revision_.Bump();
     drawn_ = false;
     drawnRuns_.clear();
 }

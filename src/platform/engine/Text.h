@@ -57,6 +57,11 @@ public:
     // What the renderer draws: the drawn text's run while one is set, else runs().
     const std::vector<TextRun>& drawnRuns() const { return drawn_ ? drawnRuns_ : runs_; }
 
+    // A number that changes whenever the runs drawn may have (a new text, drawn text set or
+    // cleared) and that no other text object has had: a drawer may keep what it made of
+    // the runs while it holds. A copy gets a number of its own.
+    uint64_t revision() const { return revision_.value(); }
+
     // Byte offset in text() of the byte at `plainOffset` in the runs joined (tags removed);
     // text().size() past the end.
     size_t RawOffset(size_t plainOffset) const;
@@ -78,6 +83,22 @@ protected:
     virtual void OnTextChanged() {}
 
 private:
+    class Revision {
+    public:
+        Revision() : value_(Next()) {}
+        Revision(const Revision&) : value_(Next()) {}
+        Revision& operator=(const Revision&) {
+            value_ = Next();
+            return *this;
+        }
+        void Bump() { value_ = Next(); }
+        uint64_t value() const { return value_; }
+
+    private:
+        static uint64_t Next();
+        uint64_t value_;
+    };
+    Revision revision_;
     std::string text_;
     std::vector<TextRun> runs_;
     // Empty while runs joined and text() are the same bytes.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/VideoDecoder.h"
 #include "platform/engine/Component.h"
@@ -33,6 +34,14 @@ public:
 
     std::filesystem::path url;  // the file played
     bool playOnAwake = false;
+    // Play opens the clip on another thread (loading the decoder may take a while): the
+    // player shows nothing until its first frame is ready, and the clip's time starts then;
+    // errors are reported on a later frame. Only where allowed (below); browsers open it at
+    // once.
+    bool openInBackground = false;
+    // Runs that keep to the clock allow it; runs stepped with fixed frame times as fast as
+    // they go do not (the default), so that every such run sees the same frames.
+    static void AllowOpeningInBackground(bool allowed);
     bool isLooping = false;
     VideoAspectRatio aspectRatio = VideoAspectRatio::FitInside;
 
@@ -64,6 +73,14 @@ protected:
 
 private:
     bool Open(std::string& error);
+    // The clip opened on another thread.
+    struct Opening;
+    void OpenInBackground();
+    // Takes the opened clip once it is ready; true while it is still opening.
+    bool StillOpening();
+    void StopOpening();
+    std::shared_ptr<Opening> opening_;
+    std::thread opener_;
     void Fail(const std::string& error);
     void ReachEnd();
 

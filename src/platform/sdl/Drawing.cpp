@@ -9,8 +9,12 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void PrepareTexture(SDL_Texture* texture) {
-    if (!texture) return;
+void PrepareTexture(SDL_Renderer* r, SDL_Texture* texture) {
+    if (!texture) {
+        // Untextured triangles follow the renderer's own blend mode, whatever drew last.
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        return;
+    }
     // Geometry takes its colour from the vertices only.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -23,7 +27,7 @@ SDL_Vertex Vertex(const Quad& q, float u, float v, SDL_Color tint) {
 // The sub-rectangle u0..u1, v0..v1 of the quad and of the texture.
 void SubQuad(SDL_Renderer* r, SDL_Texture* texture, const Quad& q, SDL_Color tint, float u0,
              float v0, float u1, float v1) {
-    PrepareTexture(texture);
+    PrepareTexture(r, texture);
     const SDL_Vertex v[4] = {Vertex(q, u0, v0, tint), Vertex(q, u1, v0, tint),
                              Vertex(q, u1, v1, tint), Vertex(q, u0, v1, tint)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -84,63 +88,170 @@ void Drawing::VerticalFill(SDL_Renderer* r, SDL_Texture* texture, const Quad& qu
     }
 }
 
-void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
-                            float amount, bool clockwise, RadialOrigin origin) {
-    amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount <= 0) return;
-    if (amount >= 1) {
-        SubQuad(r, texture, quad, tint, 0, 0, 1, 1);
-        return;
-    }
-    const float end = amount * 2 * kPi;
-    // Directions in the picture's square (y down): the origin, and the sweep as a rotation
-    // of it; clockwise on screen turns (x, y) into (x cos - y sin, x sin + y cos).
+namespace {
+
+// The direction at `angle` past the origin, in the picture's square (y down).
+struct Sweep {
     float ox = 0;
     float oy = 0;
-    switch (origin) {
-        case RadialOrigin::Bottom:
-            oy = 1;
-            break;
-        case RadialOrigin::Right:
-            ox = 1;
-            break;
-        case RadialOrigin::Top:
-            oy = -1;
-            break;
-        case RadialOrigin::Left:
-            ox = -1;
-            break;
+    float turn = 1;
+    Sweep(bool clockwise, RadialOrigin origin) : turn(clockwise ? 1.0f : -1.0f) {
+        switch (origin) {
+            case RadialOrigin::Bottom:
+                oy = 1;
+                break;
+            case RadialOrigin::Right:
+                ox = 1;
+                break;
+            case RadialOrigin::Top:
+                oy = -1;
+                break;
+            case RadialOrigin::Left:
+                ox = -1;
+                break;
+        }
     }
-    const float turn = clockwise ? 1.0f : -1.0f;
-    // The point where the ray at `angle` past the origin leaves the unit square centred at
-    // (0.5, 0.5).
-    auto edgePoint = [&](float angle) {
+    // The point where the ray at `angle` leaves the unit square centred at (0.5, 0.5);
+    // clockwise on screen turns (x, y) into (x cos - y sin, x sin + y cos).
+    SDL_FPoint EdgePoint(float angle) const {
         const float c = std::cos(angle * turn);
         const float sn = std::sin(angle * turn);
         const float dx = ox * c - oy * sn;
         const float dy = ox * sn + oy * c;
         const float s = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
-        return SDL_FPoint{0.5f + dx * s, 0.5f + dy * s};
-    };
-    std::vector<SDL_FPoint> rim;
-    rim.push_back(edgePoint(0));
-    // Every origin is the middle of an edge, so the corners come at 45, 135, 225, 315 degrees.
-    for (int corner = 0; corner < 4; ++corner) {
-        const float a = (corner * 2 + 1) * kPi / 4;
-        if (a < end) rim.push_back(edgePoint(a));
+        return {0.5f + dx * s, 0.5f + dy * s};
     }
-    rim.push_back(edgePoint(end));
+};
 
-    PrepareTexture(texture);
+// The fan from the centre through the rim points, each a point of the unit square, drawn
+// over the quad (`place` maps a square point to screen and texture coordinates).
+template <typename Place>
+void DrawFan(SDL_Renderer* r, SDL_Texture* texture, const std::vector<SDL_FPoint>& rim,
+             SDL_Color tint, Place place) {
+    PrepareTexture(r, texture);
     std::vector<SDL_Vertex> v;
-    v.push_back(Vertex(quad, 0.5f, 0.5f, tint));
-    for (const SDL_FPoint& p : rim) v.push_back(Vertex(quad, p.x, p.y, tint));
+    v.push_back(place(SDL_FPoint{0.5f, 0.5f}, tint));
+    for (const SDL_FPoint& p : rim) v.push_back(place(p, tint));
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }
     SDL_RenderGeometry(r, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+// Draws the pie of an upright quad in quarters: whole ones as copies, the one being swept as
+// triangles clipped to it. Every quarter meets its neighbours on the same whole pixels, so
+// nothing is drawn twice or left open. False when the quad is not one for that.
+bool RadialFillInQuarters(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
+                          float amount, const Sweep& sweep) {
+    const bool upright = std::fabs(quad.topLeft.y - quad.topRight.y) < 0.01f &&
+                         std::fabs(quad.topLeft.x - quad.bottomLeft.x) < 0.01f &&
+                         quad.topRight.x > quad.topLeft.x && quad.bottomLeft.y > quad.topLeft.y;
+    int tw = 0;
+    int th = 0;
+    if (!upright || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
+        tw < 2 || th < 2) {
+        return false;
+    }
+    // Screen and texture split at the middle, in whole pixels.
+    const int x0 = static_cast<int>(std::lround(quad.topLeft.x));
+    const int x1 = static_cast<int>(std::lround(quad.topRight.x));
+    const int y0 = static_cast<int>(std::lround(quad.topLeft.y));
+    const int y1 = static_cast<int>(std::lround(quad.bottomLeft.y));
+    if (x1 - x0 < 2 || y1 - y0 < 2) return false;
+    // The screen's split is the pixel edge nearest the middle; the texture's is where that
+    // falls in it (the same column in a picture drawn 1:1).
+    const int xs = std::clamp(static_cast<int>(std::lround(quad.At(0.5f, 0.5f).x)), x0 + 1, x1 - 1);
+    const int ys = std::clamp(static_cast<int>(std::lround(quad.At(0.5f, 0.5f).y)), y0 + 1, y1 - 1);
+    const int su = std::clamp(
+        static_cast<int>(std::lround(static_cast<double>(xs - x0) * tw / (x1 - x0))), 1, tw - 1);
+    const int sv = std::clamp(
+        static_cast<int>(std::lround(static_cast<double>(ys - y0) * th / (y1 - y0))), 1, th - 1);
+    // A point of the unit square on screen and in the texture, each half mapped to its
+    // own side of the split.
+    auto half = [](float t, float lo, float mid, float hi) {
+        return t <= 0.5f ? lo + (mid - lo) * (t * 2) : mid + (hi - mid) * (t * 2 - 1);
+    };
+    auto place = [&](SDL_FPoint p, SDL_Color c) {
+        const SDL_FPoint at{
+            half(p.x, static_cast<float>(x0), static_cast<float>(xs), static_cast<float>(x1)),
+            half(p.y, static_cast<float>(y0), static_cast<float>(ys), static_cast<float>(y1))};
+        const SDL_FPoint uv{half(p.x, 0, static_cast<float>(su) / tw, 1),
+                            half(p.y, 0, static_cast<float>(sv) / th, 1)};
+        return SDL_Vertex{at, c, uv};
+    };
+    // The quarter k after the origin, on screen and in the texture: the one holding the
+    // corner at 45 + 90k degrees.
+    auto quarter = [&](int k, SDL_Rect& screen, SDL_Rect& source) {
+        const SDL_FPoint corner = sweep.EdgePoint((k * 2 + 1) * kPi / 4);
+        const bool right = corner.x > 0.5f;
+        const bool down = corner.y > 0.5f;
+        screen = {right ? xs : x0, down ? ys : y0, right ? x1 - xs : xs - x0,
+                  down ? y1 - ys : ys - y0};
+        source = {right ? su : 0, down ? sv : 0, right ? tw - su : su, down ? th - sv : sv};
+    };
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (amount >= 1) {
+        const SDL_Rect all{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopy(r, texture, nullptr, &all);
+        return true;
+    }
+    const float quarters = amount * 4;
+    const int whole = std::min(4, static_cast<int>(quarters));
+    for (int k = 0; k < whole; ++k) {
+        SDL_Rect screen;
+        SDL_Rect source;
+        quarter(k, screen, source);
+        if (screen.w > 0 && screen.h > 0) SDL_RenderCopy(r, texture, &source, &screen);
+    }
+    const float rest = quarters - static_cast<float>(whole);
+    if (whole >= 4 || rest <= 0) return true;
+    SDL_Rect screen;
+    SDL_Rect source;
+    quarter(whole, screen, source);
+    if (screen.w <= 0 || screen.h <= 0) return true;
+    // The swept part of that quarter: from its first edge to the end, by its corner.
+    std::vector<SDL_FPoint> rim{sweep.EdgePoint(static_cast<float>(whole) * kPi / 2)};
+    if (rest > 0.5f) rim.push_back(sweep.EdgePoint((whole * 2 + 1) * kPi / 4));
+    rim.push_back(sweep.EdgePoint(amount * 2 * kPi));
+    // Clipped to the quarter (within any clip already set), so that its edges meet the
+    // copied quarters exactly.
+    SDL_Rect before{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(r, &before);
+    SDL_Rect inside = screen;
+    if (clipped && SDL_IntersectRect(&before, &screen, &inside) != SDL_TRUE) return true;
+    SDL_RenderSetClipRect(r, &inside);
+    DrawFan(r, texture, rim, tint, place);
+    SDL_RenderSetClipRect(r, clipped ? &before : nullptr);
+    return true;
+}
+
+}  // namespace
+
+void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
+                            float amount, bool clockwise, RadialOrigin origin, bool inParts) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    const Sweep sweep(clockwise, origin);
+    if (inParts && RadialFillInQuarters(r, texture, quad, tint, amount, sweep)) return;
+    if (amount >= 1) {
+        SubQuad(r, texture, quad, tint, 0, 0, 1, 1);
+        return;
+    }
+    const float end = amount * 2 * kPi;
+    std::vector<SDL_FPoint> rim;
+    rim.push_back(sweep.EdgePoint(0));
+    // Every origin is the middle of an edge, so the corners come at 45, 135, 225, 315 degrees.
+    for (int corner = 0; corner < 4; ++corner) {
+        const float a = (corner * 2 + 1) * kPi / 4;
+        if (a < end) rim.push_back(sweep.EdgePoint(a));
+    }
+    rim.push_back(sweep.EdgePoint(end));
+    DrawFan(r, texture, rim, tint,
+            [&](SDL_FPoint p, SDL_Color c) { return Vertex(quad, p.x, p.y, c); });
 }
 
 void Drawing::FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color) {

@@ -44,10 +44,13 @@ struct Drawing {
 
     // A pie of `amount` of a full turn, starting at `origin` (the top by default), clockwise
     // or anticlockwise. The angle is measured in the picture's own square space, so 12.5%
-    // from the top ends at a corner.
+    // from the top ends at a corner. `inParts`: an upright picture's whole quarters are
+    // copied as rectangles and only the quarter being swept is drawn as triangles (the
+    // software renderer's triangles cost several times a copy); off, the whole pie is
+    // triangles.
     static void RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
                               SDL_Color tint, float amount, bool clockwise = true,
-                              RadialOrigin origin = RadialOrigin::Top);
+                              RadialOrigin origin = RadialOrigin::Top, bool inParts = true);
 
     static void FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color);
     static void FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,

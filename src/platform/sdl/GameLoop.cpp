@@ -115,14 +115,7 @@ bool GameLoop::NeedsDrawing() {
 
 void GameLoop::Draw() {
     if (partial_) {
-        const SDL_Rect area = *renderer_->ChangedArea();
-        SDL_Renderer* r = Video().Renderer();
-        SDL_RenderSetClipRect(r, &area);
-        SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(r, &area);
-        SDL_RenderSetClipRect(r, nullptr);
-        renderer_->Execute(&area);
+        renderer_->ExecuteIn(*renderer_->ChangedAreas(), kBackground);
         return;
     }
     Video().Clear(kBackground);

@@ -13,6 +13,7 @@
 #endif
 
 #include "platform/Log.h"
+#include "platform/engine/VideoPlayer.h"
 #include "platform/sdl/Drawing.h"
 
 namespace zorbel {
@@ -98,6 +99,7 @@ int MainLoop::Run() {
     // Only runs asked to be headless go unpaced; a run that merely found no display keeps
     // the pace of a window.
     const bool paced = !options_.headless || options_.realtime;
+    engine::VideoPlayer::AllowOpeningInBackground(paced);
     FramePacer pacer(kFramesPerSecond);
     bool shot = false;
     int status = 0;

@@ -290,6 +290,12 @@ void SceneRenderer::Draw(const engine::World& world) {
 }
 
 bool SceneRenderer::Prepare(const engine::World& world) {
+    // What gone images and texts drew is let go now and then.
+    const size_t drawn = static_cast<size_t>(stats_.images + stats_.texts);
+    if (imageMemo_.size() + textMemo_.size() > 2 * drawn + 512) {
+        imageMemo_.clear();
+        textMemo_.clear();
+    }
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
     commands_.clear();
@@ -303,9 +309,31 @@ bool SceneRenderer::Prepare(const engine::World& world) {
     auto collect = [&] {
         stats_ = {};
         commands_.clear();
-        for (engine::Canvas* canvas : canvases) {
+        // The top canvas first: the canvases below one that covers the whole screen with an
+        // opaque picture are not seen, so they are neither walked nor rasterised (the boot
+        // layer over the game's first screen).
+        canvasBlocks_.clear();
+        for (size_t i = canvases.size(); i-- > 0;) {
+            const size_t start = commands_.size();
+            engine::Canvas* canvas = canvases[i];
             CollectTree(*canvas->gameObject(), engine::Placement::Of(*canvas->gameObject()),
                         *canvas, Clip{});
+            canvasBlocks_.emplace_back(start, commands_.size());
+            if (!shortcuts_) continue;
+            const bool covered =
+                std::any_of(commands_.begin() + static_cast<std::ptrdiff_t>(start), commands_.end(),
+                            [this](const DrawCommand& c) { return CoversScreen(c); });
+            if (covered) break;
+        }
+        // Back to drawing order, the bottom canvas first.
+        if (canvasBlocks_.size() > 1) {
+            ordered_.clear();
+            for (auto b = canvasBlocks_.rbegin(); b != canvasBlocks_.rend(); ++b) {
+                ordered_.insert(ordered_.end(),
+                                commands_.begin() + static_cast<std::ptrdiff_t>(b->first),
+                                commands_.begin() + static_cast<std::ptrdiff_t>(b->second));
+            }
+            commands_.swap(ordered_);
         }
         DropHidden();
         UseTintedCopies();
@@ -323,17 +351,50 @@ void SceneRenderer::UseTintedCopies() {
     // Software tinting takes a slow path: a tint that holds is drawn from a copy with the
     // tint multiplied in. Asked for only for what is seen, and even while the plain picture
     // is still to be rasterised, so that both are made in the same batch.
+    auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
     for (DrawCommand& c : commands_) {
+        ImageMemo* memo = c.memo;
+        c.memo = nullptr;  // kept for this frame's collection only
         if (!c.tintFile) continue;
-        SDL_Texture* tinted =
-            textures_.Tinted(c.tintFile->string(), c.rasterW, c.rasterH, c.grey, c.tint);
         c.tintFile = nullptr;
+        SDL_Texture* tinted =
+            memo && same(memo->tint, c.tint) ? textures_.Reuse(memo->tintedHeld) : nullptr;
+        bool opaque = tinted && memo->tintedOpaque;
+        SDL_Rect solid = tinted ? memo->tintedSolid : SDL_Rect{0, 0, 0, 0};
+        if (!tinted) {
+            TextureCache::Held held;
+            tinted = textures_.Tinted(memo ? memo->file : std::string(), c.rasterW, c.rasterH,
+                                      c.grey, c.tint, &held);
+            opaque = tinted && textures_.IsOpaque(tinted);
+            solid = tinted ? textures_.SolidPart(tinted) : SDL_Rect{0, 0, 0, 0};
+            if (memo) {
+                memo->tint = c.tint;
+                memo->tintedHeld = held;
+                memo->tintedOpaque = opaque;
+                memo->tintedSolid = solid;
+            }
+        }
         if (!tinted || textures_.IsPlaceholder(c.texture)) continue;
         c.texture = tinted;
         c.tint = {255, 255, 255, 255};
-        c.opaque = textures_.IsOpaque(tinted);
-        c.solid = textures_.SolidPart(tinted);
+        c.opaque = opaque;
+        c.solid = solid;
     }
+}
+
+bool SceneRenderer::CoversScreen(const DrawCommand& c) const {
+    // An opaque picture, or a solid colour (a copy without a picture), at full alpha.
+    if (c.kind != DrawCommand::Copy || (c.texture && !c.opaque) || c.tint.a != 255) return false;
+    const SDL_Rect r = Bounds(c.quad);
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    SDL_Rect covered{0, 0, 0, 0};
+    if (SDL_IntersectRect(&r, &screen, &covered) != SDL_TRUE) return false;
+    if (c.clip.on && SDL_IntersectRect(&covered, &c.clip.rect, &covered) != SDL_TRUE) {
+        return false;
+    }
+    return SDL_RectEquals(&covered, &screen) == SDL_TRUE;
 }
 
 void SceneRenderer::DropHidden() {
@@ -341,14 +402,7 @@ void SceneRenderer::DropHidden() {
     // What lies under an opaque picture covering the whole screen (a farm's background over
     // the side meadow) would be drawn only to be overwritten.
     for (size_t i = commands_.size(); i-- > 1;) {
-        const DrawCommand& c = commands_[i];
-        if (c.kind != DrawCommand::Copy || !c.texture || !c.opaque || c.tint.a != 255) continue;
-        const SDL_Rect r = Bounds(c.quad);
-        const SDL_Rect screen{0, 0, output_.x, output_.y};
-        SDL_Rect covered{0, 0, 0, 0};
-        if (SDL_IntersectRect(&r, &screen, &covered) != SDL_TRUE) continue;
-        if (c.clip.on && SDL_IntersectRect(&covered, &c.clip.rect, &covered) != SDL_TRUE) continue;
-        if (!SDL_RectEquals(&covered, &screen)) continue;
+        if (!CoversScreen(commands_[i])) continue;
         commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
@@ -368,18 +422,42 @@ SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
 
 void SceneRenderer::FindChangedArea() {
     partial_ = false;
+    changedParts_.clear();
+    changed_ = {0, 0, 0, 0};
     // A new face redraws every text, even where a freed picture's address came back.
     if (!executedOnce_ || commands_.size() != executed_.size() ||
         text_.Fonts().FaceChanges() != executedFaces_) {
         return;
     }
-    SDL_Rect area{0, 0, 0, 0};
-    auto add = [&area](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) return;
-        if (area.w <= 0) {
-            area = r;
-        } else {
-            SDL_UnionRect(&area, &r, &area);
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    // Past this many separate rectangles, one around them all.
+    constexpr size_t kMostParts = 12;
+    auto add = [&](SDL_Rect r) {
+        SDL_Rect inside{0, 0, 0, 0};
+        if (r.w <= 0 || r.h <= 0 || SDL_IntersectRect(&r, &screen, &inside) != SDL_TRUE) return;
+        r = inside;
+        // Joined with every rectangle it overlaps, or lies so near that one rectangle around
+        // both costs about as much to redraw.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < changedParts_.size(); ++i) {
+                SDL_Rect both{0, 0, 0, 0};
+                SDL_UnionRect(&changedParts_[i], &r, &both);
+                if (SDL_HasIntersection(&changedParts_[i], &r) == SDL_TRUE ||
+                    area(both) * 4 <= (area(changedParts_[i]) + area(r)) * 5) {
+                    r = both;
+                    changedParts_.erase(changedParts_.begin() + static_cast<std::ptrdiff_t>(i));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        changedParts_.push_back(r);
+        if (changedParts_.size() > kMostParts) {
+            SDL_Rect all = changedParts_.front();
+            for (const SDL_Rect& p : changedParts_) SDL_UnionRect(&all, &p, &all);
+            changedParts_.assign(1, all);
         }
     };
     for (size_t i = 0; i < commands_.size(); ++i) {
@@ -387,15 +465,21 @@ void SceneRenderer::FindChangedArea() {
         add(Footprint(executed_[i]));
         add(Footprint(commands_[i]));
     }
-    const SDL_Rect screen{0, 0, output_.x, output_.y};
-    SDL_Rect inside{0, 0, 0, 0};
-    if (area.w > 0 && SDL_IntersectRect(&area, &screen, &inside) != SDL_TRUE) inside = {0, 0, 0, 0};
+    int64_t changed = 0;
+    for (const SDL_Rect& p : changedParts_) {
+        changed += area(p);
+        if (changed_.w <= 0) {
+            changed_ = p;
+        } else {
+            SDL_UnionRect(&changed_, &p, &changed_);
+        }
+    }
     // Beyond a third of the screen, one whole frame costs about as much.
-    if (static_cast<int64_t>(inside.w) * inside.h * 3 >
-        static_cast<int64_t>(output_.x) * output_.y) {
+    if (changed * 3 > area(screen)) {
+        changedParts_.clear();
+        changed_ = {0, 0, 0, 0};
         return;
     }
-    changed_ = inside;
     partial_ = true;
 }
 
@@ -454,17 +538,56 @@ std::optional<RgbPicture> SceneRenderer::RenderView(const engine::World& world, 
 }
 
 void SceneRenderer::Execute(const SDL_Rect* area) {
+    area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+    Run();
+    Executed();
+}
+
+void SceneRenderer::ExecuteIn(const std::vector<SDL_Rect>& areas, SDL_Color background) {
+    footprints_.clear();
+    for (const DrawCommand& c : commands_) footprints_.push_back(Footprint(c));
+    for (const SDL_Rect& area : areas) {
+        // What the first picture drawn there covers whole and opaque needs no background.
+        bool covered = false;
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            if (SDL_HasIntersection(&footprints_[i], &area) != SDL_TRUE) continue;
+            const DrawCommand& c = commands_[i];
+            SDL_Rect drawn = Bounds(c.quad);
+            if (c.clip.on) SDL_IntersectRect(&drawn, &c.clip.rect, &drawn);
+            SDL_Rect inside{0, 0, 0, 0};
+            covered = c.kind == DrawCommand::Copy && c.texture && c.opaque && c.tint.a == 255 &&
+                      SDL_IntersectRect(&drawn, &area, &inside) == SDL_TRUE &&
+                      SDL_RectEquals(&inside, &area) == SDL_TRUE;
+            break;
+        }
+        if (!covered) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b,
+                                   background.a);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        area_ = area;
+        Run();
+    }
+    footprints_.clear();
+    Executed();
+}
+
+void SceneRenderer::Run() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
-    area_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
     // Band seams could open when the whole output is scaled (a view picture).
     float scaleX = 1;
     float scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const bool bandedCopies = software_ && shortcuts_ && scaleX == 1 && scaleY == 1;
-    for (const DrawCommand& c : commands_) {
+    const bool known = footprints_.size() == commands_.size();
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
         if (area_) {
-            const SDL_Rect footprint = Footprint(c);
+            const SDL_Rect footprint = known ? footprints_[i] : Footprint(c);
             if (SDL_HasIntersection(&footprint, &*area_) != SDL_TRUE) continue;
         }
         ApplyClip(c.clip);
@@ -494,7 +617,8 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
                 break;
             case DrawCommand::RadialFill:
                 Drawing::RadialFill360(renderer_, c.texture, c.quad, c.tint, c.amount, c.flag,
-                                       static_cast<RadialOrigin>(c.origin));
+                                       static_cast<RadialOrigin>(c.origin),
+                                       software_ && shortcuts_);
                 break;
             case DrawCommand::TextCopy:
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
@@ -506,6 +630,9 @@ void SceneRenderer::Execute(const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     applied_ = {};
     area_.reset();
+}
+
+void SceneRenderer::Executed() {
     executed_.swap(commands_);
     commands_.clear();
     executedOnce_ = true;
@@ -563,8 +690,9 @@ void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placem
         if (kind == Kind::Other || !c->isActiveAndEnabled() || !object.rectTransform()) continue;
         if (kind == Kind::Image) {
             CollectImage(*static_cast<const engine::Image*>(c), screenQuad(), clip);
-        } else if (kind == Kind::Text) {
-            CollectText(*static_cast<const engine::Text*>(c), screenQuad(), pixelsPerUnit, clip);
+        } else if (kind == Kind::Text || kind == Kind::HyperText) {
+            CollectText(*static_cast<const engine::Text*>(c), screenQuad(), pixelsPerUnit, clip,
+                        kind == Kind::HyperText);
         } else {
             CollectVideo(*static_cast<const engine::VideoPlayer*>(c), screenQuad(), clip);
         }
@@ -593,6 +721,8 @@ SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
     Kind kind = Kind::Other;
     if (dynamic_cast<const engine::Image*>(&component)) {
         kind = Kind::Image;
+    } else if (dynamic_cast<const engine::HyperText*>(&component)) {
+        kind = Kind::HyperText;
     } else if (dynamic_cast<const engine::Text*>(&component)) {
         kind = Kind::Text;
     } else if (dynamic_cast<const engine::VideoPlayer*>(&component)) {
@@ -602,6 +732,31 @@ SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
     }
     kinds_.emplace(type, kind);
     return kind;
+}
+
+void SceneRenderer::FindPicture(const engine::Image& image, int w, int h, bool grey,
+                                DrawCommand& c) {
+    const std::string& file = image.sprite->file.native();
+    ImageMemo& memo = imageMemo_[&image];
+    c.memo = &memo;
+    if (memo.w == w && memo.h == h && memo.grey == grey && memo.file == file) {
+        if (SDL_Texture* held = textures_.Reuse(memo.held)) {
+            c.texture = held;
+            c.opaque = memo.opaque;
+            c.solid = memo.solid;
+            return;
+        }
+    }
+    c.texture = textures_.Get(file, w, h, grey, memo.held);
+    c.opaque = textures_.IsOpaque(c.texture);
+    c.solid = textures_.SolidPart(c.texture);
+    if (memo.file != file) memo.file = file;
+    memo.w = w;
+    memo.h = h;
+    memo.grey = grey;
+    memo.opaque = c.opaque;
+    memo.solid = c.solid;
+    memo.tintedHeld = {};
 }
 
 void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQuad,
@@ -653,17 +808,19 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
     }
     if (image.sprite) {
         if (rasterW <= 0 || rasterH <= 0) return;
-        c.texture = textures_.Get(image.sprite->file.string(), rasterW, rasterH, grey);
+        FindPicture(image, rasterW, rasterH, grey, c);
         const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-        if (software_ && shortcuts_ && upright && !filled && !white) {
+        // Upright copies and upright countdown pies (drawn as copies of their quarters).
+        const bool copied =
+            upright ||
+            (filled && image.fillMethod == engine::FillMethod::Radial360 && AxisAligned(quad));
+        if (software_ && shortcuts_ && copied && !white) {
             // May be drawn from a tinted copy (UseTintedCopies).
             c.tintFile = &image.sprite->file;
             c.rasterW = rasterW;
             c.rasterH = rasterH;
             c.grey = grey;
         }
-        c.opaque = textures_.IsOpaque(c.texture);
-        c.solid = textures_.SolidPart(c.texture);
     }
     if (!filled) {
         c.kind = upright ? DrawCommand::Copy : DrawCommand::Geometry;
@@ -701,21 +858,48 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
 }
 
 void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, float pixelsPerUnit,
-                                const Clip& clip) {
+                                const Clip& clip, bool hyper) {
     if (text.drawnRuns().empty() || text.color.a <= 0) return;
     if (!Visible(quad, clip)) return;
     const float boxW = Distance(quad.topLeft, quad.topRight);
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
     if (boxW <= 0 || boxH <= 0) return;
-    const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
-    const TextImage& image = text_.Get(block);
+    // The block a text is drawn as follows from these alone (a clickable text's ranges aside).
+    TextMemo* memo = hyper ? nullptr : &textMemo_[&text];
+    const bool held =
+        memo && memo->revision == text.revision() && memo->fontSize == text.fontSize &&
+        memo->alignment == static_cast<int>(text.alignment) && memo->color.r == text.color.r &&
+        memo->color.g == text.color.g && memo->color.b == text.color.b &&
+        memo->color.a == text.color.a && memo->material == static_cast<int>(text.material) &&
+        memo->pixelsPerUnit == pixelsPerUnit && memo->boxWidth == boxW;
+    const TextImage* found = held ? text_.Reuse(memo->held) : nullptr;
+    Uint8 alpha = found ? memo->alpha : 0;
+    if (!found) {
+        const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
+        alpha = block.color.a;
+        if (memo) {
+            found = &text_.Get(block, memo->held);
+            *memo = {text.revision(),
+                     text.fontSize,
+                     static_cast<int>(text.alignment),
+                     text.color,
+                     static_cast<int>(text.material),
+                     pixelsPerUnit,
+                     boxW,
+                     memo->held,
+                     alpha};
+        } else {
+            found = &text_.Get(block);
+        }
+    }
+    const TextImage& image = *found;
     if (!image.texture) return;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
     ++stats_.texts;
     DrawCommand c;
     c.clip = clip;
     c.texture = image.texture;
-    c.tint = {255, 255, 255, block.color.a};
+    c.tint = {255, 255, 255, alpha};
     if (AxisAligned(quad)) {
         // Whole pixels keep the glyphs crisp.
         c.kind = DrawCommand::TextCopy;

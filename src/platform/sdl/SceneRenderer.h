@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/PngFile.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/sdl/Drawing.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace zorbel::engine {
 class Canvas;
@@ -32,8 +35,6 @@ class World;
 }  // namespace zorbel::engine
 
 namespace zorbel {
-
-class TextureCache;
 
 class SceneRenderer {
 public:
@@ -51,10 +52,20 @@ public:
     // Draws what Prepare worked out; with `area`, only what lies in it (the rest of the
     // target is left as it is).
     void Execute(const SDL_Rect* area = nullptr);
-    // After Prepare: the part of the screen that differs from what Execute drew last
-    // (empty when nothing does). Null when the frame is new throughout: the first one, a
-    // different set of drawing calls, or changes over much of the screen.
+    // Draws what Prepare worked out in each of the areas only, each first cleared to
+    // `background`.
+    void ExecuteIn(const std::vector<SDL_Rect>& areas, SDL_Color background);
+    // After Prepare: the part of the screen that differs from what Execute drew last, as
+    // one rectangle around all of it (empty when nothing does). Null when the frame is new
+    // throughout: the first one, a different set of drawing calls, or changes over much of
+    // the screen.
     const SDL_Rect* ChangedArea() const { return partial_ ? &changed_ : nullptr; }
+    // The same part as rectangles that do not overlap (far-apart changes, such as a counter
+    // at the top and a countdown at the bottom, are not joined into one large area); null
+    // where ChangedArea is.
+    const std::vector<SDL_Rect>* ChangedAreas() const {
+        return partial_ ? &changedParts_ : nullptr;
+    }
     // The scene as it is now, drawn into a picture of width x height over `background`
     // (the window's picture and what the next Prepare compares with stay as they were).
     std::optional<RgbPicture> RenderView(const engine::World& world, int width, int height,
@@ -92,6 +103,7 @@ private:
         bool on = false;
         SDL_Rect rect{0, 0, 0, 0};
     };
+    struct ImageMemo;
     // One drawing call, with everything that decides its pixels.
     struct DrawCommand {
         enum Kind { Copy, Geometry, HorizontalFill, VerticalFill, RadialFill, TextCopy };
@@ -108,21 +120,52 @@ private:
         SDL_Rect solid{0, 0, 0, 0};  // a part of the texture that has none
         // While collecting: the picture a tinted copy may be made of, and its raster.
         const std::filesystem::path* tintFile = nullptr;
+        ImageMemo* memo = nullptr;
         int rasterW = 0;
         int rasterH = 0;
         bool grey = false;
         bool operator==(const DrawCommand& o) const;
     };
     // What a component is to the renderer, by its type (cached).
-    enum class Kind : uint8_t { Other, Image, Text, Video, Mask };
+    enum class Kind : uint8_t { Other, Image, Text, HyperText, Video, Mask };
     Kind KindOf(const engine::Component& component);
     std::unordered_map<const std::type_info*, Kind> kinds_;
+    // What each image and text drew last frame, with what decided it: a picture or text
+    // drawn as before is taken from its cache without being looked up by its contents again.
+    struct ImageMemo {
+        std::string file;
+        int w = 0;
+        int h = 0;
+        bool grey = false;
+        TextureCache::Held held;
+        bool opaque = false;
+        SDL_Rect solid{0, 0, 0, 0};
+        SDL_Color tint{255, 255, 255, 255};  // of the tinted copy held
+        TextureCache::Held tintedHeld;
+        bool tintedOpaque = false;
+        SDL_Rect tintedSolid{0, 0, 0, 0};
+    };
+    struct TextMemo {
+        uint64_t revision = 0;
+        int fontSize = 0;
+        int alignment = 0;
+        engine::Color color;
+        int material = 0;
+        float pixelsPerUnit = 0;
+        float boxWidth = 0;
+        TextRenderer::Held held;
+        Uint8 alpha = 0;
+    };
+    std::unordered_map<const engine::Image*, ImageMemo> imageMemo_;
+    std::unordered_map<const engine::Text*, TextMemo> textMemo_;
+    // Sets the command's texture (and what is known of it) for the picture drawn at w x h.
+    void FindPicture(const engine::Image& image, int w, int h, bool grey, DrawCommand& c);
     // `placement`: the object's, worked out from its parent's on the way down.
     void CollectTree(engine::GameObject& object, const engine::Placement& placement,
                      const engine::Canvas& canvas, Clip clip);
     void CollectImage(const engine::Image& image, const Quad& screenQuad, const Clip& clip);
     void CollectText(const engine::Text& text, const Quad& screenQuad, float pixelsPerUnit,
-                     const Clip& clip);
+                     const Clip& clip, bool hyper);
     void CollectVideo(const engine::VideoPlayer& video, const Quad& screenQuad, const Clip& clip);
     // The player's streaming texture holding its current frame (made or refilled as needed).
     SDL_Texture* VideoTexture(const engine::VideoPlayer& video);
@@ -144,6 +187,12 @@ private:
     int executedFaces_ = 0;  // the font's face changes when executed_ was drawn
     bool partial_ = false;
     SDL_Rect changed_{0, 0, 0, 0};
+    std::vector<SDL_Rect> changedParts_;
+    std::vector<SDL_Rect> footprints_;  // of commands_, while ExecuteIn draws
+    // Draws the prepared commands that reach into area_ (all of them without it).
+    void Run();
+    // After drawing: what was drawn becomes what the next Prepare compares with.
+    void Executed();
     // Where the command draws on screen, inside its clip.
     SDL_Rect Footprint(const DrawCommand& c) const;
     void FindChangedArea();
@@ -154,6 +203,10 @@ private:
     void UseTintedCopies();
     // Leaves out the commands an opaque full-screen picture drawn later hides.
     void DropHidden();
+    // Whether the command draws an opaque picture or colour over the whole screen.
+    bool CoversScreen(const DrawCommand& c) const;
+    std::vector<std::pair<size_t, size_t>> canvasBlocks_;  // while collecting, top canvas first
+    std::vector<DrawCommand> ordered_;
     Stats stats_;
     struct VideoSlot {
         engine::Ref<engine::VideoPlayer> player;

@@ -138,6 +138,7 @@ void TextRenderer::FreeCache() {
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
     }
     cache_.clear();
+    ++generation_;
 }
 
 void TextRenderer::FollowScript() {
@@ -340,6 +341,20 @@ const TextImage& TextRenderer::Get(const TextBlock& block) {
     return Find(block, true).image;
 }
 
+const TextImage& TextRenderer::Get(const TextBlock& block, Held& held) {
+    Entry& entry = Find(block, true);
+    held = {&entry, generation_};
+    return entry.image;
+}
+
+const TextImage* TextRenderer::Reuse(const Held& held) {
+    FollowScript();
+    if (!held.entry || held.generation != generation_) return nullptr;
+    auto* entry = static_cast<Entry*>(const_cast<void*>(held.entry));
+    entry->lastUsed = frame_;
+    return &entry->image;
+}
+
 const TextLayout& TextRenderer::LayoutOf(const TextBlock& block) {
     return Find(block, false).layout;
 }
@@ -393,6 +408,7 @@ void TextRenderer::EndFrame() {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
             it = cache_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }

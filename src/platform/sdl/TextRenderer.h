@@ -83,6 +83,15 @@ public:
 
     // The text's texture, rendered now or taken from the cache.
     const TextImage& Get(const TextBlock& block);
+    // The same, held by a caller that draws the same text every frame: Reuse gives it back
+    // (and counts it drawn) without building and looking up its block again, while no
+    // text has been freed since (null then).
+    struct Held {
+        const void* entry = nullptr;
+        uint64_t generation = 0;
+    };
+    const TextImage& Get(const TextBlock& block, Held& held);
+    const TextImage* Reuse(const Held& held);
     // Draws the text inside `box`, placed by the alignment and `vertical`, with the colour's
     // alpha times `opacity`.
     void Draw(const TextBlock& block, const SDL_FRect& box,
@@ -124,6 +133,7 @@ private:
     FontProvider& fonts_;
     std::unordered_map<TextBlock, Entry, BlockHash> cache_;
     int64_t frame_ = 0;
+    uint64_t generation_ = 1;  // counts entries freed (held ones may be gone)
     int renders_ = 0;
     int faceChanges_ = 0;  // of the font, when the cache was last valid
 };

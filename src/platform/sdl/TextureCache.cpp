@@ -183,6 +183,7 @@ TextureCache::~TextureCache() {
 void TextureCache::Clear() {
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    ++generation_;
     sources_.clear();
     asked_.clear();
     solid_.clear();
@@ -198,6 +199,7 @@ void TextureCache::EndFrame() {
             solid_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }
@@ -392,16 +394,28 @@ SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawH
     return Find(path, drawWidth, drawHeight, grey, kUntinted);
 }
 
+SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawHeight, bool grey,
+                               Held& held) {
+    return Find(path, drawWidth, drawHeight, grey, kUntinted, &held);
+}
+
+SDL_Texture* TextureCache::Reuse(const Held& held) {
+    if (!held.entry || held.generation != generation_) return nullptr;
+    auto* entry = static_cast<Entry*>(const_cast<void*>(held.entry));
+    entry->lastUsed = frame_;
+    return entry->texture;
+}
+
 SDL_Texture* TextureCache::Tinted(const std::string& path, int drawWidth, int drawHeight, bool grey,
-                                  SDL_Color tint) {
+                                  SDL_Color tint, Held* held) {
     const Uint32 packed =
         (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | Uint32{tint.a};
-    if (packed == kUntinted) return Get(path, drawWidth, drawHeight, grey);
-    return Find(path, drawWidth, drawHeight, grey, packed);
+    return Find(path, drawWidth, drawHeight, grey, packed, held);
 }
 
 SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int drawHeight, bool grey,
-                                Uint32 tint) {
+                                Uint32 tint, Held* held) {
+    if (held) *held = {};
     const bool untinted = tint == kUntinted;
     // A tinted copy is only an alternative to drawing the plain one with a tint: while it is
     // not there, the caller is told so (null) and tints as it draws.
@@ -426,6 +440,7 @@ SDL_Texture* TextureCache::Find(const std::string& path, int drawWidth, int draw
     const Key key{path, w, h, grey, tint};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
+        if (held) *held = {&it->second, generation_};
         return it->second.texture;
     }
     // A size (or tint) that changes from frame to frame (a tween) is drawn from the nearest
@@ -474,7 +489,9 @@ SDL_Texture* TextureCache::Keep(const Key& key, const Prepared& prepared,
     SDL_Texture* t = MakeTexture(path, prepared);
     SDL_FreeSurface(s);
     if (!t) return placeholder_;
-    textures_[key] = {t, frame_};
+    Entry& entry = textures_[key];
+    if (entry.texture) ++generation_;  // made again: what was held of it is not current
+    entry = {t, frame_};
     asked_.erase(key);
     return t;
 }

@@ -34,12 +34,21 @@ public:
     // in for bad files.
     SDL_Texture* Get(const std::string& path, int drawWidth = 0, int drawHeight = 0,
                      bool grey = false);
+    // A raster found by Get or Tinted, held by a caller that draws the same picture every
+    // frame: Reuse gives it back (and counts it drawn) without looking it up again, while no
+    // raster has been given back since.
+    struct Held {
+        const void* entry = nullptr;
+        uint64_t generation = 0;
+    };
+    SDL_Texture* Get(const std::string& path, int drawWidth, int drawHeight, bool grey, Held& held);
+    SDL_Texture* Reuse(const Held& held);
     // A copy of the picture with `tint` (colour and alpha) multiplied in, to be drawn
     // untinted: a tinted picture is then copied as fast as a plain one. Null while the tint
     // has not held for kSettleFrames frames (a fading picture) or is still to be rasterised:
     // draw the plain picture with the tint then.
     SDL_Texture* Tinted(const std::string& path, int drawWidth, int drawHeight, bool grey,
-                        SDL_Color tint);
+                        SDL_Color tint, Held* held = nullptr);
     // The picture's own size (an SVG's declared size, read from its attributes); the
     // placeholder's for bad files.
     SDL_Point NativeSize(const std::string& path);
@@ -96,7 +105,7 @@ private:
     static SDL_Surface* Finish(SDL_Surface* rgba, const Source& source, int width, int height,
                                bool grey, Uint32 tint);
     SDL_Texture* Find(const std::string& path, int drawWidth, int drawHeight, bool grey,
-                      Uint32 tint);
+                      Uint32 tint, Held* held = nullptr);
     // A decoded picture made ready to become a texture (safe on any thread): in the layout
     // it is to have, with its solid part found.
     struct Prepared {
@@ -125,6 +134,8 @@ private:
     };
     std::unordered_map<SDL_Texture*, Solid> solid_;
     int64_t frame_ = 0;
+    // Counts rasters given back (held ones may be gone).
+    uint64_t generation_ = 1;
     int decodes_ = 0;
     struct Batch;
     std::unique_ptr<Batch> batch_;

@@ -1,6 +1,9 @@
 // The engine's video player on the frame clock, with a made-up clip.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "EngineFixture.h"
 #include "platform/engine/VideoPlayer.h"
 #include "support/FakeVideoDecoder.h"
@@ -108,6 +111,90 @@ TEST_F(VideoPlayerTest, StopFreezesTheClockAndALoopingClipStartsAgain) {
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->frameIndex(), shown);
     EXPECT_EQ(ends, 1);
+}
+
+class BackgroundOpenTest : public VideoPlayerTest {
+protected:
+    void SetUp() override {
+        VideoPlayerTest::SetUp();
+        VideoPlayer::AllowOpeningInBackground(true);
+    }
+    void TearDown() override {
+        VideoPlayer::AllowOpeningInBackground(false);
+        VideoPlayerTest::TearDown();
+    }
+    // Frames until the clip is ready (or has failed); -1 when it never was.
+    int FramesUntilOpened(VideoPlayer& player) {
+        for (int i = 0; i < 400; ++i) {
+            if (player.frame() || !player.isPlaying()) return i;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            world->Step(1.0f / 30);
+        }
+        return -1;
+    }
+};
+
+TEST_F(BackgroundOpenTest, NothingShowsUntilTheFirstFrameIsReadyThenTheClipRunsFromItsStart) {
+    FakeVideo video(FakeClip{3, 10});  // 0.3 s
+    VideoPlayer* player = MakePlayer();
+    player->openInBackground = true;
+    player->Play();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->frame(), nullptr) << "opened on another thread";
+    ASSERT_GE(FramesUntilOpened(*player), 0);
+    EXPECT_EQ(Showing(*player), 0);
+    EXPECT_EQ(player->time(), 0) << "the clip's time starts with its first frame";
+    EXPECT_EQ(video.opens, 1);
+    // From then on as a clip opened at once: frame 1 at 0.1 s, the end after 0.3 s.
+    Steps(3, 1.0f / 30);
+    EXPECT_EQ(Showing(*player), 1);
+    EXPECT_EQ(ends, 0);
+    Steps(6, 1.0f / 30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(BackgroundOpenTest, AFailureIsReportedOnALaterFrameOfTheGamesOwnThread) {
+    FakeVideo video(FakeClip{3, 10, 4, 2, true});
+    VideoPlayer* player = MakePlayer();
+    player->openInBackground = true;
+    const std::thread::id game = std::this_thread::get_id();
+    std::thread::id reported;
+    player->errorReceived.AddListener(
+        [&](VideoPlayer*, const std::string&) { reported = std::this_thread::get_id(); });
+    player->Play();
+    EXPECT_EQ(failures, 0) << "not known yet";
+    ASSERT_GE(FramesUntilOpened(*player), 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(reported, game);
+    EXPECT_NE(lastError.find("not a video"), std::string::npos) << lastError;
+    EXPECT_TRUE(LoggedError("not a video"));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->frame(), nullptr);
+}
+
+TEST_F(VideoPlayerTest, RunsSteppedWithFixedFrameTimesOpenAtOnceToSeeTheSameFrames) {
+    FakeVideo video(FakeClip{3, 10});
+    VideoPlayer* player = MakePlayer();
+    player->openInBackground = true;
+    player->Play();
+    EXPECT_EQ(Showing(*player), 0);
+}
+
+TEST_F(BackgroundOpenTest, StoppedOrDestroyedWhileOpeningNothingFollows) {
+    FakeVideo video(FakeClip{3, 10});
+    VideoPlayer* stopped = MakePlayer();
+    stopped->openInBackground = true;
+    stopped->Play();
+    stopped->Stop();
+    VideoPlayer* destroyed = MakePlayer();
+    destroyed->openInBackground = true;
+    destroyed->Play();
+    destroyed->gameObject()->Destroy();
+    Steps(10, 1.0f / 30);
+    EXPECT_FALSE(stopped->isPlaying());
+    EXPECT_EQ(stopped->frame(), nullptr);
+    EXPECT_EQ(ends + failures, 0);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "RenderFixture.h"
 #include "platform/sdl/Drawing.h"
 
@@ -140,6 +144,125 @@ TEST_F(RadialFillTest, AQuarterFromEachOriginCoversTheQuadrantAfterIt) {
     const Quadrants q = Fill(0.75f, true, RadialOrigin::Bottom);
     EXPECT_EQ(q.bl + q.tl + q.tr, 3 * kFull);
     EXPECT_EQ(q.br, 0);
+}
+
+TEST_F(RadialFillTest, DrawnInQuartersEveryPixelIsWhereThePieSaysWithItsOwnColour) {
+    // A picture whose every pixel differs, so that a quarter copied from the wrong part of it
+    // shows as well as one left out, drawn twice (the alpha would add up) or cut wrongly.
+    auto gradient = [&](int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x) {
+                row[x] = SDL_MapRGBA(s->format, static_cast<Uint8>(x * 255 / w),
+                                     static_cast<Uint8>(y * 255 / h), 200, 255);
+            }
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    struct Shape {
+        int tw, th;
+        SDL_Rect rect;
+        const char* what;
+    };
+    const Shape shapes[] = {
+        {100, 100, {50, 50, 100, 100}, "even, 1:1"},
+        {39, 39, {60, 71, 39, 39}, "odd, 1:1"},
+        {41, 27, {30, 40, 41, 27}, "odd and wide, 1:1"},
+        {8, 8, {50, 50, 100, 100}, "stretched"},
+    };
+    const float amounts[] = {0.05f, 0.125f, 0.15f, 0.2f,   0.3f,  0.4f,
+                             0.5f,  0.6f,   0.65f, 0.875f, 0.97f, 1.0f};
+    constexpr int kAlpha = 160;
+    const SDL_Rect clip{0, 0, 80, 200};
+    auto blend = [](int picture, int background) {
+        return (picture * kAlpha + background * (255 - kAlpha)) / 255;
+    };
+    for (const Shape& shape : shapes) {
+        SDL_Texture* picture = gradient(shape.tw, shape.th);
+        const SDL_Rect& box = shape.rect;
+        const Quad quad = Quad::FromRect({static_cast<float>(box.x), static_cast<float>(box.y),
+                                          static_cast<float>(box.w), static_cast<float>(box.h)});
+        for (int o = 0; o < 4; ++o) {
+            // The origin's direction in the picture's square (y down).
+            const float ox[] = {0, 1, 0, -1};
+            const float oy[] = {1, 0, -1, 0};
+            for (bool clockwise : {true, false}) {
+                for (float amount : amounts) {
+                    for (bool clipped : {false, true}) {
+                        Clear();
+                        if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+                        Drawing::RadialFill360(renderer, picture, quad, {255, 255, 255, kAlpha},
+                                               amount, clockwise, static_cast<RadialOrigin>(o));
+                        SDL_Rect after{0, 0, 0, 0};
+                        SDL_RenderGetClipRect(renderer, &after);
+                        EXPECT_EQ(SDL_RenderIsClipEnabled(renderer) == SDL_TRUE, clipped);
+                        if (clipped) EXPECT_TRUE(SDL_RectEquals(&after, &clip)) << "clip restored";
+                        SDL_RenderSetClipRect(renderer, nullptr);
+                        Snap();
+                        int wrong = 0;
+                        for (int y = 0; y < kHeight; ++y) {
+                            for (int x = 0; x < kWidth; ++x) {
+                                const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y &&
+                                                   y < box.y + box.h;
+                                const bool inClip = !clipped || x < clip.x + clip.w;
+                                if (!inBox || !inClip) {
+                                    wrong += IsBackground(x, y) ? 0 : 1;
+                                    continue;
+                                }
+                                // The pixel's angle past the origin, in the square's space.
+                                const float u = (x + 0.5f - box.x) / box.w - 0.5f;
+                                const float v = (y + 0.5f - box.y) / box.h - 0.5f;
+                                float angle =
+                                    std::atan2(ox[o] * v - oy[o] * u, ox[o] * u + oy[o] * v);
+                                if (!clockwise) angle = -angle;
+                                if (angle < 0) angle += 2 * 3.14159265f;
+                                const float end = amount * 2 * 3.14159265f;
+                                // The triangles leave out a picture's last column and row (as
+                                // SDL draws them), and pixels this near an edge of the pie go
+                                // either way.
+                                if (x == box.x + box.w - 1 || y == box.y + box.h - 1) continue;
+                                const float px = std::hypot(u * box.w, v * box.h);
+                                const float side = std::max(box.w, box.h) * 0.5f;
+                                const float fromStart = std::min(angle, 2 * 3.14159265f - angle);
+                                const float fromEnd = std::fabs(angle - end);
+                                if (px < 2 || px * std::sin(std::min(fromStart, 1.5f)) < 1.5f ||
+                                    (amount < 1 && px * std::sin(std::min(fromEnd, 1.5f)) < 1.5f) ||
+                                    side < 1) {
+                                    continue;
+                                }
+                                const bool drawn = !IsBackground(x, y);
+                                if (drawn != (angle < end)) {
+                                    ++wrong;
+                                    continue;
+                                }
+                                if (!drawn) continue;
+                                const int texelX = (x - box.x) * shape.tw / box.w;
+                                const int texelY = (y - box.y) * shape.th / box.h;
+                                const SDL_Color c = Pixel(x, y);
+                                // SDL's triangles may sample a texel or two off when magnified.
+                                const int slack = 4 + 2 * 255 / std::min(shape.tw, shape.th);
+                                if (std::abs(c.r - blend(texelX * 255 / shape.tw, kBackground.r)) >
+                                        slack ||
+                                    std::abs(c.g - blend(texelY * 255 / shape.th, kBackground.g)) >
+                                        slack ||
+                                    std::abs(c.b - blend(200, kBackground.b)) > 4) {
+                                    ++wrong;
+                                }
+                            }
+                        }
+                        EXPECT_EQ(wrong, 0) << shape.what << ", origin " << o
+                                            << (clockwise ? " clockwise " : " anticlockwise ")
+                                            << amount << (clipped ? " clipped" : "");
+                    }
+                }
+            }
+        }
+        SDL_DestroyTexture(picture);
+    }
 }
 
 TEST_F(DrawingTest, VerticalFillGrowsFromTheChosenEdge) {

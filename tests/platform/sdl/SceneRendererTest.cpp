@@ -259,18 +259,13 @@ protected:
     // Returns whether it was partial.
     bool DrawChanges() {
         drawing->scene.Prepare(*world);
-        const SDL_Rect* area = drawing->scene.ChangedArea();
-        if (!area) {
+        const std::vector<SDL_Rect>* areas = drawing->scene.ChangedAreas();
+        if (!areas) {
             Clear();
             drawing->scene.Execute();
             return false;
         }
-        const SDL_Rect copy = *area;
-        SDL_RenderSetClipRect(renderer, &copy);
-        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
-        SDL_RenderFillRect(renderer, &copy);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        drawing->scene.Execute(&copy);
+        drawing->scene.ExecuteIn(*areas, {kBackground.r, kBackground.g, kBackground.b, 255});
         return true;
     }
     // What a whole redraw of the same frame gives, by a renderer that never drew before.
@@ -344,6 +339,46 @@ TEST_F(PartialRedrawTest, ARedrawOfTheChangedAreaLooksLikeAWholeRedraw) {
     EXPECT_EQ(drawing->scene.ChangedArea()->w, 0);
 }
 
+TEST_F(PartialRedrawTest, FarApartChangesAreRedrawnAsSeparateAreasThatDoNotOverlap) {
+    // An opaque picture over the top of the screen (whose areas need no clearing first), a
+    // see-through one below it and the plain background under the rest (whose areas do).
+    Image* back = ColourBox(canvasObject, "Back", {0, 0, 200, 100}, 0xFFFFFF);
+    back->sprite = SolidPicture("meadow", "#336699");
+    Image* glass = ColourBox(canvasObject, "Glass", {0, 100, 200, 50}, 0xFFFFFF);
+    glass->sprite = SolidPicture("glass", "#99cc66\" fill-opacity=\"0.5");
+    // A countdown at the top left, another at the bottom right, a pair side by side.
+    Image* top = ColourBox(canvasObject, "Top", {10, 10, 20, 20}, 0xFFFFFF);
+    Image* bottom = ColourBox(canvasObject, "Bottom", {160, 140, 20, 20}, 0xFFFFFF);
+    Image* left = ColourBox(canvasObject, "Left", {20, 120, 20, 20}, 0xFFFFFF);
+    Image* right = ColourBox(canvasObject, "Right", {38, 125, 20, 20}, 0xFFFFFF);
+    for (Image* image : {top, bottom, left, right}) {
+        image->type = ImageType::Filled;
+        image->fillMethod = FillMethod::Radial360;
+        image->color.a = 0.7f;
+        image->SetFillAmount(0.3f);
+    }
+    DrawChanges();
+    for (Image* image : {top, bottom, left, right}) image->SetFillAmount(0.6f);
+    ASSERT_TRUE(DrawChanges());
+    EXPECT_EQ(DifferingPixels(), 0);
+    const std::vector<SDL_Rect>& areas = *drawing->scene.ChangedAreas();
+    ASSERT_EQ(areas.size(), 3u) << "the two far ones apart, the overlapping pair joined";
+    int64_t total = 0;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        total += static_cast<int64_t>(areas[i].w) * areas[i].h;
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j])) << i << " and " << j;
+        }
+    }
+    const SDL_Rect& around = *drawing->scene.ChangedArea();
+    EXPECT_LT(total * 5, static_cast<int64_t>(around.w) * around.h)
+        << "far less than one rectangle around them all";
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside{0, 0, 0, 0};
+        EXPECT_TRUE(SDL_IntersectRect(&area, &around, &inside) && SDL_RectEquals(&inside, &area));
+    }
+}
+
 TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawTheWhole) {
     Image* big = ColourBox(canvasObject, "Big", {0, 0, 150, 150}, 0x336699);
     DrawChanges();
@@ -352,6 +387,104 @@ TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawThe
     ColourBox(canvasObject, "New", {160, 160, 10, 10}, 0xFFFFFF);
     EXPECT_FALSE(DrawChanges()) << "one more picture";
     EXPECT_EQ(DifferingPixels(), 0);
+}
+
+using HeldDrawingTest = testing::SceneFixture;
+
+// Pictures and texts drawn as in the last frame are taken from their caches without being
+// looked up again: every change of what decides them must still show at once.
+TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
+    auto frame = [&] {
+        Clear();
+        drawing->scene.Draw(*world);
+        Snap();
+        drawing->text.EndFrame();
+        drawing->textures.EndFrame();
+    };
+    Image* picture = ColourBox(canvasObject, "Picture", {10, 10, 40, 40}, 0xFFFFFF);
+    picture->sprite = SolidPicture("red", "#ff0000");
+    Image* tinted = ColourBox(canvasObject, "Tinted", {60, 10, 40, 40}, 0x00FF00);
+    tinted->sprite = SolidPicture("white", "#ffffff");
+    Text* label = Box(canvasObject, "Label", {10, 100, 180, 40})->AddComponent<Text>();
+    label->fontSize = 30;
+    label->color = Color::FromHex(0xFFFFFF);
+    label->SetText("11");
+    auto labelInk = [&] { return CountNear(0xFFFFFF, 10, 100, 190, 140, 60); };
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_TRUE(Near(Pixel(30, 30), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(80, 30), 0x00FF00));
+    const int two = labelInk();
+    ASSERT_GT(two, 0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> shows;
+    };
+    int faded = 0;
+    const Step steps[] = {
+        {"another picture", [&] { picture->sprite = SolidPicture("blue", "#0000ff"); },
+         [&] { return Near(Pixel(30, 30), 0x0000FF); }},
+        {"a new size",
+         [&] {
+             picture->rectTransform()->sizeDelta = {20, 20};
+         },
+         [&] { return Near(Pixel(15, 45), 0x0000FF) && IsBackground(45, 15); }},
+        {"grey", [&] { picture->material = MaterialKind::Grey; },
+         [&] {
+             const SDL_Color c = Pixel(15, 45);
+             return c.r == c.g && c.g == c.b && c.r > 0;
+         }},
+        {"another tint", [&] { tinted->color = Color::FromHex(0xFF00FF); },
+         [&] { return Near(Pixel(80, 30), 0xFF00FF); }},
+        {"another text", [&] { label->SetText("1111"); }, [&] { return labelInk() > two * 3 / 2; }},
+        {"a counting number", [&] { label->SetDrawnText("1"); },
+         [&] { return labelInk() < two * 3 / 4; }},
+        {"the number done", [&] { label->ClearDrawnText(); },
+         [&] { return labelInk() > two * 3 / 2; }},
+        {"a fade", [&] { label->color.a = 0.5f; },
+         [&] { return labelInk() == 0 && CountNear(0xFFFFFF, 10, 100, 190, 140, 140) > 0; }},
+        {"a larger size",
+         [&] {
+             faded = CountNear(0xFFFFFF, 0, 60, 200, 200, 140);
+             label->fontSize = 40;
+         },
+         [&] { return CountNear(0xFFFFFF, 0, 60, 200, 200, 140) > faded * 5 / 4; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        // A tint is drawn from a copy once it has held for a couple of frames.
+        for (int i = 0; i < 4; ++i) {
+            frame();
+            EXPECT_TRUE(step.shows()) << step.what << ", frame " << i;
+        }
+    }
+
+    // Pictures and texts given back while unseen are made again when seen again.
+    const SDL_Color grey = Pixel(15, 45);
+    picture->gameObject()->SetActive(false);
+    label->gameObject()->SetActive(false);
+    for (int i = 0; i < TextureCache::kUnusedFrames + TextRenderer::kKeepFrames + 40; ++i) frame();
+    picture->gameObject()->SetActive(true);
+    label->gameObject()->SetActive(true);
+    frame();
+    EXPECT_TRUE(Near(Pixel(15, 45), (grey.r << 16) | (grey.g << 8) | grey.b, 0))
+        << "the picture is back";
+    EXPECT_GT(CountNear(0xFFFFFF, 10, 100, 190, 140, 140), 0) << "the text is back";
+
+    // A new text (most likely at the address of the destroyed one) shows its own words.
+    GameObject* holder = label->gameObject();
+    const int four = CountNear(0xFFFFFF, 10, 100, 190, 140, 140);
+    world->Destroy(label);
+    world->Step(0);
+    Text* other = holder->AddComponent<Text>();
+    other->fontSize = 36;
+    other->color = Color::FromHex(0xFFFFFF, 0.5f);
+    other->SetText("1");
+    frame();
+    const int one = CountNear(0xFFFFFF, 10, 100, 190, 140, 140);
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one * 2, four);
 }
 
 using ShortcutTest = testing::SceneFixture;
@@ -418,6 +551,65 @@ TEST_F(ShortcutTest, DrawingWithShortcutsLooksLikeDrawingEveryPicturePlainly) {
     EXPECT_EQ(corner[2], 0x99) << "the meadow, not what it hides";
     SDL_FreeSurface(fast);
     SDL_FreeSurface(slow);
+}
+
+// A layer over the whole screen in one opaque colour (the boot layer at a start): what lies
+// below it is neither drawn nor rasterised until it goes.
+TEST_F(ShortcutTest, NothingUnderAnOpaqueLayerOverTheWholeScreenIsRasterised) {
+    Image* picture = ColourBox(canvasObject, "Picture", {20, 20, 100, 60}, 0xFFFFFF);
+    picture->sprite = SolidPicture("orange", "#ff8000");
+    Text* label = Box(canvasObject, "Label", {20, 100, 160, 40})->AddComponent<Text>();
+    label->fontSize = 24;
+    label->SetText("12");
+    GameObject* layer = world->CreateUIObject("Layer");
+    layer->AddComponent<Canvas>()->sortingOrder = 10;
+    Image* cover = ColourBox(layer, "Cover", {0, 0, 200, 200}, 0x000000);
+    Image* badge = ColourBox(layer, "Badge", {150, 150, 30, 30}, 0xFFFFFF);
+    badge->sprite = SolidPicture("green", "#00c000");
+    auto frame = [&] {
+        Clear();
+        drawing->scene.Draw(*world);
+        Snap();
+        drawing->text.EndFrame();
+        drawing->textures.EndFrame();
+    };
+    frame();
+    EXPECT_EQ(drawing->textures.DecodeCount(), 1) << "only the layer's own picture";
+    EXPECT_EQ(drawing->text.RenderCount(), 0);
+    EXPECT_TRUE(Near(Pixel(60, 40), 0x000000));
+    EXPECT_TRUE(Near(Pixel(165, 165), 0x00C000));
+
+    // A layer that does not cover all of the screen (a row is left open), or not opaquely,
+    // hides nothing.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        unsigned seen;  // at the picture's middle
+    };
+    const Case cases[] = {
+        {"see-through", [&] { cover->color.a = 0.5f; }, 0x804000},
+        {"a row short",
+         [&] {
+             cover->color.a = 1;
+             cover->rectTransform()->sizeDelta = {200, 199};
+         },
+         0x000000},
+        {"a see-through picture",
+         [&] {
+             cover->rectTransform()->sizeDelta = {200, 200};
+             cover->color = Color::FromHex(0xFFFFFF);
+             cover->sprite = SolidPicture("glass", "#000000\" fill-opacity=\"0.5");
+         },
+         0x804000},
+        {"gone", [&] { layer->SetActive(false); }, 0xFF8000},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        frame();
+        EXPECT_TRUE(Near(Pixel(60, 40), c.seen, 4)) << c.what;
+        EXPECT_GE(drawing->textures.DecodeCount(), 2) << c.what << ": the picture is rasterised";
+        EXPECT_GT(drawing->text.RenderCount(), 0) << c.what;
+    }
 }
 
 // The same text in a new face: a freed picture's address may come back for the new one, so
