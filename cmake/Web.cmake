@@ -16,8 +16,30 @@ foreach(lib SDL2 SDL2_mixer SDL2_image SDL2_ttf freetype png16 vorbisfile vorbis
   endif()
 endforeach()
 
-add_compile_options(-pthread -fexceptions)
-add_link_options(-pthread -fexceptions)
+# C++ exceptions as WebAssembly exceptions: emscripten's JavaScript ones wrap every call that
+# may throw in a trampoline out to JavaScript and back, which the idle frame paid for.
+add_compile_options(-pthread -fwasm-exceptions)
+add_link_options(-pthread -fwasm-exceptions)
+
+# The landing pads that this clang generates reach the unwinder's context as a plain global,
+# while Debian's prebuilt unwinder keeps it per thread, so no exception would ever be caught.
+# The unwinder is built here from emscripten's own source with that global plain; linked
+# first, it replaces the prebuilt one. (A throw runs from its landing pad to the personality
+# routine without a wait, so threads do not meet in it in practice.)
+set(web_unwind_src "${EMSCRIPTEN_ROOT_PATH}/system/lib/libunwind")
+file(READ "${web_unwind_src}/src/Unwind-wasm.c" web_unwind)
+string(REPLACE "thread_local struct _Unwind_LandingPadContext __wasm_lpad_context;"
+               "struct _Unwind_LandingPadContext __wasm_lpad_context;" web_unwind_plain "${web_unwind}")
+if(web_unwind_plain STREQUAL web_unwind)
+  message(FATAL_ERROR "${web_unwind_src}/src/Unwind-wasm.c has changed: check how its landing "
+                      "pad context is declared before building")
+endif()
+file(WRITE "${CMAKE_BINARY_DIR}/unwind/Unwind-wasm.c" "${web_unwind_plain}")
+add_library(zorbel_web_unwind OBJECT "${CMAKE_BINARY_DIR}/unwind/Unwind-wasm.c")
+target_include_directories(zorbel_web_unwind PRIVATE "${web_unwind_src}/include" "${web_unwind_src}/src")
+target_compile_definitions(zorbel_web_unwind PRIVATE __USING_WASM_EXCEPTIONS__
+                           _LIBUNWIND_DISABLE_VISIBILITY_ANNOTATIONS)
+target_compile_options(zorbel_web_unwind PRIVATE -Wno-unused-parameter)
 
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
 target_include_directories(SQLite::SQLite3 INTERFACE "${web_inc}")
@@ -98,8 +120,12 @@ function(zorbel_web_targets)
                         "(cmake --build --preset release --target zorbel_intro_web)")
   endif()
 
+  # The page's main() goes back to the browser through emscripten's unwind (a JavaScript
+  # throw), leaving the game's objects alive for the frames to come; with WebAssembly
+  # exceptions its destructors would run on the way. It catches nothing: built without.
+  set_source_files_properties(src/main.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
   add_executable(zorbel src/main.cpp)
-  target_link_libraries(zorbel PRIVATE zorbel_scenes)
+  target_link_libraries(zorbel PRIVATE zorbel_web_unwind zorbel_scenes)
   add_dependencies(zorbel zorbel_web_font zorbel_web_sounds)
   set_target_properties(zorbel PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${out}")
   target_link_options(zorbel PRIVATE

@@ -3,6 +3,7 @@
 # into DEST/prefix (static, wasm). Each library is built once; a stamp marks it done.
 # All are optimised for size (-Os): the page's download is most of its start, and the game's
 # idle frame costs the same either way.
+# C++ (GoogleTest) throws WebAssembly exceptions, as the game does (cmake/Web.cmake).
 # Usage: build-libs.sh DEST_DIR
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -61,7 +62,7 @@ cmake_lib() {
   shift 2
   emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fexceptions" "$@"
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fwasm-exceptions" "$@"
   cmake --build "$work/build-$name" -j "$jobs"
   cmake --install "$work/build-$name"
 }
@@ -75,8 +76,28 @@ build_zlib() {
   emmake make install
 }
 
+# SDL's browser audio copies every sample out of the wasm memory with its own read of the heap,
+# which with threads and a growing memory is a call that looks up the memory each time: on the
+# page's main thread, about 40 times a second. One view of the mixed samples per callback instead.
+patch_sdl2_audio() {
+  local file="$1/src/audio/emscripten/SDL_emscriptenaudio.c"
+  local read='channelData[j] = HEAPF32[$0 + ((j*numChannels + c) << 2) >> 2];'
+  if ! grep -qF "$read" "$file"; then
+    echo "build-libs: SDL's browser audio is not the one this recipe knows ($file)" >&2
+    return 1
+  fi
+  sed -i 's|var numChannels = SDL2.audio.currentOutputBuffer\[.numberOfChannels.\];|&\
+        var samples = HEAPF32.subarray($0 >> 2, ($0 >> 2) + $1 * numChannels);|' "$file"
+  sed -i "s|$(printf '%s' "$read" | sed 's/[][\.*^$|]/\\&/g')|channelData[j] = samples[j * numChannels + c];|" "$file"
+  grep -qF 'channelData[j] = samples[j * numChannels + c];' "$file"
+  grep -qF 'var samples = HEAPF32.subarray(' "$file"
+}
+
 build_sdl2() {
-  cmake_lib "$(unpacked libsdl2)" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
+  local dir
+  dir="$(unpacked libsdl2)"
+  patch_sdl2_audio "$dir"
+  cmake_lib "$dir" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
 }
 
 build_freetype() {

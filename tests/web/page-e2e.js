@@ -142,7 +142,9 @@ async function open(browser, url, introShot) {
   return { page, errors, bytes, firstFrameMs, intro, introGone };
 }
 
-// The share of the main thread spent in tasks over `ms` of idling (from the browser's trace).
+// The share of the main thread spent in tasks over `ms` of idling (the browser's own figures):
+// `tasks` counts their length in time, which grows when the machine's other work holds the
+// thread up; `cpu` counts the processor time the thread itself used.
 async function mainThreadBusy(page, ms) {
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
@@ -150,9 +152,9 @@ async function mainThreadBusy(page, ms) {
   await sleep(ms);
   const after = (await session.send('Performance.getMetrics')).metrics;
   const value = (list, name) => list.find((m) => m.name === name).value;
-  const busy = value(after, 'TaskDuration') - value(before, 'TaskDuration');
-  const wall = value(after, 'Timestamp') - value(before, 'Timestamp');
-  return busy / wall;
+  const spent = (name) => value(after, name) - value(before, name);
+  const wall = spent('Timestamp');
+  return { tasks: spent('TaskDuration') / wall, cpu: spent('ThreadTime') / wall };
 }
 
 (async () => {
@@ -213,12 +215,15 @@ async function mainThreadBusy(page, ms) {
                 `(the sync itself ${stored.lastSyncMs.toFixed(1)} ms)`);
     await page.screenshot({ path: path.join(out, '4-collected.png') });
 
-    // Idling: once the collected coins have landed, nothing is touched for five seconds.
+    // Idling: once the collected coins have landed, nothing is touched for ten seconds (a
+    // shorter window swings with whatever else the machine runs).
     await sleep(3000);
+    const idleSeconds = 10;
     const framesBefore = await page.evaluate(() => Module.zorbelFrames);
-    const busy = await mainThreadBusy(page, 5000);
-    const rate = (await page.evaluate(() => Module.zorbelFrames) - framesBefore) / 5;
-    console.log(`main thread busy while idling: ${(100 * busy).toFixed(1)} %`);
+    const busy = await mainThreadBusy(page, idleSeconds * 1000);
+    const rate = (await page.evaluate(() => Module.zorbelFrames) - framesBefore) / idleSeconds;
+    console.log(`main thread busy while idling: ${(100 * busy.tasks).toFixed(1)} % in tasks, ` +
+                `${(100 * busy.cpu).toFixed(1)} % of its processor time (over ${idleSeconds} s)`);
     check(rate >= 25 && rate <= 35, `the game runs 30 frames a second (${rate.toFixed(1)})`);
     console.log(`bytes sent for the page (gzip): ${run.bytes.total}`);
     check(run.errors.length === 0, `no script errors (${run.errors.join('; ')})`);
