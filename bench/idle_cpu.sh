@@ -30,7 +30,7 @@ case "$scene" in
     sqlite3 "$data/zorbel.db" "$sql;"
     args+=(--no-intro)
     ;;
-  *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >/tmp/idle_debug.txt; exit 2 ;;
+  *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >&2; exit 2 ;;
 esac
 env=(SDL_AUDIODRIVER=dummy)
 if [ "$where" = headless ]; then
