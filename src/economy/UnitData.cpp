@@ -9,6 +9,7 @@
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -72,6 +73,8 @@ void UnitData::OutPutSpeed() {
 }
 
 void UnitData::AddEgg() {
+    // The line's count and the achievements it counts towards are saved together.
+    StoreTransaction transaction;
     // The count stops at the top rather than turning negative.
     if (eggCount < INT32_MAX) ++eggCount;
     Platform::Store().SetInt(UConst::Key(UConst::Key_UnitEggCount, ToInt(factoryType), index),

@@ -7,11 +7,13 @@
 
 #include "MainSceneFixture.h"
 #include "economy/FactoryData.h"
+#include "economy/UnitData.h"
 #include "platform/engine/Image.h"
 #include "progression/AchievementData.h"
 #include "progression/AchievementItem.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementPanel.h"
+#include "support/ActionCommits.h"
 
 namespace zorbel::testing {
 namespace {
@@ -98,6 +100,21 @@ TEST_F(AchievementTest, EachEggCountsForTheAchievementsOfItsLine) {
     EXPECT_EQ(store.GetInt("f1ac2", 0), 1);
     EXPECT_EQ(store.GetInt("f1ac3", 0), 1);
     EXPECT_EQ(Of(FT::Chicken, AT::Egg5000).curCount, 0);  // other farms untouched
+}
+
+TEST_F(AchievementTest, AnEggLaidIsSavedInOneCommitWithTheAchievementsItCounts) {
+    store.SetInt("f0u9", 1);
+    store.SetInt("f0umax", 10);
+    BootGame();
+    world->Step(0.0f);
+    UnitData& line10 = *game->GetFactoryData(FT::Chicken)->unitList[9];
+    // The line's count and three achievements' counts: a kill between their writes would
+    // leave the line and its achievements at odds.
+    EXPECT_TRUE(SavedWhole(store, [&] { line10.AddEgg(); }));
+    EXPECT_EQ(store.GetInt("f0u9e", 0), 1);
+    EXPECT_EQ(store.GetInt("f0ac0", 0), 1);
+    EXPECT_EQ(store.GetInt("f0ac1", 0), 1);
+    EXPECT_EQ(store.GetInt("f0ac3", 0), 1);
 }
 
 TEST_F(AchievementTest, The5000thEggOfTheFarmOnScreenFinishesItsAchievementAndLightsTheBadge) {
