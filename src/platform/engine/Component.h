@@ -27,6 +27,7 @@
 // Copies (World::Instantiate) use the component's copy constructor: every member is
 // copied, Ref members are remapped, run-time state (started, pending calls) is not.
 // A component that is not copy-constructible is left out of copies with a log line.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,12 @@ public:
     // Deferred: the component goes at the end of the current (or next) frame.
     void Destroy();
     bool IsDestroying() const { return destroyPending_; }
+
+    // Kept by the window layer with the component between frames (what kind of thing it
+    // draws, and where it keeps what it drew last), so that it need not look them up every
+    // frame. Not copied; 0 until the window layer sets it.
+    mutable uint32_t drawSlot = 0;
+    mutable uint8_t drawKind = 0;
 
 protected:
     // Copies the enabled flag; the copy belongs to no object until attached.

@@ -290,11 +290,10 @@ void SceneRenderer::Draw(const engine::World& world) {
 }
 
 bool SceneRenderer::Prepare(const engine::World& world) {
-    // What gone images and texts drew is let go now and then.
-    const size_t drawn = static_cast<size_t>(stats_.images + stats_.texts);
-    if (imageMemo_.size() + textMemo_.size() > 2 * drawn + 512) {
-        imageMemo_.clear();
-        textMemo_.clear();
+    // What images and texts no longer drawn drew is let go now and then.
+    if (++frames_ % kMemoSweepFrames == 0) {
+        FreeUnused(imageMemos_, freeImageSlots_, frames_);
+        FreeUnused(textMemos_, freeTextSlots_, frames_);
     }
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
@@ -355,8 +354,8 @@ void SceneRenderer::UseTintedCopies() {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
     for (DrawCommand& c : commands_) {
-        ImageMemo* memo = c.memo;
-        c.memo = nullptr;  // kept for this frame's collection only
+        ImageMemo* memo = c.memo ? &imageMemos_[c.memo - 1] : nullptr;
+        c.memo = 0;  // kept for this frame's collection only
         if (!c.tintFile) continue;
         c.tintFile = nullptr;
         SDL_Texture* tinted =
@@ -714,10 +713,14 @@ void SceneRenderer::CollectTree(engine::GameObject& object, const engine::Placem
 }
 
 SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
-    // Worked out once per type: a chain of failing casts for every component of every
-    // object was a fifth of an idle frame.
+    // Worked out once per type and kept with each component: a chain of failing casts for
+    // every component of every object was a fifth of an idle frame.
+    if (component.drawKind != 0) return static_cast<Kind>(component.drawKind - 1);
     const std::type_info* type = &typeid(component);
-    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    if (auto it = kinds_.find(type); it != kinds_.end()) {
+        component.drawKind = static_cast<uint8_t>(static_cast<int>(it->second) + 1);
+        return it->second;
+    }
     Kind kind = Kind::Other;
     if (dynamic_cast<const engine::Image*>(&component)) {
         kind = Kind::Image;
@@ -731,14 +734,46 @@ SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
         kind = Kind::Mask;
     }
     kinds_.emplace(type, kind);
+    component.drawKind = static_cast<uint8_t>(static_cast<int>(kind) + 1);
     return kind;
+}
+
+template <typename Memo>
+uint32_t SceneRenderer::SlotOf(const engine::Component& owner, std::vector<Memo>& memos,
+                               std::vector<uint32_t>& free, int64_t frame) {
+    uint32_t slot = owner.drawSlot;
+    if (slot == 0 || slot > memos.size() || memos[slot - 1].owner != &owner) {
+        if (!free.empty()) {
+            slot = free.back();
+            free.pop_back();
+        } else {
+            memos.emplace_back();
+            slot = static_cast<uint32_t>(memos.size());
+        }
+        memos[slot - 1] = Memo{};
+        memos[slot - 1].owner = &owner;
+        owner.drawSlot = slot;
+    }
+    memos[slot - 1].lastFrame = frame;
+    return slot;
+}
+
+template <typename Memo>
+void SceneRenderer::FreeUnused(std::vector<Memo>& memos, std::vector<uint32_t>& free,
+                               int64_t frame) {
+    for (size_t i = 0; i < memos.size(); ++i) {
+        Memo& m = memos[i];
+        if (!m.owner || frame - m.lastFrame < kMemoSweepFrames) continue;
+        m = Memo{};
+        free.push_back(static_cast<uint32_t>(i + 1));
+    }
 }
 
 void SceneRenderer::FindPicture(const engine::Image& image, int w, int h, bool grey,
                                 DrawCommand& c) {
     const std::string& file = image.sprite->file.native();
-    ImageMemo& memo = imageMemo_[&image];
-    c.memo = &memo;
+    c.memo = SlotOf(image, imageMemos_, freeImageSlots_, frames_);
+    ImageMemo& memo = imageMemos_[c.memo - 1];
     if (memo.w == w && memo.h == h && memo.grey == grey && memo.file == file) {
         if (SDL_Texture* held = textures_.Reuse(memo.held)) {
             c.texture = held;
@@ -865,7 +900,8 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
     if (boxW <= 0 || boxH <= 0) return;
     // The block a text is drawn as follows from these alone (a clickable text's ranges aside).
-    TextMemo* memo = hyper ? nullptr : &textMemo_[&text];
+    TextMemo* memo =
+        hyper ? nullptr : &textMemos_[SlotOf(text, textMemos_, freeTextSlots_, frames_) - 1];
     const bool held =
         memo && memo->revision == text.revision() && memo->fontSize == text.fontSize &&
         memo->alignment == static_cast<int>(text.alignment) && memo->color.r == text.color.r &&
@@ -879,15 +915,14 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
         alpha = block.color.a;
         if (memo) {
             found = &text_.Get(block, memo->held);
-            *memo = {text.revision(),
-                     text.fontSize,
-                     static_cast<int>(text.alignment),
-                     text.color,
-                     static_cast<int>(text.material),
-                     pixelsPerUnit,
-                     boxW,
-                     memo->held,
-                     alpha};
+            memo->revision = text.revision();
+            memo->fontSize = text.fontSize;
+            memo->alignment = static_cast<int>(text.alignment);
+            memo->color = text.color;
+            memo->material = static_cast<int>(text.material);
+            memo->pixelsPerUnit = pixelsPerUnit;
+            memo->boxWidth = boxW;
+            memo->alpha = alpha;
         } else {
             found = &text_.Get(block);
         }

@@ -103,7 +103,6 @@ private:
         bool on = false;
         SDL_Rect rect{0, 0, 0, 0};
     };
-    struct ImageMemo;
     // One drawing call, with everything that decides its pixels.
     struct DrawCommand {
         enum Kind { Copy, Geometry, HorizontalFill, VerticalFill, RadialFill, TextCopy };
@@ -120,7 +119,7 @@ private:
         SDL_Rect solid{0, 0, 0, 0};  // a part of the texture that has none
         // While collecting: the picture a tinted copy may be made of, and its raster.
         const std::filesystem::path* tintFile = nullptr;
-        ImageMemo* memo = nullptr;
+        uint32_t memo = 0;  // the image's memo slot (1-based), while collecting
         int rasterW = 0;
         int rasterH = 0;
         bool grey = false;
@@ -133,6 +132,8 @@ private:
     // What each image and text drew last frame, with what decided it: a picture or text
     // drawn as before is taken from its cache without being looked up by its contents again.
     struct ImageMemo {
+        const void* owner = nullptr;
+        int64_t lastFrame = 0;
         std::string file;
         int w = 0;
         int h = 0;
@@ -146,6 +147,8 @@ private:
         SDL_Rect tintedSolid{0, 0, 0, 0};
     };
     struct TextMemo {
+        const void* owner = nullptr;
+        int64_t lastFrame = 0;
         uint64_t revision = 0;
         int fontSize = 0;
         int alignment = 0;
@@ -156,8 +159,20 @@ private:
         TextRenderer::Held held;
         Uint8 alpha = 0;
     };
-    std::unordered_map<const engine::Image*, ImageMemo> imageMemo_;
-    std::unordered_map<const engine::Text*, TextMemo> textMemo_;
+    // Memos by the slot kept in each component (its drawSlot, 1-based); slots not used for
+    // a while are handed out again. A world is drawn by one renderer: a second one drawing
+    // the same objects takes the slots over, which only costs their memos.
+    std::vector<ImageMemo> imageMemos_;
+    std::vector<TextMemo> textMemos_;
+    std::vector<uint32_t> freeImageSlots_;
+    std::vector<uint32_t> freeTextSlots_;
+    int64_t frames_ = 0;
+    static constexpr int64_t kMemoSweepFrames = 300;
+    template <typename Memo>
+    static uint32_t SlotOf(const engine::Component& owner, std::vector<Memo>& memos,
+                           std::vector<uint32_t>& free, int64_t frame);
+    template <typename Memo>
+    static void FreeUnused(std::vector<Memo>& memos, std::vector<uint32_t>& free, int64_t frame);
     // Sets the command's texture (and what is known of it) for the picture drawn at w x h.
     void FindPicture(const engine::Image& image, int w, int h, bool grey, DrawCommand& c);
     // `placement`: the object's, worked out from its parent's on the way down.
