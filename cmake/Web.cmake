@@ -24,8 +24,10 @@ add_link_options(-pthread -fwasm-exceptions)
 # The landing pads that this clang generates reach the unwinder's context as a plain global,
 # while Debian's prebuilt unwinder keeps it per thread, so no exception would ever be caught.
 # The unwinder is built here from emscripten's own source with that global plain; linked
-# first, it replaces the prebuilt one. (A throw runs from its landing pad to the personality
-# routine without a wait, so threads do not meet in it in practice.)
+# first, it replaces the prebuilt one. The threads then share that context: two exceptions
+# unwinding at the same moment on two threads could mix it up. Exceptions are caught only on
+# the main thread here (the parsers of the configuration and of the saved-state file).
+# Checked under node: the configuration tests' bad files are thrown and caught.
 set(web_unwind_src "${EMSCRIPTEN_ROOT_PATH}/system/lib/libunwind")
 file(READ "${web_unwind_src}/src/Unwind-wasm.c" web_unwind)
 string(REPLACE "thread_local struct _Unwind_LandingPadContext __wasm_lpad_context;"
