@@ -1,10 +1,13 @@
 #pragma once
-// A web server on 127.0.0.1 for the HTTP client tests.
+// A web server on 127.0.0.1 for the HTTP client tests, and the main loop's queue they post to.
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zorbel::testing {
 
@@ -33,6 +36,29 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+};
+
+// What a client posts back to the main loop, kept as the loop's queue would until Run.
+class PostedCalls {
+public:
+    std::function<void(std::function<void()>)> Poster() {
+        return [this](std::function<void()> fn) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            calls_.push_back(std::move(fn));
+        };
+    }
+    void Run() {
+        std::vector<std::function<void()>> calls;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            calls.swap(calls_);
+        }
+        for (auto& fn : calls) fn();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> calls_;
 };
 
 }  // namespace zorbel::testing

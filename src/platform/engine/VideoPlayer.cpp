@@ -17,6 +17,24 @@ struct VideoPlayer::Opening {
     VideoFrame second;
     bool hasSecond = false;
     std::string error;
+
+    // Opens `file` and decodes its first two frames; false with `error` set. Touches nothing
+    // of the player, so it may run on another thread.
+    bool Open(const std::filesystem::path& file) {
+        decoder = MakeVideoDecoder();
+        if (file.empty()) {
+            error = "no video file is set";
+        } else if (!decoder || !decoder->Open(file, error)) {
+            if (error.empty()) error = "video '" + file.string() + "' cannot be opened";
+        } else if (!decoder->NextFrame(first, error)) {
+            if (error.empty()) error = "video '" + file.string() + "' has no frames";
+        } else {
+            std::string ignored;
+            hasSecond = decoder->NextFrame(second, ignored);
+            return true;
+        }
+        return false;
+    }
 };
 
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
@@ -58,23 +76,27 @@ void VideoPlayer::Awake() {
 }
 
 bool VideoPlayer::Open(std::string& error) {
-    decoder_ = MakeVideoDecoder();
+    decoder_.reset();
     hasFrame_ = hasUpcoming_ = false;
     time_ = 0;
-    if (url.empty()) {
-        error = "no video file is set";
+    Opening opened;
+    if (!opened.Open(url)) {
+        error = opened.error;
         return false;
     }
-    if (!decoder_ || !decoder_->Open(url, error)) return false;
-    if (!decoder_->NextFrame(current_, error)) {
-        if (error.empty()) error = "video '" + url.string() + "' has no frames";
-        return false;
-    }
+    Adopt(opened);
+    return true;
+}
+
+void VideoPlayer::Adopt(Opening& opened) {
+    decoder_ = std::move(opened.decoder);
+    current_ = std::move(opened.first);
     hasFrame_ = true;
     ++frameIndex_;
-    std::string ignored;
-    hasUpcoming_ = decoder_->NextFrame(upcoming_, ignored);
-    return true;
+    upcoming_ = std::move(opened.second);
+    hasUpcoming_ = opened.hasSecond;
+    // The clip's time starts with its first frame on screen.
+    time_ = 0;
 }
 
 void VideoPlayer::OpenInBackground() {
@@ -83,22 +105,8 @@ void VideoPlayer::OpenInBackground() {
     time_ = 0;
     opening_ = std::make_shared<Opening>();
     opener_ = std::thread([opening = opening_, file = url] {
-        Opening& o = *opening;
-        o.decoder = MakeVideoDecoder();
-        if (file.empty()) {
-            o.error = "no video file is set";
-        } else if (o.decoder && o.decoder->Open(file, o.error)) {
-            if (!o.decoder->NextFrame(o.first, o.error) && o.error.empty()) {
-                o.error = "video '" + file.string() + "' has no frames";
-            }
-            if (o.error.empty()) {
-                std::string ignored;
-                o.hasSecond = o.decoder->NextFrame(o.second, ignored);
-            }
-        } else if (o.error.empty()) {
-            o.error = "video '" + file.string() + "' cannot be opened";
-        }
-        o.done.store(true, std::memory_order_release);
+        opening->Open(file);
+        opening->done.store(true, std::memory_order_release);
     });
 }
 
@@ -107,18 +115,11 @@ bool VideoPlayer::StillOpening() {
     if (!opening_->done.load(std::memory_order_acquire)) return true;
     opener_.join();
     std::shared_ptr<Opening> opened = std::move(opening_);
-    if (!opened->error.empty()) {
+    if (opened->error.empty()) {
+        Adopt(*opened);
+    } else {
         Fail(opened->error);
-        return true;
     }
-    decoder_ = std::move(opened->decoder);
-    current_ = std::move(opened->first);
-    hasFrame_ = true;
-    ++frameIndex_;
-    upcoming_ = std::move(opened->second);
-    hasUpcoming_ = opened->hasSecond;
-    // The clip's time starts with its first frame on screen.
-    time_ = 0;
     return true;
 }
 

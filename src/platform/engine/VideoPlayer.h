@@ -75,6 +75,8 @@ private:
     bool Open(std::string& error);
     // The clip opened on another thread.
     struct Opening;
+    // Takes an opened clip: its decoder and first frames.
+    void Adopt(Opening& opened);
     void OpenInBackground();
     // Takes the opened clip once it is ready; true while it is still opening.
     bool StillOpening();

@@ -45,6 +45,12 @@ SDL_FPoint Quad::At(float u, float v) const {
     return {top_x + (bottom_x - top_x) * v, top_y + (bottom_y - top_y) * v};
 }
 
+bool Quad::Upright() const {
+    return std::fabs(topLeft.y - topRight.y) < 0.01f &&
+           std::fabs(topLeft.x - bottomLeft.x) < 0.01f && topRight.x >= topLeft.x &&
+           bottomLeft.y >= topLeft.y;
+}
+
 SDL_Color ToSdlColor(const engine::Color& c) {
     auto channel = [](float f) {
         return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
@@ -145,12 +151,9 @@ void DrawFan(SDL_Renderer* r, SDL_Texture* texture, const std::vector<SDL_FPoint
 // nothing is drawn twice or left open. False when the quad is not one for that.
 bool RadialFillInQuarters(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
                           float amount, const Sweep& sweep) {
-    const bool upright = std::fabs(quad.topLeft.y - quad.topRight.y) < 0.01f &&
-                         std::fabs(quad.topLeft.x - quad.bottomLeft.x) < 0.01f &&
-                         quad.topRight.x > quad.topLeft.x && quad.bottomLeft.y > quad.topLeft.y;
     int tw = 0;
     int th = 0;
-    if (!upright || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
+    if (!quad.Upright() || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
         tw < 2 || th < 2) {
         return false;
     }

@@ -20,6 +20,8 @@ struct Quad {
     }
     // The point at (u, v) of the quad, u left to right, v top to bottom, both 0..1.
     SDL_FPoint At(float u, float v) const;
+    // A rectangle on screen: not turned, not mirrored.
+    bool Upright() const;
 };
 
 // Where a radial fill starts; the values match the engine image's fill origin.

@@ -40,12 +40,6 @@ Quad ScreenQuad(const engine::Placement& placement, const engine::Canvas& canvas
     return {map(c[1]), map(c[2]), map(c[3]), map(c[0])};
 }
 
-bool AxisAligned(const Quad& q) {
-    return std::fabs(q.topLeft.y - q.topRight.y) < 0.01f &&
-           std::fabs(q.topLeft.x - q.bottomLeft.x) < 0.01f && q.topRight.x >= q.topLeft.x &&
-           q.bottomLeft.y >= q.topLeft.y;
-}
-
 SDL_FRect AsRect(const Quad& q) {
     return {q.topLeft.x, q.topLeft.y, q.topRight.x - q.topLeft.x, q.bottomLeft.y - q.topLeft.y};
 }
@@ -290,11 +284,8 @@ void SceneRenderer::Draw(const engine::World& world) {
 }
 
 bool SceneRenderer::Prepare(const engine::World& world) {
-    // What images and texts no longer drawn drew is let go now and then.
-    if (++frames_ % kMemoSweepFrames == 0) {
-        FreeUnused(imageMemos_, freeImageSlots_, frames_);
-        FreeUnused(textMemos_, freeTextSlots_, frames_);
-    }
+    imageMemos_.NextFrame();
+    textMemos_.NextFrame();
     stats_ = {};
     SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
     commands_.clear();
@@ -354,32 +345,25 @@ void SceneRenderer::UseTintedCopies() {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
     for (DrawCommand& c : commands_) {
-        ImageMemo* memo = c.memo ? &imageMemos_[c.memo - 1] : nullptr;
+        const uint32_t slot = c.memo;
+        const bool tintable = c.tintable;
         c.memo = 0;  // kept for this frame's collection only
-        if (!c.tintFile) continue;
-        c.tintFile = nullptr;
-        SDL_Texture* tinted =
-            memo && same(memo->tint, c.tint) ? textures_.Reuse(memo->tintedHeld) : nullptr;
-        bool opaque = tinted && memo->tintedOpaque;
-        SDL_Rect solid = tinted ? memo->tintedSolid : SDL_Rect{0, 0, 0, 0};
+        c.tintable = false;
+        if (!tintable || slot == 0) continue;
+        ImageMemo& memo = imageMemos_[slot];
+        SDL_Texture* tinted = same(memo.tint, c.tint) ? textures_.Reuse(memo.tintedHeld) : nullptr;
         if (!tinted) {
-            TextureCache::Held held;
-            tinted = textures_.Tinted(memo ? memo->file : std::string(), c.rasterW, c.rasterH,
-                                      c.grey, c.tint, &held);
-            opaque = tinted && textures_.IsOpaque(tinted);
-            solid = tinted ? textures_.SolidPart(tinted) : SDL_Rect{0, 0, 0, 0};
-            if (memo) {
-                memo->tint = c.tint;
-                memo->tintedHeld = held;
-                memo->tintedOpaque = opaque;
-                memo->tintedSolid = solid;
-            }
+            tinted =
+                textures_.Tinted(memo.file, memo.w, memo.h, memo.grey, c.tint, &memo.tintedHeld);
+            memo.tint = c.tint;
+            memo.tintedOpaque = tinted && textures_.IsOpaque(tinted);
+            memo.tintedSolid = tinted ? textures_.SolidPart(tinted) : SDL_Rect{0, 0, 0, 0};
         }
         if (!tinted || textures_.IsPlaceholder(c.texture)) continue;
         c.texture = tinted;
         c.tint = {255, 255, 255, 255};
-        c.opaque = opaque;
-        c.solid = solid;
+        c.opaque = memo.tintedOpaque;
+        c.solid = memo.tintedSolid;
     }
 }
 
@@ -738,42 +722,11 @@ SceneRenderer::Kind SceneRenderer::KindOf(const engine::Component& component) {
     return kind;
 }
 
-template <typename Memo>
-uint32_t SceneRenderer::SlotOf(const engine::Component& owner, std::vector<Memo>& memos,
-                               std::vector<uint32_t>& free, int64_t frame) {
-    uint32_t slot = owner.drawSlot;
-    if (slot == 0 || slot > memos.size() || memos[slot - 1].owner != &owner) {
-        if (!free.empty()) {
-            slot = free.back();
-            free.pop_back();
-        } else {
-            memos.emplace_back();
-            slot = static_cast<uint32_t>(memos.size());
-        }
-        memos[slot - 1] = Memo{};
-        memos[slot - 1].owner = &owner;
-        owner.drawSlot = slot;
-    }
-    memos[slot - 1].lastFrame = frame;
-    return slot;
-}
-
-template <typename Memo>
-void SceneRenderer::FreeUnused(std::vector<Memo>& memos, std::vector<uint32_t>& free,
-                               int64_t frame) {
-    for (size_t i = 0; i < memos.size(); ++i) {
-        Memo& m = memos[i];
-        if (!m.owner || frame - m.lastFrame < kMemoSweepFrames) continue;
-        m = Memo{};
-        free.push_back(static_cast<uint32_t>(i + 1));
-    }
-}
-
 void SceneRenderer::FindPicture(const engine::Image& image, int w, int h, bool grey,
                                 DrawCommand& c) {
     const std::string& file = image.sprite->file.native();
-    c.memo = SlotOf(image, imageMemos_, freeImageSlots_, frames_);
-    ImageMemo& memo = imageMemos_[c.memo - 1];
+    c.memo = imageMemos_.SlotOf(image);
+    ImageMemo& memo = imageMemos_[c.memo];
     if (memo.w == w && memo.h == h && memo.grey == grey && memo.file == file) {
         if (SDL_Texture* held = textures_.Reuse(memo.held)) {
             c.texture = held;
@@ -828,7 +781,7 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
     ++stats_.images;
     // An upright picture is drawn on whole pixels, from a raster of exactly that size: a
     // 1:1 copy is sharper and much cheaper than a scaled one.
-    const bool upright = !filled && AxisAligned(quad);
+    const bool upright = !filled && quad.Upright();
     int rasterW = static_cast<int>(std::lround(width));
     int rasterH = static_cast<int>(std::lround(height));
     if (upright) {
@@ -848,14 +801,9 @@ void SceneRenderer::CollectImage(const engine::Image& image, const Quad& screenQ
         // Upright copies and upright countdown pies (drawn as copies of their quarters).
         const bool copied =
             upright ||
-            (filled && image.fillMethod == engine::FillMethod::Radial360 && AxisAligned(quad));
-        if (software_ && shortcuts_ && copied && !white) {
-            // May be drawn from a tinted copy (UseTintedCopies).
-            c.tintFile = &image.sprite->file;
-            c.rasterW = rasterW;
-            c.rasterH = rasterH;
-            c.grey = grey;
-        }
+            (filled && image.fillMethod == engine::FillMethod::Radial360 && quad.Upright());
+        // May be drawn from a tinted copy (UseTintedCopies).
+        c.tintable = software_ && shortcuts_ && copied && !white;
     }
     if (!filled) {
         c.kind = upright ? DrawCommand::Copy : DrawCommand::Geometry;
@@ -900,8 +848,7 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
     const float boxH = Distance(quad.topLeft, quad.bottomLeft);
     if (boxW <= 0 || boxH <= 0) return;
     // The block a text is drawn as follows from these alone (a clickable text's ranges aside).
-    TextMemo* memo =
-        hyper ? nullptr : &textMemos_[SlotOf(text, textMemos_, freeTextSlots_, frames_) - 1];
+    TextMemo* memo = hyper ? nullptr : &textMemos_[textMemos_.SlotOf(text)];
     const bool held =
         memo && memo->revision == text.revision() && memo->fontSize == text.fontSize &&
         memo->alignment == static_cast<int>(text.alignment) && memo->color.r == text.color.r &&
@@ -935,7 +882,7 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
     c.clip = clip;
     c.texture = image.texture;
     c.tint = {255, 255, 255, alpha};
-    if (AxisAligned(quad)) {
+    if (quad.Upright()) {
         // Whole pixels keep the glyphs crisp.
         c.kind = DrawCommand::TextCopy;
         c.quad =
@@ -991,7 +938,7 @@ void SceneRenderer::CollectVideo(const engine::VideoPlayer& video, const Quad& s
     c.clip = clip;
     c.texture = texture;
     c.version = video.frameIndex();
-    c.kind = AxisAligned(quad) ? DrawCommand::Copy : DrawCommand::Geometry;
+    c.kind = quad.Upright() ? DrawCommand::Copy : DrawCommand::Geometry;
     if (video.aspectRatio != engine::VideoAspectRatio::Stretch && width > 0 && height > 0) {
         const float aspect = static_cast<float>(frame->width) / static_cast<float>(frame->height);
         float u = 1;

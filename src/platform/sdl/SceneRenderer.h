@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -19,6 +18,7 @@
 #include "platform/PngFile.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/sdl/ComponentMemos.h"
 #include "platform/sdl/Drawing.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
@@ -117,12 +117,10 @@ private:
         uint64_t version = 0;        // video frames: which frame the texture holds
         bool opaque = false;         // the picture has no transparent pixel
         SDL_Rect solid{0, 0, 0, 0};  // a part of the texture that has none
-        // While collecting: the picture a tinted copy may be made of, and its raster.
-        const std::filesystem::path* tintFile = nullptr;
-        uint32_t memo = 0;  // the image's memo slot (1-based), while collecting
-        int rasterW = 0;
-        int rasterH = 0;
-        bool grey = false;
+        // While collecting: the image's memo slot (1-based; its picture and raster), and
+        // whether a tinted copy of that may be drawn instead.
+        uint32_t memo = 0;
+        bool tintable = false;
         bool operator==(const DrawCommand& o) const;
     };
     // What a component is to the renderer, by its type (cached).
@@ -132,8 +130,6 @@ private:
     // What each image and text drew last frame, with what decided it: a picture or text
     // drawn as before is taken from its cache without being looked up by its contents again.
     struct ImageMemo {
-        const void* owner = nullptr;
-        int64_t lastFrame = 0;
         std::string file;
         int w = 0;
         int h = 0;
@@ -147,8 +143,6 @@ private:
         SDL_Rect tintedSolid{0, 0, 0, 0};
     };
     struct TextMemo {
-        const void* owner = nullptr;
-        int64_t lastFrame = 0;
         uint64_t revision = 0;
         int fontSize = 0;
         int alignment = 0;
@@ -159,20 +153,8 @@ private:
         TextRenderer::Held held;
         Uint8 alpha = 0;
     };
-    // Memos by the slot kept in each component (its drawSlot, 1-based); slots not used for
-    // a while are handed out again. A world is drawn by one renderer: a second one drawing
-    // the same objects takes the slots over, which only costs their memos.
-    std::vector<ImageMemo> imageMemos_;
-    std::vector<TextMemo> textMemos_;
-    std::vector<uint32_t> freeImageSlots_;
-    std::vector<uint32_t> freeTextSlots_;
-    int64_t frames_ = 0;
-    static constexpr int64_t kMemoSweepFrames = 300;
-    template <typename Memo>
-    static uint32_t SlotOf(const engine::Component& owner, std::vector<Memo>& memos,
-                           std::vector<uint32_t>& free, int64_t frame);
-    template <typename Memo>
-    static void FreeUnused(std::vector<Memo>& memos, std::vector<uint32_t>& free, int64_t frame);
+    ComponentMemos<ImageMemo> imageMemos_;
+    ComponentMemos<TextMemo> textMemos_;
     // Sets the command's texture (and what is known of it) for the picture drawn at w x h.
     void FindPicture(const engine::Image& image, int w, int h, bool grey, DrawCommand& c);
     // `placement`: the object's, worked out from its parent's on the way down.

@@ -25,19 +25,9 @@ class CurlHttpClientTest : public ::testing::Test {
 protected:
     // The posted completions are kept, as the main loop's queue would, until RunPosted.
     CurlHttpClient MakeClient(HttpSettings settings = {}) {
-        return CurlHttpClient(settings, [this](std::function<void()> fn) {
-            std::lock_guard<std::mutex> lock(mutex);
-            posted.push_back(std::move(fn));
-        });
+        return CurlHttpClient(settings, posted.Poster());
     }
-    void RunPosted() {
-        std::vector<std::function<void()>> calls;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            calls.swap(posted);
-        }
-        for (auto& fn : calls) fn();
-    }
+    void RunPosted() { posted.Run(); }
     // Posts and waits for the result, on the calling thread.
     HttpResult Post(CurlHttpClient& client, const std::string& url, const HttpForm& form = {}) {
         HttpResult result;
@@ -53,8 +43,7 @@ protected:
         return result;
     }
 
-    std::mutex mutex;
-    std::vector<std::function<void()>> posted;
+    testing::PostedCalls posted;
 };
 
 TEST_F(CurlHttpClientTest, FieldsGoOutInOrderEncodedAndTheAnswerComesBackOnThePost) {

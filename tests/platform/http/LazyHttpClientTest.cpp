@@ -17,23 +17,10 @@ namespace {
 
 class LazyHttpClientTest : public testing::PlatformFixture {
 protected:
-    HttpPost Keep() {
-        return [this](std::function<void()> fn) {
-            std::lock_guard<std::mutex> lock(mutex);
-            posted.push_back(std::move(fn));
-        };
-    }
-    void RunPosted() {
-        std::vector<std::function<void()>> calls;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            calls.swap(posted);
-        }
-        for (auto& fn : calls) fn();
-    }
+    HttpPost Keep() { return posted.Poster(); }
+    void RunPosted() { posted.Run(); }
 
-    std::mutex mutex;
-    std::vector<std::function<void()>> posted;
+    testing::PostedCalls posted;
 };
 
 TEST_F(LazyHttpClientTest, TheModuleLoadsWithTheFirstRequestAndCarriesEveryRequest) {

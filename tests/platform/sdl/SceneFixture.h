@@ -61,6 +61,13 @@ protected:
         drawing->scene.Draw(*world);
         Snap();
     }
+    // DrawScene, then the caches are told the frame is over, as the game loop does (sizes
+    // and tints settle, what is not drawn is given back in time).
+    void DrawFrame() {
+        DrawScene();
+        drawing->text.EndFrame();
+        drawing->textures.EndFrame();
+    }
     bool Near(SDL_Color c, unsigned rgb, int tolerance = 3) const {
         return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance &&
                std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance &&

@@ -394,13 +394,6 @@ using HeldDrawingTest = testing::SceneFixture;
 // Pictures and texts drawn as in the last frame are taken from their caches without being
 // looked up again: every change of what decides them must still show at once.
 TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
-    auto frame = [&] {
-        Clear();
-        drawing->scene.Draw(*world);
-        Snap();
-        drawing->text.EndFrame();
-        drawing->textures.EndFrame();
-    };
     Image* picture = ColourBox(canvasObject, "Picture", {10, 10, 40, 40}, 0xFFFFFF);
     picture->sprite = SolidPicture("red", "#ff0000");
     Image* tinted = ColourBox(canvasObject, "Tinted", {60, 10, 40, 40}, 0x00FF00);
@@ -410,7 +403,7 @@ TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
     label->color = Color::FromHex(0xFFFFFF);
     label->SetText("11");
     auto labelInk = [&] { return CountNear(0xFFFFFF, 10, 100, 190, 140, 60); };
-    for (int i = 0; i < 4; ++i) frame();
+    for (int i = 0; i < 4; ++i) DrawFrame();
     EXPECT_TRUE(Near(Pixel(30, 30), 0xFF0000));
     EXPECT_TRUE(Near(Pixel(80, 30), 0x00FF00));
     const int two = labelInk();
@@ -455,7 +448,7 @@ TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
         step.change();
         // A tint is drawn from a copy once it has held for a couple of frames.
         for (int i = 0; i < 4; ++i) {
-            frame();
+            DrawFrame();
             EXPECT_TRUE(step.shows()) << step.what << ", frame " << i;
         }
     }
@@ -464,10 +457,11 @@ TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
     const SDL_Color grey = Pixel(15, 45);
     picture->gameObject()->SetActive(false);
     label->gameObject()->SetActive(false);
-    for (int i = 0; i < TextureCache::kUnusedFrames + TextRenderer::kKeepFrames + 40; ++i) frame();
+    for (int i = 0; i < TextureCache::kUnusedFrames + TextRenderer::kKeepFrames + 40; ++i)
+        DrawFrame();
     picture->gameObject()->SetActive(true);
     label->gameObject()->SetActive(true);
-    frame();
+    DrawFrame();
     EXPECT_TRUE(Near(Pixel(15, 45), (grey.r << 16) | (grey.g << 8) | grey.b, 0))
         << "the picture is back";
     EXPECT_GT(CountNear(0xFFFFFF, 10, 100, 190, 140, 140), 0) << "the text is back";
@@ -481,7 +475,7 @@ TEST_F(HeldDrawingTest, PicturesAndTextsDrawnAsBeforeFollowEveryChange) {
     other->fontSize = 36;
     other->color = Color::FromHex(0xFFFFFF, 0.5f);
     other->SetText("1");
-    frame();
+    DrawFrame();
     const int one = CountNear(0xFFFFFF, 10, 100, 190, 140, 140);
     EXPECT_GT(one, 0);
     EXPECT_LT(one * 2, four);
@@ -566,14 +560,7 @@ TEST_F(ShortcutTest, NothingUnderAnOpaqueLayerOverTheWholeScreenIsRasterised) {
     Image* cover = ColourBox(layer, "Cover", {0, 0, 200, 200}, 0x000000);
     Image* badge = ColourBox(layer, "Badge", {150, 150, 30, 30}, 0xFFFFFF);
     badge->sprite = SolidPicture("green", "#00c000");
-    auto frame = [&] {
-        Clear();
-        drawing->scene.Draw(*world);
-        Snap();
-        drawing->text.EndFrame();
-        drawing->textures.EndFrame();
-    };
-    frame();
+    DrawFrame();
     EXPECT_EQ(drawing->textures.DecodeCount(), 1) << "only the layer's own picture";
     EXPECT_EQ(drawing->text.RenderCount(), 0);
     EXPECT_TRUE(Near(Pixel(60, 40), 0x000000));
@@ -605,7 +592,7 @@ TEST_F(ShortcutTest, NothingUnderAnOpaqueLayerOverTheWholeScreenIsRasterised) {
     };
     for (const Case& c : cases) {
         c.change();
-        frame();
+        DrawFrame();
         EXPECT_TRUE(Near(Pixel(60, 40), c.seen, 4)) << c.what;
         EXPECT_GE(drawing->textures.DecodeCount(), 2) << c.what << ": the picture is rasterised";
         EXPECT_GT(drawing->text.RenderCount(), 0) << c.what;
