@@ -392,8 +392,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
             if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
             if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
-            const engine::Vector2 centre = o->rectTransform()->WorldRect().Center();
-            engine::GameObject* hit = world.eventSystem().Raycast(centre);
+            const auto centre = engine::EventSystem::ScreenCentre(o);
+            if (!centre) return Failed(c, what + "it is outside every canvas");
+            engine::GameObject* hit = world.eventSystem().Raycast(*centre);
             if (!hit) return Failed(c, what + "nothing there takes a press");
             if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
             if (!world.eventSystem().ClickObject(o))

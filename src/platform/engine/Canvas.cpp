@@ -87,6 +87,14 @@ Vector2 Canvas::LayoutToScreen(Vector2 layout) const {
     return {layout.x * scale_, sh - layout.y * scale_};
 }
 
+Canvas* Canvas::DrawnIn(const GameObject* object) {
+    Canvas* outermost = nullptr;
+    for (const GameObject* o = object; o; o = o->parent()) {
+        if (Canvas* c = o->GetComponent<Canvas>()) outermost = c;
+    }
+    return outermost;
+}
+
 namespace {
 
 // The active canvases of the tree under `object` that have no canvas above them. A canvas

@@ -62,6 +62,15 @@ public:
     // Window pixels (origin top-left, y down) to layout units and back.
     Vector2 ScreenToLayout(Vector2 pixel) const;
     Vector2 LayoutToScreen(Vector2 layout) const;
+    // Screen points (pixels from the lower-left corner, y up: what the event system takes)
+    // to layout units and back. Every canvas has its own scale, so a point means a different
+    // place in each canvas's layout.
+    Vector2 ScreenPointToLayout(Vector2 point) const { return {point.x / scale_, point.y / scale_}; }
+    Vector2 LayoutToScreenPoint(Vector2 layout) const { return layout * scale_; }
+
+    // The canvas that draws `object`: the outermost one above it (a canvas inside another is
+    // drawn as part of its parent's tree). Null for an object outside every canvas.
+    static Canvas* DrawnIn(const GameObject* object);
 
     // Active canvases of the live scenes, bottom first (by sortingOrder, then tree order).
     static std::vector<Canvas*> InDrawOrder(const World& world);

@@ -57,12 +57,29 @@ void Execute(GameObject* o, F&& call) {
 }
 }  // namespace
 
-GameObject* EventSystem::Raycast(Vector2 point) const {
+EventSystem::Hit EventSystem::RaycastHit(Vector2 point) const {
     const auto canvases = Canvas::InDrawOrder(world_);
     for (size_t i = canvases.size(); i-- > 0;) {
-        if (GameObject* hit = HitInTree(canvases[i]->gameObject(), point)) return hit;
+        Canvas* canvas = canvases[i];
+        if (GameObject* hit = HitInTree(canvas->gameObject(), canvas->ScreenPointToLayout(point))) {
+            return {hit, canvas};
+        }
     }
-    return nullptr;
+    return {};
+}
+
+GameObject* EventSystem::Raycast(Vector2 point) const {
+    return RaycastHit(point).object;
+}
+
+Vector2 EventSystem::InLayout(const Canvas* canvas, Vector2 point) {
+    return canvas ? canvas->ScreenPointToLayout(point) : point;
+}
+
+std::optional<Vector2> EventSystem::ScreenCentre(const GameObject* object) {
+    const Canvas* canvas = Canvas::DrawnIn(object);
+    if (!canvas || !object->rectTransform()) return std::nullopt;
+    return canvas->LayoutToScreenPoint(object->rectTransform()->WorldRect().Center());
 }
 
 void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
@@ -88,30 +105,37 @@ void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
 }
 
 void EventSystem::PointerDown(Vector2 p) {
-    if (down_) PointerUp(lastPosition_);
+    if (down_) PointerUp(lastScreen_);
+    const Hit hit = RaycastHit(p);
     PointerEventData data;
-    data.position = data.pressPosition = p;
-    data.hit = Raycast(p);
+    data.position = data.pressPosition = InLayout(hit.canvas, p);
+    data.hit = hit.object;
     UpdateHover(data.hit, data);
     GameObject* downTarget = FindHandler<IPointerDownHandler>(data.hit);
     GameObject* press = downTarget ? downTarget : FindHandler<IPointerClickHandler>(data.hit);
     pressed_ = press;
     drag_ = FindHandler<IDragHandler>(data.hit);
+    // Handlers sit above the object hit, in the canvas that was hit.
+    pressCanvas_ = hit.canvas;
     data.pressed = press;
     down_ = true;
     dragging_ = false;
     eligibleForClick_ = true;
-    pressPosition_ = lastPosition_ = p;
+    pressPosition_ = data.position;
+    lastScreen_ = p;
     Execute<IPointerDownHandler>(downTarget,
                                  [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::PointerMove(Vector2 p) {
+    const Hit hit = RaycastHit(p);
+    // A held press keeps the space of its own canvas; a free pointer takes that of the hit.
+    const Canvas* canvas = down_ ? pressCanvas_.Get() : hit.canvas;
     PointerEventData data;
-    data.position = p;
+    data.position = InLayout(canvas, p);
     data.pressPosition = pressPosition_;
-    data.delta = p - lastPosition_;
-    data.hit = Raycast(p);
+    data.delta = data.position - InLayout(canvas, lastScreen_);
+    data.hit = hit.object;
     data.pressed = pressed_.Get();
     UpdateHover(data.hit, data);
     if (down_ && !dragging_) {
@@ -119,7 +143,7 @@ void EventSystem::PointerMove(Vector2 p) {
                                      [&](IPointerMoveHandler& h) { h.OnPointerMove(data); });
     }
     if (down_ && drag_) {
-        if (!dragging_ && (p - pressPosition_).Length() >= dragThreshold) {
+        if (!dragging_ && (data.position - pressPosition_).Length() >= dragThreshold) {
             dragging_ = true;
             eligibleForClick_ = false;
             // The press ends when a drag takes over.
@@ -130,20 +154,24 @@ void EventSystem::PointerMove(Vector2 p) {
             }
             data.dragging = true;
             Execute<IDragHandler>(drag_.Get(), [&](IDragHandler& h) { h.OnBeginDrag(data); });
+            // The first drag step covers the way from the press, so what is dragged stays
+            // under the finger.
+            data.delta = data.position - pressPosition_;
         }
         if (dragging_) {
             data.dragging = true;
             Execute<IDragHandler>(drag_.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
         }
     }
-    lastPosition_ = p;
+    lastScreen_ = p;
 }
 
 void EventSystem::PointerUp(Vector2 p) {
     if (!down_) return;
-    if (p != lastPosition_) PointerMove(p);
+    if (p != lastScreen_) PointerMove(p);
+    const Canvas* canvas = pressCanvas_.Get();
     PointerEventData data;
-    data.position = p;
+    data.position = InLayout(canvas, p);
     data.pressPosition = pressPosition_;
     data.hit = Raycast(p);
     data.pressed = pressed_.Get();
@@ -159,15 +187,17 @@ void EventSystem::PointerUp(Vector2 p) {
     if (dragging_) Execute<IDragHandler>(drag_.Get(), [&](IDragHandler& h) { h.OnEndDrag(data); });
     pressed_ = nullptr;
     drag_ = nullptr;
+    pressCanvas_ = nullptr;
     down_ = false;
     dragging_ = false;
 }
 
 void EventSystem::Scroll(Vector2 p, Vector2 delta) {
+    const Hit hit = RaycastHit(p);
     PointerEventData data;
-    data.position = p;
+    data.position = InLayout(hit.canvas, p);
     data.scrollDelta = delta;
-    data.hit = Raycast(p);
+    data.hit = hit.object;
     Execute<IScrollHandler>(FindHandler<IScrollHandler>(data.hit),
                             [&](IScrollHandler& h) { h.OnScroll(data); });
 }
@@ -183,8 +213,12 @@ bool EventSystem::ClickObject(GameObject* object) {
                  "': missing, inactive or without a rectangle");
         return false;
     }
-    const Vector2 centre = object->rectTransform()->WorldRect().Center();
-    GameObject* hit = Raycast(centre);
+    const std::optional<Vector2> centre = ScreenCentre(object);
+    if (!centre) {
+        LogError("cannot press '" + object->Path() + "': it is outside every canvas");
+        return false;
+    }
+    GameObject* hit = Raycast(*centre);
     if (!hit || !hit->IsChildOf(object)) {
         std::string why = "nothing is hit there";
         if (hit) {
@@ -194,7 +228,7 @@ bool EventSystem::ClickObject(GameObject* object) {
         LogError("cannot press '" + object->Path() + "': " + why);
         return false;
     }
-    Click(centre);
+    Click(*centre);
     return true;
 }
 

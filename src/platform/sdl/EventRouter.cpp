@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/ScreenOverlay.h"
@@ -27,11 +26,8 @@ bool EventRouter::AnyOverlayShowing() const {
                        [](const ScreenOverlay* o) { return o->IsShowing(); });
 }
 
-bool EventRouter::ToLayout(float x, float y, engine::Vector2& out) const {
-    const auto canvases = engine::Canvas::InDrawOrder(world_);
-    if (canvases.empty()) return false;
-    out = canvases.back()->ScreenToLayout({x, y});
-    return true;
+engine::Vector2 EventRouter::ScreenPoint(float x, float y) const {
+    return {x, static_cast<float>(world_.screenHeight()) - y};
 }
 
 void EventRouter::PointerDown(float x, float y) {
@@ -45,10 +41,8 @@ void EventRouter::PointerDown(float x, float y) {
             return;
         }
     }
-    engine::Vector2 p;
-    if (!ToLayout(x, y, p)) return;
     worldPress_ = true;
-    world_.eventSystem().PointerDown(p);
+    world_.eventSystem().PointerDown(ScreenPoint(x, y));
 }
 
 void EventRouter::PointerMove(float x, float y) {
@@ -58,8 +52,7 @@ void EventRouter::PointerMove(float x, float y) {
         return;
     }
     if (!worldPress_ && AnyOverlayShowing()) return;
-    engine::Vector2 p;
-    if (ToLayout(x, y, p)) world_.eventSystem().PointerMove(p);
+    world_.eventSystem().PointerMove(ScreenPoint(x, y));
 }
 
 void EventRouter::PointerUp(float x, float y) {
@@ -73,14 +66,12 @@ void EventRouter::PointerUp(float x, float y) {
     }
     if (!worldPress_) return;
     worldPress_ = false;
-    engine::Vector2 p;
-    if (ToLayout(x, y, p)) world_.eventSystem().PointerUp(p);
+    world_.eventSystem().PointerUp(ScreenPoint(x, y));
 }
 
 void EventRouter::Wheel(float dx, float dy) {
     if (AnyOverlayShowing()) return;
-    engine::Vector2 p;
-    if (ToLayout(last_.x, last_.y, p)) world_.eventSystem().Scroll(p, {dx, dy});
+    world_.eventSystem().Scroll(ScreenPoint(last_.x, last_.y), {dx, dy});
 }
 
 void EventRouter::Tap(float x, float y) {

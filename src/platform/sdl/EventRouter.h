@@ -55,8 +55,9 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 
-    // Window pixels to layout units of the topmost canvas; false without a canvas.
-    bool ToLayout(float x, float y, engine::Vector2& out) const;
+    // Renderer pixels (origin top-left, y down) to the event system's screen points (origin
+    // lower-left, y up); each canvas maps those with its own scale.
+    engine::Vector2 ScreenPoint(float x, float y) const;
 
 private:
     engine::World& world_;

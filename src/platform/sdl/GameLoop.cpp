@@ -75,6 +75,10 @@ void GameLoop::HandleEvent(const SDL_Event& event) {
         event.type == SDL_RENDER_DEVICE_RESET) {
         forceDraw_ = true;  // uncovered, resized, restored: the picture may be gone
     }
+    // A press that comes in the same frame as a resize lands on the new layout.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SyncScreen();
+    }
     input_->Handle(event);
 }
 

@@ -222,6 +222,64 @@ TEST_F(EventRouterTest, DraggingScrollsTheListWithoutClickingARowAndTheWheelScro
     EXPECT_EQ(rowClicks, 1);
 }
 
+TEST_F(EventRouterTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize) {
+    // A second canvas above, at one layout unit a pixel, with a button at its lower left;
+    // the first canvas's button must still take presses where it is drawn.
+    GameObject* upper = world->CreateUIObject("Upper");
+    upper->AddComponent<Canvas>()->sortingOrder = 10;
+    int upperClicks = 0;
+    GameObject* corner = Place("Corner", {0, 0, 100, 100}, upper);
+    corner->AddComponent<Image>();
+    corner->AddComponent<Button>()->onClick.AddListener([&upperClicks] { ++upperClicks; });
+    // A list in the lower canvas, dragged where it is drawn.
+    GameObject* list = Place("List", {400, 600, 300, 300});
+    list->AddComponent<Image>();
+    auto* scroll = list->AddComponent<ScrollRect>();
+    GameObject* content = Place("Content", {0, -1200, 300, 1500}, list);
+    scroll->content = content->rectTransform();
+
+    struct Size {
+        int width, height;
+    };
+    // Portrait, the same turned wide, a maximised desktop window.
+    for (const Size size : {Size{450, 800}, Size{800, 450}, Size{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        world->SetScreenSize(size.width, size.height);
+        input->SetOutputSize(size.width, size.height);
+        auto pixel = [&](const GameObject* o) {
+            const auto point = EventSystem::ScreenCentre(o);
+            EXPECT_TRUE(point);
+            return point ? Vector2{point->x, static_cast<float>(size.height) - point->y}
+                         : Vector2{};
+        };
+        clicks = upperClicks = 0;
+        const Vector2 b = pixel(button);
+        input->Tap(b.x, b.y);
+        EXPECT_EQ(clicks, 1) << "at " << b.x << "," << b.y;
+        const Vector2 c = pixel(corner);
+        input->Tap(c.x, c.y);
+        EXPECT_EQ(upperClicks, 1);
+        EXPECT_EQ(clicks, 1);
+
+        // A drag of 60 pixels moves the list by 60 pixels on screen, in its own units.
+        const float unitsPerPixel =
+            1 / world->Find("Canvas")->GetComponent<Canvas>()->scaleFactor();
+        const Vector2 l = pixel(list);
+        const float before = content->rectTransform()->anchoredPosition.y;
+        input->Drag(l.x, l.y + 30, l.x, l.y - 30);
+        EXPECT_NEAR(content->rectTransform()->anchoredPosition.y - before, 60 * unitsPerPixel,
+                    0.5);
+        content->rectTransform()->anchoredPosition.y = before;
+        // The wheel turns the list under the pointer, not whatever lies there in the other
+        // canvas's units.
+        input->PointerMove(l.x, l.y);
+        input->Wheel(0, -1);
+        EXPECT_NEAR(content->rectTransform()->anchoredPosition.y - before,
+                    scroll->scrollSensitivity, 0.5);
+        content->rectTransform()->anchoredPosition.y = before;
+    }
+}
+
 TEST_F(EventRouterTest, WindowAndAppEventsBecomePauseAndFocusOnce) {
     std::vector<std::string> journal;
     canvas->AddComponent<AppProbe>()->journal = &journal;
