@@ -138,6 +138,17 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::s
         c.op = ScriptOp::Tap;
         c.x = static_cast<float>(*x);
         c.y = static_cast<float>(*y);
+    } else if (word == "tap-object") {
+        const std::string_view usage = "tap-object OBJECT/PATH";
+        c.path = std::string(NextWord(rest));
+        if (!need(c.path, usage) || !noMore(usage)) return std::nullopt;
+        c.op = ScriptOp::TapObject;
+    } else if (word == "drag-object") {
+        const std::string_view usage = "drag-object FROM/PATH TO/PATH";
+        c.path = std::string(NextWord(rest));
+        c.text = std::string(NextWord(rest));
+        if (!need(c.text, usage) || !noMore(usage)) return std::nullopt;
+        c.op = ScriptOp::DragObject;
     } else if (word == "drag") {
         const std::string_view usage = "drag FROM_X FROM_Y TO_X TO_Y";
         std::string_view words[4];
@@ -270,6 +281,36 @@ engine::GameObject* FindByName(engine::GameObject& o, std::string_view name, boo
         if (auto* found = FindByName(*o.child(i), name, includeInactive)) return found;
     }
     return nullptr;
+}
+
+// Where a pointer goes to reach the object: the whole window pixel under the centre of its
+// drawn rectangle; none, with the reason, when it is missing, inactive or off the window.
+std::optional<engine::Vector2> DrawnCentre(const engine::World& world, std::string_view path,
+                                           std::string& why) {
+    engine::GameObject* o = FindObjectByPath(world, path, true);
+    if (!o) {
+        why = "no such object";
+        return std::nullopt;
+    }
+    if (!o->activeInHierarchy()) {
+        why = "it is inactive";
+        return std::nullopt;
+    }
+    const auto centre = engine::EventSystem::ScreenCentre(o);
+    if (!centre) {
+        why = "it is not drawn in a canvas";
+        return std::nullopt;
+    }
+    // Screen points count from the lower-left corner; window pixels from the top.
+    const float width = static_cast<float>(world.screenWidth());
+    const float height = static_cast<float>(world.screenHeight());
+    const engine::Vector2 pixel{std::floor(centre->x), std::floor(height - centre->y)};
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= width || pixel.y >= height) {
+        why = "it is drawn outside the window, at " + std::to_string(static_cast<int>(pixel.x)) +
+              "," + std::to_string(static_cast<int>(pixel.y));
+        return std::nullopt;
+    }
+    return pixel;
 }
 
 }  // namespace
@@ -405,6 +446,33 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case ScriptOp::Tap:
             host_.Tap(c.x, c.y);
             return true;
+        case ScriptOp::TapObject:
+        case ScriptOp::DragObject: {
+            const bool drag = c.op == ScriptOp::DragObject;
+            const std::string what =
+                std::string(drag ? "cannot drag from " : "cannot tap ") + Quote(c.path) + ": ";
+            std::string why;
+            const auto from = DrawnCentre(world, c.path, why);
+            if (!from) return Failed(c, what + why);
+            std::optional<engine::Vector2> to;
+            if (drag) {
+                to = DrawnCentre(world, c.text, why);
+                if (!to) return Failed(c, "cannot drag to " + Quote(c.text) + ": " + why);
+                host_.PostPointerDrag(from->x, from->y, to->x, to->y);
+            } else {
+                host_.PostPointerTap(from->x, from->y);
+            }
+            auto at = [](engine::Vector2 p) {
+                return std::to_string(static_cast<int>(p.x)) + "," +
+                       std::to_string(static_cast<int>(p.y));
+            };
+            LogInfo(drag ? "script: dragged from " + at(*from) + " (" + Quote(c.path) + ") to " +
+                               at(*to) + " (" + Quote(c.text) + ")"
+                         : "script: tapped at " + at(*from) + " (" + Quote(c.path) + ")");
+            // The events are handled in the next frame.
+            framesLeft_ = 1;
+            return false;
+        }
         case ScriptOp::Drag:
             host_.Drag(c.x, c.y, c.toX, c.toY);
             return true;

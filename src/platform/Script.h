@@ -8,6 +8,9 @@
 //   frames N                let N frames pass
 //   press PATH              press the object like a player (refused when covered or inactive)
 //   tap X Y                 press and release at window pixels (overlays included)
+//   tap-object PATH         a real pointer's click (through the window system's events) where
+//                           the object's centre is drawn; whatever is drawn there takes it
+//   drag-object FROM TO     a real pointer pressed where FROM is drawn, slid to where TO is
 //   drag X1 Y1 X2 Y2        press at X1 Y1, move to X2 Y2 and release there (window pixels)
 //   wheel X Y STEPS         turn the wheel over X Y; STEPS > 0 away from you (up), < 0 down
 //   expect-text PATH TEXT   the object's Text reads TEXT (the rest of the line)
@@ -39,7 +42,9 @@ enum class ScriptOp {
     Frames,
     Press,
     Tap,
+    TapObject,
     Drag,
+    DragObject,
     Wheel,
     ExpectText,
     ExpectActive,
@@ -55,7 +60,7 @@ struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
     int line = 0;
     std::string path;  // object path, key or file
-    std::string text;  // expected text or value
+    std::string text;  // expected text or value; drag-object: the object it ends on
     double seconds = 0;
     int64_t count = 0;  // frames, clock seconds, or a result code
     bool flag = false;  // expected activity
@@ -109,6 +114,11 @@ public:
     virtual void Drag(float fromX, float fromY, float toX, float toY) = 0;
     // The pointer moved over the point, then the wheel turned by `steps`.
     virtual void Wheel(float x, float y, float steps) = 0;
+    // A real pointer's events at window pixels, queued in the window system: moved there,
+    // pressed and released (a drag slides in small steps from the first point to the second
+    // before the release). They are handled at the start of the next frame, as a player's.
+    virtual void PostPointerTap(float x, float y) = 0;
+    virtual void PostPointerDrag(float fromX, float fromY, float toX, float toY) = 0;
     // Resizes the window; false with the reason when it cannot be resized.
     virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
         why = "this program has no window to resize";

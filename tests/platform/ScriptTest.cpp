@@ -109,6 +109,10 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"window 0 800", "whole pixel sizes"},
         {"window 800 450.5", "whole pixel sizes"},
         {"window 9000 450", "whole pixel sizes"},
+        {"tap-object", "usage: tap-object OBJECT/PATH"},
+        {"tap-object A B", "unexpected 'B'"},
+        {"drag-object A", "usage: drag-object FROM/PATH TO/PATH"},
+        {"drag-object A B C", "unexpected 'C'"},
     };
     std::string text = "# header\n";
     for (const Case& c : cases) text += std::string(c.line) + "\nwait 1\n";
@@ -218,6 +222,10 @@ protected:
         drags.push_back({fromX, fromY, toX, toY});
     }
     void Wheel(float x, float y, float steps) override { wheels.push_back({x, y, steps}); }
+    void PostPointerTap(float x, float y) override { posted.push_back({x, y}); }
+    void PostPointerDrag(float fromX, float fromY, float toX, float toY) override {
+        posted.push_back({fromX, fromY, toX, toY});
+    }
 
     std::unique_ptr<World> world;
     GameObject* root = nullptr;
@@ -231,6 +239,7 @@ protected:
     std::vector<Vector2> taps;
     std::vector<std::vector<float>> drags;
     std::vector<Vector3> wheels;
+    std::vector<std::vector<float>> posted;  // the real pointer's taps and drags
     bool overlay = false;
     bool clockMovable = true;
 };
@@ -338,6 +347,40 @@ TEST_F(ScriptRunnerTest, AClockThatCannotMoveAndALateScreenshotFailureFailTheScr
     runner->Fail("screenshot 'x.png' not written");
     EXPECT_EQ(runner->failure(), "script:1: screenshot 'x.png' not written");
     EXPECT_EQ(runner->Advance(), ScriptRunner::State::Failed);
+}
+
+TEST_F(ScriptRunnerTest, ObjectTapsAndDragsGoToWhereTheObjectsAreDrawnAsARealPointer) {
+    // The button's layout rectangle (100, 100)-(300, 200) is drawn at x 100..300 and, from
+    // the top of the 1334 pixel high window, y 1134..1234; the label's at x 400..700.
+    EXPECT_EQ(Run("tap-object Root/Button\n"
+                  "drag-object Button Root/Label\n"),
+              ScriptRunner::State::Finished)
+        << runner->failure();
+    EXPECT_EQ(posted, (std::vector<std::vector<float>>{{200, 1184}, {200, 1184, 550, 1184}}));
+    EXPECT_EQ(frames, 2) << "each waits a frame for its events to be handled";
+    EXPECT_EQ(presses, 0) << "the events reach the scene through the window system only";
+
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    Place("Away", {900, 100, 100, 100});
+    const Case cases[] = {
+        {"tap-object Root/Missing", "script:1: cannot tap 'Root/Missing': no such object"},
+        {"tap-object Root/Hidden", "script:1: cannot tap 'Root/Hidden': it is inactive"},
+        {"tap-object Root/Away",
+         "script:1: cannot tap 'Root/Away': it is drawn outside the window, at 950,1184"},
+        {"drag-object Root/Button Root/Away",
+         "script:1: cannot drag to 'Root/Away': it is drawn outside the window, at 950,1184"},
+        {"drag-object Root/Hidden Root/Button",
+         "script:1: cannot drag from 'Root/Hidden': it is inactive"},
+    };
+    for (const Case& c : cases) {
+        posted.clear();
+        EXPECT_EQ(Run(c.script), ScriptRunner::State::Failed) << c.script;
+        EXPECT_EQ(runner->failure(), c.message);
+        EXPECT_TRUE(posted.empty()) << c.script;
+    }
 }
 
 TEST_F(ScriptRunnerTest, AScriptWithBadLinesNeverRuns) {

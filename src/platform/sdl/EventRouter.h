@@ -32,6 +32,7 @@ public:
     // Renderer pixels per window coordinate (high-DPI windows) and the renderer's size
     // (touch positions come as fractions of it).
     void SetPixelScale(float x, float y) { scale_ = {x, y}; }
+    engine::Vector2 PixelScale() const { return scale_; }
     void SetOutputSize(int width, int height) { output_ = {width, height}; }
 
     // Handles the event when it is one of the above; false for every other event.

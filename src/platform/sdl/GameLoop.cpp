@@ -1,5 +1,8 @@
 #include "platform/sdl/GameLoop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -187,6 +190,52 @@ bool GameLoop::ResizeWindow(int width, int height, std::string& why) {
     }
     LogInfo("window resized to " + std::to_string(width) + "x" + std::to_string(height));
     return true;
+}
+
+void GameLoop::PostMouse(Uint32 type, float x, float y, bool held) {
+    // Mouse events carry window coordinates: renderer pixels over the window's pixel scale.
+    const engine::Vector2 scale = input_->PixelScale();
+    const int wx = static_cast<int>(std::lround(x / (scale.x > 0 ? scale.x : 1.0f)));
+    const int wy = static_cast<int>(std::lround(y / (scale.y > 0 ? scale.y : 1.0f)));
+    SDL_Event e{};
+    e.type = type;
+    const Uint32 window = Video().Window() ? SDL_GetWindowID(Video().Window()) : 0;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window;
+        e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        e.motion.x = wx;
+        e.motion.y = wy;
+        e.motion.xrel = wx - lastPostedMouse_.x;
+        e.motion.yrel = wy - lastPostedMouse_.y;
+    } else {
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = wx;
+        e.button.y = wy;
+    }
+    lastPostedMouse_ = {wx, wy};
+    if (SDL_PushEvent(&e) < 0) LogError(std::string("pointer event not queued: ") + SDL_GetError());
+}
+
+void GameLoop::PostPointerTap(float x, float y) {
+    PostMouse(SDL_MOUSEMOTION, x, y, false);
+    PostMouse(SDL_MOUSEBUTTONDOWN, x, y, true);
+    PostMouse(SDL_MOUSEBUTTONUP, x, y, false);
+}
+
+void GameLoop::PostPointerDrag(float fromX, float fromY, float toX, float toY) {
+    PostMouse(SDL_MOUSEMOTION, fromX, fromY, false);
+    PostMouse(SDL_MOUSEBUTTONDOWN, fromX, fromY, true);
+    // Small steps, as a hand slides.
+    const float length = std::hypot(toX - fromX, toY - fromY);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / EventRouter::kDragStep)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        PostMouse(SDL_MOUSEMOTION, fromX + (toX - fromX) * t, fromY + (toY - fromY) * t, true);
+    }
+    PostMouse(SDL_MOUSEBUTTONUP, toX, toY, false);
 }
 
 bool GameLoop::ShiftClock(int64_t seconds, std::string& why) {

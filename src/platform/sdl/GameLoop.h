@@ -78,8 +78,12 @@ private:
         input_->Wheel(0, steps);
     }
     bool ResizeWindow(int width, int height, std::string& why) override;
+    void PostPointerTap(float x, float y) override;
+    void PostPointerDrag(float fromX, float fromY, float toX, float toY) override;
 
     void SyncScreen();
+    // Queues a mouse event of the left button at renderer pixels, as the window system would.
+    void PostMouse(Uint32 type, float x, float y, bool held);
     void EndScript();
 
     std::unique_ptr<engine::World> world_;
@@ -97,6 +101,7 @@ private:
     bool partial_ = false;         // this frame redraws only the changed area
     bool forceDraw_ = true;
     bool overlaysDrawn_ = false;
+    SDL_Point lastPostedMouse_{0, 0};
 };
 
 }  // namespace zorbel
