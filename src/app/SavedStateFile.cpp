@@ -10,6 +10,7 @@
 #include <system_error>
 #include <variant>
 
+#include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
@@ -176,6 +177,7 @@ void CheckAsLoaded(Entries& values) {
         }
         MissionManager::CheckSavedValues();
         GuideManager::ReadSavedStep();
+        BulkBuy::SavedMode();
     }
     Platform::SetStore(installed);
 }
