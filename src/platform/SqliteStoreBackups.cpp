@@ -1,5 +1,3 @@
-// The copies of the store kept beside it: made through SQLite's online backup, rotated,
-// and put back in place of a file that cannot be used.
 #include "platform/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -12,6 +10,8 @@
 #include "platform/PathText.h"
 #include "platform/SqliteStoreShared.h"
 
+// The copies of the store kept beside it: made through SQLite's online backup, rotated,
+// and put back in place of a file that cannot be used.
 namespace zorbel {
 namespace fs = std::filesystem;
 using namespace sqlite_store;

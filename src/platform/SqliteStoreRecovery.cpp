@@ -1,5 +1,3 @@
-// Opening the store: the checks a file passes before it is read, and what is done with
-// one that fails them (read only, moved aside, replaced by a backup).
 #include "platform/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -16,6 +14,8 @@
 #include "platform/PathText.h"
 #include "platform/SqliteStoreShared.h"
 
+// Opening the store: the checks a file passes before it is read, and what is done with
+// one that fails them (read only, moved aside, replaced by a backup).
 namespace zorbel {
 namespace fs = std::filesystem;
 using namespace sqlite_store;
