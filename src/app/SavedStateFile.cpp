@@ -1,7 +1,6 @@
 #include "app/SavedStateFile.h"
 
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -17,6 +16,7 @@
 #include "platform/EntriesStore.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/PathText.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "progression/AchievementData.h"
@@ -38,19 +38,6 @@ bool IsKey(const std::string& key) {
         if (c < 0x21 || c > 0x7e) return false;
     }
     return true;
-}
-
-std::string Quote(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-std::string LocalStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
 }
 
 bool ReadText(const fs::path& file, std::string& text, std::string& error) {
