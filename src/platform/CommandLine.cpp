@@ -27,10 +27,21 @@ std::optional<T> ParseInteger(const std::string& text) {
     return value;
 }
 
-// Only a regular file is opened: a FIFO or a device named here would block the program
-// before its first frame, and a folder cannot be read.
+// The program's own streams, which the caller chose to give it.
+bool IsStandardStream(const fs::path& file) {
+    static const fs::path kStreams[] = {"/dev/stdin",  "/dev/stdout", "/dev/stderr",
+                                        "/dev/fd/0",   "/dev/fd/1",   "/dev/fd/2"};
+    for (const fs::path& stream : kStreams) {
+        if (file == stream) return true;
+    }
+    return false;
+}
+
+// Only a regular file (or a standard stream) is opened: a FIFO or a device named here
+// would block the program before its first frame, and a folder cannot be read.
 bool Readable(const fs::path& file, std::string& why) {
     std::error_code ec;
+    if (IsStandardStream(file)) return true;
     const fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status)) {
         why = "does not exist";
@@ -52,15 +63,17 @@ bool Readable(const fs::path& file, std::string& why) {
     return true;
 }
 
-// A file the program writes: absent, or a regular file it replaces.
+// A file the program writes: absent, a regular file it replaces, or a device that takes
+// what is written at once (a standard stream, /dev/null); opening a FIFO would block.
 bool Writable(const fs::path& file, std::string& why) {
     std::error_code ec;
+    if (IsStandardStream(file)) return true;
     const fs::file_status status = fs::status(file, ec);
     if (fs::is_directory(status)) {
         why = "is a folder";
         return false;
     }
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
+    if (fs::is_fifo(status) || fs::is_socket(status)) {
         why = "is not a regular file";
         return false;
     }
