@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/CommandLine.h"
@@ -15,6 +17,7 @@ protected:
     void SetUp() override {
         std::ofstream(dir / "config.json") << "{}";
         std::ofstream(dir / "play.txt") << "wait 1\n";
+        mkfifo((dir / "pipe").c_str(), 0600);
     }
     // Replaces the placeholders DIR, with the test folder, in each argument.
     std::vector<std::string> Args(std::vector<std::string> args) const {
@@ -123,10 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
         BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"},
         BadLine{{"--export"}, "'--export' needs a value"},
-        BadLine{{"--export", "DIR/no/such/state.json"}, "folder of export file"},
+        BadLine{{"--export", "DIR/no/such/state.json"}, "folder that does not exist"},
         BadLine{{"--export", "DIR"}, "is a folder"},
         BadLine{{"--import", "DIR/nothing.json"}, "import file"},
-        BadLine{{"--import", "DIR/play.txt", "--export", "DIR/out.json"}, "together"}));
+        BadLine{{"--import", "DIR/play.txt", "--export", "DIR/out.json"}, "together"},
+        // A FIFO would block the program on opening it, before its first frame.
+        BadLine{{"--config", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--script", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--import", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--export", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--screenshot", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--import", "/dev/zero"}, "is not a regular file"}));
 
 TEST_F(CommandLineTest, ExportAndImportTakeTheirFile) {
     const CommandLineResult out = ParseCommandLine(Args({"--export", "DIR/state.json"}));
