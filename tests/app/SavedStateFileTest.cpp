@@ -151,6 +151,15 @@ const BadFile kBadFiles[] = {
     {"ListValue", Export(R"("f0u3": [12])"), "\"f0u3\""},
     {"EmptyKey", Export(R"("": 1)"), "not a key"},
     {"KeyWithALineBreak", Export(R"("money\n": "5.00")"), "not a key"},
+    // 120 KB nested 60,000 deep: describing it once ran off the stack.
+    {"DeeplyNestedValue", Export(R"("f0u3": )" + std::string(60000, '[') + std::string(60000, ']')),
+     "nested deeper than"},
+    {"DeeplyNestedVersion",
+     R"({"format": "zorbel-saved-state", "version": )" + std::string(60000, '[') +
+         std::string(60000, ']') + R"(, "values": {}})",
+     "nested deeper than"},
+    {"ShallowListVersion", R"({"format": "zorbel-saved-state", "version": [[1]], "values": {}})",
+     "version an array"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedStateBadFileTest, ::testing::ValuesIn(kBadFiles),

@@ -12,6 +12,7 @@
 
 #include "app/Main.h"
 #include "platform/Config.h"
+#include "platform/Version.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
@@ -200,6 +201,7 @@ TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKep
     const std::string farmTab = "FactoryPanel/Root/Tabs/ChickenTab/Label";
     ASSERT_EQ(TextAt(menuLabel), FileText("English", "menu_shop"));
     ASSERT_EQ(TextAt(s + "Title"), FileText("English", "title_setting"));
+    EXPECT_EQ(TextAt(s + "Version"), "Version " + std::string(GameVersion()));
     EXPECT_TRUE(Shown(s + "Languages/English/Select"));
     EXPECT_FALSE(Shown(s + "Languages/Chinese/Select"));
 
@@ -210,6 +212,7 @@ TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKep
     EXPECT_EQ(TextAt(s + "Title"), FileText("Chinese", "title_setting"));
     EXPECT_EQ(TextAt(s + "Links/YsBtn/Text"), FileText("Chinese", "privacy"));
     EXPECT_EQ(TextAt(s + "SoundRow/Label"), FileText("Chinese", "setting_sound"));
+    EXPECT_EQ(TextAt(s + "Version"), "版本 " + std::string(GameVersion()));
     EXPECT_TRUE(Shown(s + "Languages/Chinese/Select"));
     EXPECT_FALSE(Shown(s + "Languages/English/Select"));
     EXPECT_EQ(store.GetString("systemLanguage", ""), "Chinese");
