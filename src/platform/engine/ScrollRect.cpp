@@ -67,6 +67,19 @@ void ScrollRect::ScrollBy(Vector2 delta) {
     Clamp();
 }
 
+void ScrollRect::OnDrag(PointerEventData& data) {
+    RectTransform* c = content.Get();
+    const GameObject* parent = c && c->gameObject() ? c->gameObject()->parent() : nullptr;
+    if (!parent) {
+        ScrollBy(data.delta);
+        return;
+    }
+    const Vector3 to = parent->InverseTransformPoint({data.position.x, data.position.y, 0});
+    const Vector2 from2 = data.position - data.delta;
+    const Vector3 from = parent->InverseTransformPoint({from2.x, from2.y, 0});
+    ScrollBy({to.x - from.x, to.y - from.y});
+}
+
 void ScrollRect::OnScroll(PointerEventData& data) {
     // Wheel up shows what is above: the content moves down.
     ScrollBy({data.scrollDelta.x * scrollSensitivity, -data.scrollDelta.y * scrollSensitivity});

@@ -27,7 +27,9 @@ public:
     void SetVerticalNormalizedPosition(float value);
     void Clamp();
 
-    void OnDrag(PointerEventData& data) override { ScrollBy(data.delta); }
+    // The content follows the pointer: the drag's world movement is taken into the content's
+    // own units (a canvas fitted into a short screen is scaled down).
+    void OnDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
 protected:

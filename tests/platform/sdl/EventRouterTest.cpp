@@ -237,6 +237,8 @@ TEST_F(EventRouterTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize)
     auto* scroll = list->AddComponent<ScrollRect>();
     GameObject* content = Place("Content", {0, -1200, 300, 1500}, list);
     scroll->content = content->rectTransform();
+    // The game's portrait column, whole in any window.
+    canvas->GetComponent<Canvas>()->frame = {750, 1334};
 
     struct Size {
         int width, height;
@@ -261,14 +263,13 @@ TEST_F(EventRouterTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize)
         EXPECT_EQ(upperClicks, 1);
         EXPECT_EQ(clicks, 1);
 
-        // A drag of 60 pixels moves the list by 60 pixels on screen, in its own units.
-        const float unitsPerPixel =
-            1 / world->Find("Canvas")->GetComponent<Canvas>()->scaleFactor();
+        // A drag of 60 pixels moves the list by 60 pixels on screen: it stays under the
+        // finger, in a canvas scaled down to fit a wide window too.
         const Vector2 l = pixel(list);
         const float before = content->rectTransform()->anchoredPosition.y;
+        const float drawnBefore = pixel(content).y;
         input->Drag(l.x, l.y + 30, l.x, l.y - 30);
-        EXPECT_NEAR(content->rectTransform()->anchoredPosition.y - before, 60 * unitsPerPixel,
-                    0.5);
+        EXPECT_NEAR(pixel(content).y - drawnBefore, -60, 0.5);
         content->rectTransform()->anchoredPosition.y = before;
         // The wheel turns the list under the pointer, not whatever lies there in the other
         // canvas's units.
