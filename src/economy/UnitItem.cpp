@@ -5,14 +5,12 @@
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
-#include "economy/PaymentRefusal.h"
+#include "economy/PlayerAction.h"
 #include "economy/UnitData.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
-#include "ui/SoundManager.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -154,45 +152,77 @@ void UnitItem::OnEggLaid() {
     LayEgg();
 }
 
+// A closed line bought: the price and the line are saved together.
+class UnitItem::BuyLine final : public RegisteredAction<BuyLine> {
+public:
+    static constexpr std::string_view kName = "BuyLine";
+    BuyLine(UnitItem& row, GameManager& game, UnitData& unit)
+        : row_(row), game_(game), unit_(unit) {}
+
+    // Only a line that is still closed can be bought.
+    Refusal CanRun() const override {
+        return unit_.level > 0 ? Refusal::Unavailable : Refusal::None;
+    }
+    Price Cost() const override { return Price::Coins(unit_.openUse); }
+    void Apply() override {
+        unit_.UpdateUnitData(1);
+        row_.factoryData->UpdateFactoryOutputSpeed();
+        FactoryPanel* panel = row_.panel.Get();
+        if (panel) panel->UpdateItemList();
+        row_.UpdateUnitItem();
+        row_.LayEgg();
+        if (panel) panel->UpdateFactoryOPSpeed();
+        if (panel) panel->Celebrate(FarmMoment::LineBought, row_.gameObject());
+        if (MissionLink* missions = game_.Missions()) {
+            missions->FactoryMission(MissionType::FactoryUnitCount);
+        }
+    }
+
+private:
+    UnitItem& row_;
+    GameManager& game_;
+    UnitData& unit_;
+};
+
+// An open line one level up.
+class UnitItem::UpgradeLine final : public RegisteredAction<UpgradeLine> {
+public:
+    static constexpr std::string_view kName = "UpgradeLine";
+    UpgradeLine(UnitItem& row, UnitData& unit) : row_(row), unit_(unit) {}
+
+    Refusal CanRun() const override {
+        const bool open = unit_.level > 0 && unit_.level < UConst::Value_LevelMax;
+        return open ? Refusal::None : Refusal::Unavailable;
+    }
+    Price Cost() const override { return Price::Coins(unit_.updrageUse); }
+    void Apply() override {
+        unit_.UpdateUnitData(unit_.level + 1);
+        row_.factoryData->UpdateFactoryOutputSpeed();
+        row_.UpdateUnitItem();
+        FactoryPanel* panel = row_.panel.Get();
+        if (panel) panel->UpdateItemList();
+        if (panel) panel->UpdateFactoryOPSpeed();
+    }
+
+private:
+    UnitItem& row_;
+    UnitData& unit_;
+};
+
 void UnitItem::OnOpenBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
-    // Only a line that is still closed can be bought.
-    if (!game || !unit || unit->level > 0) return;
-    // The price and the line are saved together.
-    StoreTransaction action;
-    if (!game->UseMoney(unit->openUse)) {
-        PaymentRefusal::NotEnoughCoins();
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    unit->UpdateUnitData(1);
-    factoryData->UpdateFactoryOutputSpeed();
-    if (panel) panel->UpdateItemList();
-    UpdateUnitItem();
-    LayEgg();
-    if (panel) panel->UpdateFactoryOPSpeed();
-    if (panel) panel->Celebrate(FarmMoment::LineBought, gameObject());
-    if (MissionLink* missions = game->Missions()) {
-        missions->FactoryMission(MissionType::FactoryUnitCount);
-    }
+    if (!game || !unit) return;
+    BuyLine action(*this, *game, *unit);
+    RunAction(action);
 }
 
 void UnitItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
-    if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
-    StoreTransaction action;
-    if (!game->UseMoney(unit->updrageUse)) {
-        PaymentRefusal::NotEnoughCoins();
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    unit->UpdateUnitData(unit->level + 1);
-    factoryData->UpdateFactoryOutputSpeed();
-    UpdateUnitItem();
-    if (panel) panel->UpdateItemList();
-    if (panel) panel->UpdateFactoryOPSpeed();
+    if (!game || !unit) return;
+    UpgradeLine action(*this, *unit);
+    RunAction(action);
 }
 
 }  // namespace zorbel
