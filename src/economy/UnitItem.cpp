@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "economy/BulkBuy.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerAction.h"
 #include "economy/UnitData.h"
+#include "platform/Log.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -98,13 +101,17 @@ void UnitItem::UpdateUnitItem() {
         outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));
     }
     if (unit->level >= UConst::Value_LevelMax) {
+        ShowLevelCount(0);
         ShowUpgradeFinished(true);
         if (upgradeText) upgradeText->SetText(Localization::Text("maxLevel"));
         return;
     }
     ShowUpgradeFinished(false);
-    if (upgradeText) upgradeText->SetText(unit->updrageUse.ToString());
-    const bool affordable = money >= unit->updrageUse;
+    const BulkBuyMode mode = panel ? panel->bulkBuyMode : BulkBuyMode::One;
+    const BulkPurchase plan = BulkBuy::Plan(unit->factoryIndex, i, unit->level, money, mode);
+    if (upgradeText) upgradeText->SetText(plan.price.ToString());
+    ShowLevelCount(mode == BulkBuyMode::One ? 0 : plan.levels);
+    const bool affordable = plan.affordable;
     if (canUpgradeTip) canUpgradeTip->SetActive(affordable);
     if (upgradeBtnImage) upgradeBtnImage->color = affordable ? colorNormal : colorDis;
 }
@@ -119,6 +126,23 @@ void UnitItem::ShowUpgradeFinished(bool finished) {
         rect && upgradeTextWidth > 0 && maxTextWidth > 0) {
         rect->anchoredPosition.x = finished ? 0 : upgradeTextX;
         rect->sizeDelta.x = finished ? maxTextWidth : upgradeTextWidth;
+    }
+}
+
+void UnitItem::ShowLevelCount(int32_t levels) {
+    const bool shown = levels > 0;
+    if (upgradeCountText) {
+        upgradeCountText->gameObject()->SetActive(shown);
+        if (shown) upgradeCountText->SetText(FormatComposite("+{0}", {std::to_string(levels)}));
+    }
+    if (shown == countShown_) return;
+    countShown_ = shown;
+    const float dy = shown ? -priceDrop : priceDrop;
+    for (engine::GameObject* part :
+         {upgradeText ? upgradeText->gameObject() : nullptr, upgradeCoin.Get()}) {
+        if (engine::RectTransform* rect = part ? part->rectTransform() : nullptr) {
+            rect->anchoredPosition.y += dy;
+        }
     }
 }
 
@@ -184,19 +208,31 @@ private:
     UnitData& unit_;
 };
 
-// An open line one level up.
+// An open line up by the levels of the farm's bulk mode (one, ten, a hundred, as many as the
+// wallet pays): every level and its price are saved together.
 class UnitItem::UpgradeLine final : public RegisteredAction<UpgradeLine> {
 public:
     static constexpr std::string_view kName = "UpgradeLine";
-    UpgradeLine(UnitItem& row, UnitData& unit) : row_(row), unit_(unit) {}
+    UpgradeLine(UnitItem& row, GameManager& game, UnitData& unit)
+        : row_(row), game_(game), unit_(unit), plan_(Plan(row, game, unit)) {}
 
     Refusal CanRun() const override {
-        const bool open = unit_.level > 0 && unit_.level < UConst::Value_LevelMax;
-        return open ? Refusal::None : Refusal::Unavailable;
+        if (unit_.level <= 0 || unit_.level >= UConst::Value_LevelMax) return Refusal::Unavailable;
+        return plan_.affordable ? Refusal::None : Refusal::NotEnoughCoins;
     }
-    Price Cost() const override { return Price::Coins(unit_.updrageUse); }
+    // Paid level by level in Apply, as presses of x1 would: the wallet, the coin missions
+    // and the line end exactly where those presses would leave them.
     void Apply() override {
-        unit_.UpdateUnitData(unit_.level + 1);
+        for (int32_t k = 0; k < plan_.levels; ++k) {
+            if (!game_.UseMoney(unit_.updrageUse)) {
+                LogError("Bulk upgrade: the wallet refused level " +
+                         std::to_string(unit_.level + 1) + " of a planned " +
+                         std::to_string(plan_.levels) + "; stopped there");
+                break;
+            }
+            unit_.UpdateUnitData(unit_.level + 1);
+        }
+        SoundManager::Play("UseMoney");
         row_.factoryData->UpdateFactoryOutputSpeed();
         row_.UpdateUnitItem();
         FactoryPanel* panel = row_.panel.Get();
@@ -205,8 +241,16 @@ public:
     }
 
 private:
+    static BulkPurchase Plan(const UnitItem& row, const GameManager& game, const UnitData& unit) {
+        const BulkBuyMode mode = row.panel ? row.panel->bulkBuyMode : BulkBuyMode::One;
+        const BigAmount money = game.playerData ? game.playerData->money : BigAmount::Zero();
+        return BulkBuy::Plan(unit.factoryIndex, unit.index, unit.level, money, mode);
+    }
+
     UnitItem& row_;
+    GameManager& game_;
     UnitData& unit_;
+    BulkPurchase plan_;
 };
 
 void UnitItem::OnOpenBtnClick() {
@@ -221,7 +265,7 @@ void UnitItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
     if (!game || !unit) return;
-    UpgradeLine action(*this, *unit);
+    UpgradeLine action(*this, *game, *unit);
     RunAction(action);
 }
 

@@ -1,5 +1,3 @@
-#include "platform/SqliteStore.h"
-
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -8,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/PathText.h"
+#include "platform/SqliteStore.h"
 #include "platform/SqliteStoreShared.h"
 
 // The copies of the store kept beside it: made through SQLite's online backup, rotated,

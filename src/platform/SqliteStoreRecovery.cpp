@@ -1,5 +1,3 @@
-#include "platform/SqliteStore.h"
-
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -12,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/PathText.h"
+#include "platform/SqliteStore.h"
 #include "platform/SqliteStoreShared.h"
 
 // Opening the store: the checks a file passes before it is read, and what is done with
