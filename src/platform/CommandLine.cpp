@@ -119,7 +119,8 @@ std::string UsageText() {
            "  --export FILE           write the whole saved state to FILE (JSON) and stop\n"
            "  --import FILE           replace the saved state with FILE (an export), keeping a\n"
            "                          copy of the state it replaces, and stop\n"
-           "  --help                  show this text\n";
+           "  --help                  show this text\n"
+           "  --version               show the game's version\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -154,6 +155,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
         if (name == "--help" || name == "-h") {
             if (!flag(o.help)) return fail("zorbel: option '" + name + "' takes no value");
+        } else if (name == "--version") {
+            if (!flag(o.version)) return fail("zorbel: option '--version' takes no value");
         } else if (name == "--headless") {
             if (!flag(o.headless)) return fail("zorbel: option '--headless' takes no value");
         } else if (name == "--gallery") {
@@ -219,7 +222,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
 
-    if (o.help) {
+    if (o.help || o.version) {
         result.exitCode = 0;
         return result;
     }

@@ -73,6 +73,14 @@ TEST_F(CommandLineTest, HelpStopsWithStatusZeroEvenBesideBadFiles) {
     EXPECT_NE(UsageText().find("--screenshot FILE"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, VersionStopsWithStatusZeroAndIsNotHelp) {
+    const CommandLineResult r = ParseCommandLine(Args({"--script", "DIR/nothing.txt", "--version"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.options.version);
+    EXPECT_FALSE(r.options.help);
+    EXPECT_NE(UsageText().find("--version"), std::string::npos);
+}
+
 struct BadLine {
     std::vector<std::string> args;
     std::string mentions;  // part of the one-line error
@@ -111,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--clock-offset", "1000000000000"}, "2000 years"},
         BadLine{{"--clock-offset", "-9223372036854775808"}, "2000 years"},
         BadLine{{"--headless=yes"}, "takes no value"},
+        BadLine{{"--version=2"}, "takes no value"},
         BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
         BadLine{{"--config", "DIR"}, "is a folder"},
         BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
