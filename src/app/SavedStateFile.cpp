@@ -9,6 +9,7 @@
 #include <system_error>
 #include <variant>
 
+#include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
@@ -184,6 +185,7 @@ void CheckAsLoaded(Entries& values) {
         }
         MissionManager::CheckSavedValues();
         GuideManager::ReadSavedStep();
+        BulkBuy::SavedMode();
     }
     Platform::SetStore(installed);
 }

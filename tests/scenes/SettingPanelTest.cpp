@@ -239,5 +239,38 @@ TEST_F(SettingPanelTest, ASwitchWhileHiddenShowsAtTheNextOpening) {
     EXPECT_EQ(TextAt(std::string(kSettings) + "Title"), FileText("Chinese", "title_setting"));
 }
 
+// The legend of the amount letters opens from the settings and from the coin counter's "?",
+// and speaks the language of the moment, switched while it was closed or not.
+TEST_F(SettingPanelTest, TheAmountLegendOpensFromBothPlacesInTheLanguageOfTheMoment) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    const std::string s = kSettings;
+    const std::string legend = "AmountLegendPanel/Root";
+    EXPECT_EQ(TextAt(s + "LegendBtn/Text"), FileText("English", "legend_open"));
+    ASSERT_TRUE(Press(s + "LegendBtn"));
+    ASSERT_TRUE(Shown(legend));
+    EXPECT_EQ(TextAt(legend + "/Bg/Title"), FileText("English", "legend_title"));
+    const std::string rows = TextAt(legend + "/Bg/Rows");
+    EXPECT_EQ(rows.substr(0, rows.find('\n')), "1K = 1,000 (thousand)");
+    EXPECT_NE(rows.find("\n1T = 1,000B (trillion)\n1a = 1,000T\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("\n1z = 1,000y\n1aa = 1,000z\n1ab = 1,000aa\n"), std::string::npos)
+        << rows;
+    ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
+    EXPECT_FALSE(Shown(legend));
+
+    ASSERT_TRUE(Press(s + "Languages/ChineseT"));
+    ASSERT_TRUE(Press(s + "CloseBtn"));
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/MoneyBtn/LegendBtn"));
+    ASSERT_TRUE(Shown(legend));
+    EXPECT_EQ(TextAt(legend + "/Bg/Title"), FileText("ChineseT", "legend_title"));
+    EXPECT_EQ(TextAt(legend + "/Bg/Intro"), FileText("ChineseT", "legend_intro"));
+    EXPECT_EQ(TextAt(legend + "/Bg/Rows").substr(0, TextAt(legend + "/Bg/Rows").find('\n')),
+              "1K = 1,000（" + FileText("ChineseT", "legend_K") + "）");
+    // The counter itself still opens the shop.
+    ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/MoneyBtn"));
+    EXPECT_TRUE(Shown("ShopPanel/Root"));
+}
+
 }  // namespace
 }  // namespace zorbel::testing
