@@ -15,6 +15,7 @@
 //   wheel X Y STEPS         turn the wheel over X Y; STEPS > 0 away from you (up), < 0 down
 //   expect-text PATH TEXT   the object's Text reads TEXT (the rest of the line)
 //   expect-active PATH true|false   the object is (not) active in the hierarchy
+//   expect-same-place PATH OTHER    both are drawn over the same rectangle (within a pixel)
 //   expect-key KEY VALUE    the saved state holds VALUE (a whole number or a text) under KEY
 //   screenshot FILE         write a PNG of the frame as shown
 //   clock +SECONDS          move the device clock (whole seconds, + or -)
@@ -29,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/Math.h"
 
 namespace zorbel::engine {
 class GameObject;
@@ -48,6 +51,7 @@ enum class ScriptOp {
     Wheel,
     ExpectText,
     ExpectActive,
+    ExpectSamePlace,
     ExpectKey,
     Screenshot,
     Clock,
@@ -60,7 +64,8 @@ struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
     int line = 0;
     std::string path;  // object path, key or file
-    std::string text;  // expected text or value; drag-object: the object it ends on
+    std::string
+        text;  // expected text or value; the second object of drag-object, expect-same-place
     double seconds = 0;
     int64_t count = 0;  // frames, clock seconds, or a result code
     bool flag = false;  // expected activity
@@ -97,6 +102,15 @@ Script LoadScript(const std::filesystem::path& file);
 // The object at `path`, as scripts name them; inactive ones only when asked.
 engine::GameObject* FindObjectByPath(const engine::World& world, std::string_view path,
                                      bool includeInactive);
+
+// Where the object's rectangle is drawn, in window pixels (x right, y down), active or not;
+// none, with the reason, for a missing object or one outside every canvas.
+std::optional<engine::Rect> DrawnRect(const engine::World& world, std::string_view path,
+                                      std::string& why);
+// Where a pointer goes to reach the object: the whole window pixel under the centre of its
+// drawn rectangle; none, with the reason, when it is missing, inactive or off the window.
+std::optional<engine::Vector2> DrawnCentre(const engine::World& world, std::string_view path,
+                                           std::string& why);
 
 // What the runner needs from the program around it.
 class ScriptHost {

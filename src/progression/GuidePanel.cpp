@@ -41,6 +41,21 @@ void GuidePanel::Update(float dt) {
     handPicture->SetLocalPosition({pictureRest_.x + d * 0.6f, pictureRest_.y - d, pictureRest_.z});
 }
 
+void GuidePanel::LateUpdate(float /*dt*/) {
+    if (!inGuide || curGuideData.guideType != GuideType::Hand) return;
+    engine::Button* real = target_.Get();
+    engine::Button* copy = guideBtn.Get();
+    if (!real || !copy || !real->gameObject() || !copy->gameObject()) return;
+    const engine::Vector3 where = real->gameObject()->position();
+    if (where == placedAt_) return;
+    placedAt_ = where;
+    copy->gameObject()->SetPosition(where);
+    if (engine::GameObject* hand = handGuideRoot.Get()) {
+        if (engine::World* w = world()) w->tweens().Kill(hand);
+        hand->SetPosition(where);
+    }
+}
+
 void GuidePanel::Show(const GuideData& gd, engine::Button* btn) {
     inGuide = true;
     curGuideData = gd;
@@ -76,6 +91,7 @@ void GuidePanel::ShowHand(engine::Button& target) {
         rect->sizeDelta = size;
     }
     copy->SetPosition(where);
+    placedAt_ = where;
     copy->SetAsFirstSibling();
     guideBtn = copy->GetComponent<engine::Button>();
     target_ = &target;

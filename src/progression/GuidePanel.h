@@ -41,11 +41,16 @@ public:
 protected:
     void Start() override;
     void Update(float dt) override;
+    // The copy and the hand follow the real button: its list may settle after the step has
+    // shown (a restart lays the farm out at the end of a frame), scroll, or the window may
+    // change size meanwhile.
+    void LateUpdate(float dt) override;
 
 private:
     void ShowHand(engine::Button& target);
 
     engine::Ref<engine::Button> target_;
+    engine::Vector3 placedAt_;  // where the copy was put: the target's place then
     engine::Vector3 pictureRest_;
     bool pictureRestKnown_ = false;
     float tapTime_ = 0;

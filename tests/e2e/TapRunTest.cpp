@@ -1,7 +1,8 @@
 // The real program played with a real pointer's taps and drags (tap-object, drag-object: the
 // window system's events at the place where each object is drawn) at the window shapes that
 // phones, tablets and desktops give: a first start through the tutorial's first hand, then the
-// menu's screens and the farm's list (tests/e2e/scripts/taps_*.txt). The screenshots are kept
+// menu's screens and the farm's list, and a restart at the tutorial's first upgrade, whose
+// button copy must lie over its row (tests/e2e/scripts/taps_*.txt). The screenshots are kept
 // in build/<preset>/screenshots/taps_<shape>_*.png.
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ TEST_P(TapRunTest, TapsAndDragsLandWhereThingsAreDrawn) {
         store.SetInt("factory1index", 1);
         store.SetString("money", "100.00T");
         for (int line = 0; line < 10; ++line) store.SetInt("f0u" + std::to_string(line), 1);
+        // Stopped at the first upgrade's step with the coins for it.
+        SqliteStore upgrade(dir / "upgrade" / "zorbel.db");
+        upgrade.SetInt("showPrivacy", 1);
+        upgrade.SetInt("guideIndex", 6);
+        upgrade.SetString("systemLanguage", "English");
+        upgrade.SetInt("f0u0", 1);
+        upgrade.SetString("money", "134.40");
     }
     const ProgramRun first = Play("taps_1_first_start.txt", "first");
     EXPECT_EQ(first.status, 0) << first.err;
@@ -66,6 +74,9 @@ TEST_P(TapRunTest, TapsAndDragsLandWhereThingsAreDrawn) {
     EXPECT_EQ(played.status, 0) << played.err;
     ExpectShot("shop");
     ExpectShot("list");
+    const ProgramRun restart = Play("taps_3_restart_at_upgrade.txt", "upgrade");
+    EXPECT_EQ(restart.status, 0) << restart.err;
+    ExpectShot("restart_upgrade");
 }
 
 // Phones (9:16, 9:19.5), a tablet, a window turned wide, a wide browser and a maximised

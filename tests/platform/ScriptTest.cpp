@@ -113,6 +113,7 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"tap-object A B", "unexpected 'B'"},
         {"drag-object A", "usage: drag-object FROM/PATH TO/PATH"},
         {"drag-object A B C", "unexpected 'C'"},
+        {"expect-same-place A", "usage: expect-same-place OBJECT/PATH OBJECT/PATH"},
     };
     std::string text = "# header\n";
     for (const Case& c : cases) text += std::string(c.line) + "\nwait 1\n";
@@ -381,6 +382,19 @@ TEST_F(ScriptRunnerTest, ObjectTapsAndDragsGoToWhereTheObjectsAreDrawnAsARealPoi
         EXPECT_EQ(runner->failure(), c.message);
         EXPECT_TRUE(posted.empty()) << c.script;
     }
+}
+
+TEST_F(ScriptRunnerTest, TwoObjectsDrawnOverTheSameRectangleAreInTheSamePlace) {
+    // A copy laid over the button to within a pixel, and the hidden box it does not match.
+    Place("Copy", {100.6f, 99.5f, 199.5f, 100.4f});
+    EXPECT_EQ(Run("expect-same-place Root/Copy Root/Button\n"), ScriptRunner::State::Finished)
+        << runner->failure();
+    EXPECT_EQ(Run("expect-same-place Root/Button Root/Hidden\n"), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->failure(),
+              "script:1: 'Root/Button' is drawn at 100,1134 200x100, 'Root/Hidden' at 100,834 "
+              "100x100");
+    EXPECT_EQ(Run("expect-same-place Root/Button Root/Nothing\n"), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->failure(), "script:1: 'Root/Nothing': no such object");
 }
 
 TEST_F(ScriptRunnerTest, AScriptWithBadLinesNeverRuns) {

@@ -65,7 +65,9 @@ public:
     // Screen points (pixels from the lower-left corner, y up: what the event system takes)
     // to layout units and back. Every canvas has its own scale, so a point means a different
     // place in each canvas's layout.
-    Vector2 ScreenPointToLayout(Vector2 point) const { return {point.x / scale_, point.y / scale_}; }
+    Vector2 ScreenPointToLayout(Vector2 point) const {
+        return {point.x / scale_, point.y / scale_};
+    }
     Vector2 LayoutToScreenPoint(Vector2 layout) const { return layout * scale_; }
 
     // The canvas that draws `object`: the outermost one above it (a canvas inside another is
