@@ -1,12 +1,19 @@
 # The two everyday commands: `make run` builds and starts the game,
-# `make test` builds and runs every test. Both install missing packages first.
+# `make test` builds and runs every test. Both install missing packages first:
+# each target installs the package lists it needs (scripts/packages*.txt), no more.
 PRESET ?= release
 ARGS ?=
 
 .PHONY: deps configure build run test bench fuzz format clean web web-run web-test
 
+# Target-specific values reach the prerequisites too, so `deps` installs what the
+# target asked for needs.
+DEPS_LISTS = packages.txt
+test bench fuzz format: DEPS_LISTS += packages-test.txt
+web web-run web-test: DEPS_LISTS += packages-web.txt
+
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS_LISTS)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -47,7 +54,7 @@ web-test: web
 	@bash scripts/web/install-test-tools.sh build/web-node
 	ctest --preset web
 
-format:
+format: deps
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
 
 clean:

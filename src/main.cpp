@@ -19,6 +19,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Script.h"
 #include "platform/SqliteStore.h"
+#include "platform/Version.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
@@ -83,8 +84,10 @@ int main(int argc, char** argv) {
     using namespace zorbel;
     const CommandLineResult cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.exitCode) {
-        if (*cl.exitCode == 0) {
+        if (*cl.exitCode == 0 && cl.options.help) {
             std::fputs(UsageText().c_str(), stdout);
+        } else if (*cl.exitCode == 0) {
+            std::printf("zorbel %.*s\n", static_cast<int>(GameVersion().size()), GameVersion().data());
         } else {
             std::fprintf(stderr, "%s\n", cl.error.c_str());
         }

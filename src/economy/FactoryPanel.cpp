@@ -45,6 +45,12 @@ void FactoryPanel::BtnEvent() {
     if (factoryGooseBtn)
         factoryGooseBtn->onClick.AddListener([this] { OnTab(FactoryType::Goose); });
     if (getBtn) getBtn->onClick.AddListener([this] { OnGetBtnClick(); });
+    for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
+        if (bulkButtons[m]) {
+            bulkButtons[m]->onClick.AddListener(
+                [this, m] { OnBulkMode(static_cast<BulkBuyMode>(m)); });
+        }
+    }
     if (factoryOpenItem) factoryOpenItem->BtnEvent();
     if (factoryUpgradeItem) factoryUpgradeItem->BtnEvent();
 }
@@ -56,6 +62,8 @@ void FactoryPanel::Show() {
         // The farm most recently unlocked or levelled up.
         curFactoryType = static_cast<FactoryType>(game->playerData->maxFactoryIndex % 3);
     }
+    bulkBuyMode = BulkBuy::SavedMode();
+    ShowBulkMode();
     ShowFactory();
     UpdateTabTexts();
     Invoke("TriggerGuide", kGuideDelay, [] {
@@ -309,6 +317,22 @@ void FactoryPanel::OnTab(FactoryType type) {
     SoundManager::Play("Button2");
     curFactoryType = type;
     ShowFactory();
+}
+
+void FactoryPanel::OnBulkMode(BulkBuyMode mode) {
+    SoundManager::Play("Button2");
+    bulkBuyMode = mode;
+    BulkBuy::SaveMode(mode);
+    ShowBulkMode();
+    UpdateItemList();
+}
+
+void FactoryPanel::ShowBulkMode() {
+    for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
+        engine::Button* button = bulkButtons[m].Get();
+        auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+        if (image) image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
+    }
 }
 
 void FactoryPanel::OnGetBtnClick() {

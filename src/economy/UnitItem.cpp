@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "economy/BulkBuy.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
 #include "economy/PaymentRefusal.h"
 #include "economy/UnitData.h"
+#include "platform/Log.h"
 #include "platform/StoreTransaction.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
@@ -100,13 +102,17 @@ void UnitItem::UpdateUnitItem() {
         outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));
     }
     if (unit->level >= UConst::Value_LevelMax) {
+        ShowLevelCount(0);
         ShowUpgradeFinished(true);
         if (upgradeText) upgradeText->SetText(Localization::Text("maxLevel"));
         return;
     }
     ShowUpgradeFinished(false);
-    if (upgradeText) upgradeText->SetText(unit->updrageUse.ToString());
-    const bool affordable = money >= unit->updrageUse;
+    const BulkBuyMode mode = panel ? panel->bulkBuyMode : BulkBuyMode::One;
+    const BulkPurchase plan = BulkBuy::Plan(unit->factoryIndex, i, unit->level, money, mode);
+    if (upgradeText) upgradeText->SetText(plan.price.ToString());
+    ShowLevelCount(mode == BulkBuyMode::One ? 0 : plan.levels);
+    const bool affordable = plan.affordable;
     if (canUpgradeTip) canUpgradeTip->SetActive(affordable);
     if (upgradeBtnImage) upgradeBtnImage->color = affordable ? colorNormal : colorDis;
 }
@@ -121,6 +127,23 @@ void UnitItem::ShowUpgradeFinished(bool finished) {
         rect && upgradeTextWidth > 0 && maxTextWidth > 0) {
         rect->anchoredPosition.x = finished ? 0 : upgradeTextX;
         rect->sizeDelta.x = finished ? maxTextWidth : upgradeTextWidth;
+    }
+}
+
+void UnitItem::ShowLevelCount(int32_t levels) {
+    const bool shown = levels > 0;
+    if (upgradeCountText) {
+        upgradeCountText->gameObject()->SetActive(shown);
+        if (shown) upgradeCountText->SetText(FormatComposite("+{0}", {std::to_string(levels)}));
+    }
+    if (shown == countShown_) return;
+    countShown_ = shown;
+    const float dy = shown ? -priceDrop : priceDrop;
+    for (engine::GameObject* part : {upgradeText ? upgradeText->gameObject() : nullptr,
+                                     upgradeCoin.Get()}) {
+        if (engine::RectTransform* rect = part ? part->rectTransform() : nullptr) {
+            rect->anchoredPosition.y += dy;
+        }
     }
 }
 
@@ -182,13 +205,26 @@ void UnitItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
     if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
+    // Every level of the press and its price are saved together.
     StoreTransaction action;
-    if (!game->UseMoney(unit->updrageUse)) {
+    const BulkBuyMode mode = panel ? panel->bulkBuyMode : BulkBuyMode::One;
+    const BigAmount money = game->playerData ? game->playerData->money : BigAmount::Zero();
+    const BulkPurchase plan = BulkBuy::Plan(unit->factoryIndex, unit->index, unit->level, money, mode);
+    if (!plan.affordable) {
         PaymentRefusal::NotEnoughCoins();
         return;
     }
+    // Paid level by level, as presses of ×1 would: the wallet, the coin missions and the
+    // line end exactly where those presses would leave them.
+    for (int32_t k = 0; k < plan.levels; ++k) {
+        if (!game->UseMoney(unit->updrageUse)) {
+            LogError("Bulk upgrade: the wallet refused level " + std::to_string(unit->level + 1) +
+                     " of a planned " + std::to_string(plan.levels) + "; stopped there");
+            break;
+        }
+        unit->UpdateUnitData(unit->level + 1);
+    }
     SoundManager::Play("UseMoney");
-    unit->UpdateUnitData(unit->level + 1);
     factoryData->UpdateFactoryOutputSpeed();
     UpdateUnitItem();
     if (panel) panel->UpdateItemList();

@@ -27,19 +27,59 @@ std::optional<T> ParseInteger(const std::string& text) {
     return value;
 }
 
+// The program's own streams, which the caller chose to give it.
+bool IsStandardStream(const fs::path& file) {
+    static const fs::path kStreams[] = {"/dev/stdin",  "/dev/stdout", "/dev/stderr",
+                                        "/dev/fd/0",   "/dev/fd/1",   "/dev/fd/2"};
+    for (const fs::path& stream : kStreams) {
+        if (file == stream) return true;
+    }
+    return false;
+}
+
+// Only a regular file (or a standard stream) is opened: a FIFO or a device named here
+// would block the program before its first frame, and a folder cannot be read.
 bool Readable(const fs::path& file, std::string& why) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) {
+    if (IsStandardStream(file)) return true;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) {
         why = "does not exist";
         return false;
     }
-    if (fs::is_directory(file, ec)) {
+    if (fs::is_directory(status)) {
         why = "is a folder";
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        why = "is not a regular file";
         return false;
     }
     std::ifstream in(file);
     if (!in) {
         why = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+// A file the program writes: absent, a regular file it replaces, or a device that takes
+// what is written at once (a standard stream, /dev/null); opening a FIFO would block.
+bool Writable(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    if (IsStandardStream(file)) return true;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::is_directory(status)) {
+        why = "is a folder";
+        return false;
+    }
+    if (fs::is_fifo(status) || fs::is_socket(status)) {
+        why = "is not a regular file";
+        return false;
+    }
+    const fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        why = "is in a folder that does not exist";
         return false;
     }
     return true;
@@ -79,7 +119,8 @@ std::string UsageText() {
            "  --export FILE           write the whole saved state to FILE (JSON) and stop\n"
            "  --import FILE           replace the saved state with FILE (an export), keeping a\n"
            "                          copy of the state it replaces, and stop\n"
-           "  --help                  show this text\n";
+           "  --help                  show this text\n"
+           "  --version               show the game's version\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -114,6 +155,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
         if (name == "--help" || name == "-h") {
             if (!flag(o.help)) return fail("zorbel: option '" + name + "' takes no value");
+        } else if (name == "--version") {
+            if (!flag(o.version)) return fail("zorbel: option '--version' takes no value");
         } else if (name == "--headless") {
             if (!flag(o.headless)) return fail("zorbel: option '--headless' takes no value");
         } else if (name == "--gallery") {
@@ -179,7 +222,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
 
-    if (o.help) {
+    if (o.help || o.version) {
         result.exitCode = 0;
         return result;
     }
@@ -197,24 +240,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!o.importFile.empty() && !Readable(o.importFile, why)) {
         return fail("zorbel: import file '" + o.importFile.string() + "' " + why);
     }
-    if (!o.exportFile.empty()) {
-        const fs::path folder = o.exportFile.parent_path();
-        std::error_code ec;
-        if (fs::is_directory(o.exportFile, ec)) {
-            return fail("zorbel: export file '" + o.exportFile.string() + "' is a folder");
-        }
-        if (!folder.empty() && !fs::is_directory(folder, ec)) {
-            return fail("zorbel: folder of export file '" + o.exportFile.string() +
-                        "' does not exist");
-        }
+    if (!o.exportFile.empty() && !Writable(o.exportFile, why)) {
+        return fail("zorbel: export file '" + o.exportFile.string() + "' " + why);
     }
-    if (!o.screenshot.empty()) {
-        const fs::path folder = o.screenshot.parent_path();
-        std::error_code ec;
-        if (!folder.empty() && !fs::is_directory(folder, ec)) {
-            return fail("zorbel: folder of screenshot '" + o.screenshot.string() +
-                        "' does not exist");
-        }
+    if (!o.screenshot.empty() && !Writable(o.screenshot, why)) {
+        return fail("zorbel: screenshot '" + o.screenshot.string() + "' " + why);
     }
 
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), HomeFolder());

@@ -19,6 +19,7 @@
 #include "progression/FreeCoinDiamondPanel.h"
 #include "progression/GameTipManager.h"
 #include "progression/GameTipPanel.h"
+#include "progression/AmountLegendPanel.h"
 #include "progression/GuideManager.h"
 #include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
@@ -35,6 +36,7 @@
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/GameTipPanelBuilder.h"
+#include "scenes/AmountLegendPanelBuilder.h"
 #include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
@@ -115,6 +117,12 @@ void BuildMainScene(engine::Scene& scene) {
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
+    // Opened from the coin counter and the settings, over both.
+    AmountLegendPanel* legend = BuildAmountLegendPanel(*canvasObject);
+    if (main->moneyBtn) AddCoinCounterLegendButton(*legend, *main->moneyBtn->gameObject());
+    if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
+        AddSettingsLegendLink(*legend, *settingsBg);
+    }
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);

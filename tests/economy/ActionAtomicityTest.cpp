@@ -86,6 +86,14 @@ const ActionCase kActions[] = {
      },
      [](ActionAtomicityTest& t) { t.Press("Root/List/Viewport/Content/Unit0/Open/UpgradeBtn"); },
      {"money", "f0u0"}},
+    {"BulkUpgradeLine",
+     [](ActionAtomicityTest&, MemoryStore& s) {
+         s.SetInt("f0u0", 1);
+         s.SetString("money", "1.00M");
+         s.SetInt("bulkBuyMode", 3);
+     },
+     [](ActionAtomicityTest& t) { t.Press("Root/List/Viewport/Content/Unit0/Open/UpgradeBtn"); },
+     {"money", "f0u0"}},
     {"TenthLineOpensTheNextFarm",
      [](ActionAtomicityTest&, MemoryStore& s) {
          for (int i = 0; i < 9; ++i) s.SetInt("f0u" + std::to_string(i), 1);

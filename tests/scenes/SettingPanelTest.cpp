@@ -12,6 +12,7 @@
 
 #include "app/Main.h"
 #include "platform/Config.h"
+#include "platform/Version.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
@@ -200,6 +201,7 @@ TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKep
     const std::string farmTab = "FactoryPanel/Root/Tabs/ChickenTab/Label";
     ASSERT_EQ(TextAt(menuLabel), FileText("English", "menu_shop"));
     ASSERT_EQ(TextAt(s + "Title"), FileText("English", "title_setting"));
+    EXPECT_EQ(TextAt(s + "Version"), "Version " + std::string(GameVersion()));
     EXPECT_TRUE(Shown(s + "Languages/English/Select"));
     EXPECT_FALSE(Shown(s + "Languages/Chinese/Select"));
 
@@ -210,6 +212,7 @@ TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKep
     EXPECT_EQ(TextAt(s + "Title"), FileText("Chinese", "title_setting"));
     EXPECT_EQ(TextAt(s + "Links/YsBtn/Text"), FileText("Chinese", "privacy"));
     EXPECT_EQ(TextAt(s + "SoundRow/Label"), FileText("Chinese", "setting_sound"));
+    EXPECT_EQ(TextAt(s + "Version"), "版本 " + std::string(GameVersion()));
     EXPECT_TRUE(Shown(s + "Languages/Chinese/Select"));
     EXPECT_FALSE(Shown(s + "Languages/English/Select"));
     EXPECT_EQ(store.GetString("systemLanguage", ""), "Chinese");
@@ -234,6 +237,39 @@ TEST_F(SettingPanelTest, ASwitchWhileHiddenShowsAtTheNextOpening) {
     Localization::Instance()->SetLanguage(Language::Chinese);
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
     EXPECT_EQ(TextAt(std::string(kSettings) + "Title"), FileText("Chinese", "title_setting"));
+}
+
+// The legend of the amount letters opens from the settings and from the coin counter's "?",
+// and speaks the language of the moment, switched while it was closed or not.
+TEST_F(SettingPanelTest, TheAmountLegendOpensFromBothPlacesInTheLanguageOfTheMoment) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    const std::string s = kSettings;
+    const std::string legend = "AmountLegendPanel/Root";
+    EXPECT_EQ(TextAt(s + "LegendBtn/Text"), FileText("English", "legend_open"));
+    ASSERT_TRUE(Press(s + "LegendBtn"));
+    ASSERT_TRUE(Shown(legend));
+    EXPECT_EQ(TextAt(legend + "/Bg/Title"), FileText("English", "legend_title"));
+    const std::string rows = TextAt(legend + "/Bg/Rows");
+    EXPECT_EQ(rows.substr(0, rows.find('\n')), "1K = 1,000 (thousand)");
+    EXPECT_NE(rows.find("\n1T = 1,000B (trillion)\n1a = 1,000T\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("\n1z = 1,000y\n1aa = 1,000z\n1ab = 1,000aa\n"), std::string::npos)
+        << rows;
+    ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
+    EXPECT_FALSE(Shown(legend));
+
+    ASSERT_TRUE(Press(s + "Languages/ChineseT"));
+    ASSERT_TRUE(Press(s + "CloseBtn"));
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/MoneyBtn/LegendBtn"));
+    ASSERT_TRUE(Shown(legend));
+    EXPECT_EQ(TextAt(legend + "/Bg/Title"), FileText("ChineseT", "legend_title"));
+    EXPECT_EQ(TextAt(legend + "/Bg/Intro"), FileText("ChineseT", "legend_intro"));
+    EXPECT_EQ(TextAt(legend + "/Bg/Rows").substr(0, TextAt(legend + "/Bg/Rows").find('\n')),
+              "1K = 1,000（" + FileText("ChineseT", "legend_K") + "）");
+    // The counter itself still opens the shop.
+    ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/MoneyBtn"));
+    EXPECT_TRUE(Shown("ShopPanel/Root"));
 }
 
 }  // namespace
