@@ -29,8 +29,8 @@ std::optional<T> ParseInteger(const std::string& text) {
 
 // The program's own streams, which the caller chose to give it.
 bool IsStandardStream(const fs::path& file) {
-    static const fs::path kStreams[] = {"/dev/stdin",  "/dev/stdout", "/dev/stderr",
-                                        "/dev/fd/0",   "/dev/fd/1",   "/dev/fd/2"};
+    static const fs::path kStreams[] = {"/dev/stdin", "/dev/stdout", "/dev/stderr",
+                                        "/dev/fd/0",  "/dev/fd/1",   "/dev/fd/2"};
     for (const fs::path& stream : kStreams) {
         if (file == stream) return true;
     }
