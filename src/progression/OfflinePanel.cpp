@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "platform/Log.h"
 #include "platform/StoreTransaction.h"
@@ -34,7 +35,7 @@ void OfflinePanel::Show(int64_t rewardTime) {
     GameManager* game = GameManager::Instance();
     reward =
         game ? game->GetTotalFactorySpeed() * static_cast<double>(rewardTime) : BigAmount::Zero();
-    SetText(coinText, reward.ToString());
+    SetText(coinText, Notation::Shown(reward));
     RewardFeedback::LoadRewardVideo();
 }
 
