@@ -97,8 +97,7 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
     // An export is three levels deep; a deeper file is refused as it is read, so that no
     // deep tree is ever built (walking one would run off the stack).
     bool tooDeep = false;
-    const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t,
-                                                          json&) {
+    const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t, json&) {
         if (depth > kMaxDepth) tooDeep = true;
         return !tooDeep;
     };

@@ -85,6 +85,9 @@ public:
     const engine::TweenHandle& EggTween() const { return running_.eggTween; }
 
 private:
+    class BuyLine;
+    class UpgradeLine;
+
     // Run-time state, left behind by copies of the template.
     struct Running {
         engine::TweenHandle eggTween;

@@ -78,7 +78,9 @@ void BuildMainScene(engine::Scene& scene) {
     RegisterPromotionPrefabs(world.resources());
 
     // Services first: they wake before the screens, so every label finds its language.
-    scene.CreateObject("Localization")->AddComponent<Localization>();
+    // The program's own texts when it made them before the first scene.
+    if (!world.FindObjectOfType<Localization>(true))
+        scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     // Reused objects (coin bursts) wait under it; they go with the scene.
