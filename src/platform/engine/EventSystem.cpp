@@ -106,6 +106,7 @@ void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
 
 void EventSystem::PointerDown(Vector2 p) {
     if (down_) PointerUp(lastScreen_);
+    ++inputCount_;
     const Hit hit = RaycastHit(p);
     PointerEventData data;
     data.position = data.pressPosition = InLayout(hit.canvas, p);
@@ -193,6 +194,7 @@ void EventSystem::PointerUp(Vector2 p) {
 }
 
 void EventSystem::Scroll(Vector2 p, Vector2 delta) {
+    ++inputCount_;
     const Hit hit = RaycastHit(p);
     PointerEventData data;
     data.position = InLayout(hit.canvas, p);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Script.h"
+#include "platform/fcm/DesktopFcmSdk.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -80,6 +81,10 @@ private:
     bool ResizeWindow(int width, int height, std::string& why) override;
     void PostPointerTap(float x, float y) override;
     void PostPointerDrag(float fromX, float fromY, float toX, float toY) override;
+    bool ReportAntiAddictionCode(int32_t code, const std::string& message,
+                                 std::string& why) override {
+        return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
+    }
 
     void SyncScreen();
     // Queues a mouse event of the left button at renderer pixels, as the window system would.
