@@ -265,6 +265,12 @@ async function mainThreadBusy(page, ms) {
     check(run.intro && run.introGone, 'after a browser restart the intro plays again, then goes');
     check((await saved(run.page, 'f0u0')) === '1', 'after a browser restart the first line is still bought');
     check(run.errors.length === 0, `no script errors after the restart (${run.errors.join('; ')})`);
+    // The page at the shapes phones and desktops give, played where things are drawn.
+    await browser.close();
+    browser = null;
+    const zorbel = service && path.join(path.dirname(service), '..', 'zorbel');
+    await require('./page-shapes.js')({ url, out, chromium, browserArgs, check,
+                                        zorbel: zorbel && fs.existsSync(zorbel) ? zorbel : null });
     if (service && fs.existsSync(service)) {
       await serviceRun();
     } else {
@@ -274,7 +280,7 @@ async function mainThreadBusy(page, ms) {
     console.log('FAIL ' + (e.stack || e));
     failures++;
   } finally {
-    await browser.close();
+    if (browser) await browser.close();
     child.kill();
   }
   console.log(failures ? `${failures} check(s) failed` : 'all checks passed');

@@ -10,15 +10,37 @@ if (typeof window !== 'undefined' && typeof document !== 'undefined') {
     if (value !== '') args.push(value);
   }
   if (!query.has('data-dir')) args.push('--data-dir', '/data');
-  // The canvas: the game's portrait shape (or the window the address names) as large as the
-  // browser window allows, in the screen's own pixels (at most two a CSS pixel). The game's
-  // window follows it every frame (web/PageWindow), as a resized desktop window.
+  // The canvas: as large as the browser window allows, in the screen's own pixels (at most two
+  // a CSS pixel). Its shape follows the window's between the game's portrait (9:16) and the
+  // tallest shape the game lays out whole (9:19.5), so a tall phone is filled from top to
+  // bottom; beyond those it is letterboxed (or keeps the window the address names). Its place
+  // and size are whole device pixels, so neither the picture nor the intro's video laid over it
+  // falls between pixels. The game's window follows it every frame (web/PageWindow), as a
+  // resized desktop window.
   const named = /^(\d+)x(\d+)$/.exec(query.get('window') || '');
-  const shape = named ? { width: Number(named[1]), height: Number(named[2]) } : { width: 9, height: 16 };
+  const shape = named ? { width: Number(named[1]), height: Number(named[2]) } : null;
+  const portrait = 16 / 9;
+  const tallest = 19.5 / 9;
   const fit = () => {
-    const scale = Math.min(window.innerWidth / shape.width, window.innerHeight / shape.height);
-    const css = { width: Math.max(1, Math.floor(shape.width * scale)), height: Math.max(1, Math.floor(shape.height * scale)) };
-    const ratio = Math.min(window.devicePixelRatio || 1, 2);
+    const device = window.devicePixelRatio || 1;
+    const snap = (v) => Math.floor(v * device) / device;
+    const iw = window.innerWidth;
+    const ih = window.innerHeight;
+    let width = iw;
+    let height = ih;
+    if (shape) {
+      const scale = Math.min(iw / shape.width, ih / shape.height);
+      width = shape.width * scale;
+      height = shape.height * scale;
+    } else if (ih > iw * tallest) {
+      height = iw * tallest;
+    } else if (ih < iw * portrait) {
+      width = ih / portrait;
+    }
+    const css = { width: Math.max(1, snap(width)), height: Math.max(1, snap(height)) };
+    css.left = snap((iw - css.width) / 2);
+    css.top = snap((ih - css.height) / 2);
+    const ratio = Math.min(device, 2);
     return { css, width: Math.max(180, Math.round(css.width * ratio)), height: Math.max(320, Math.round(css.height * ratio)) };
   };
   if (!named) {
@@ -34,13 +56,24 @@ if (typeof window !== 'undefined' && typeof document !== 'undefined') {
   Module.zorbelPageSize = () => {
     const now = fitted || (fitted = fit());
     const style = Module.canvas.style;
-    if (style.width !== now.css.width + 'px' || style.height !== now.css.height + 'px') {
-      style.width = now.css.width + 'px';
-      style.height = now.css.height + 'px';
+    const place = [now.css.left, now.css.top, now.css.width, now.css.height].map((v) => v + 'px');
+    if (style.left !== place[0] || style.top !== place[1] || style.width !== place[2] || style.height !== place[3]) {
+      [style.left, style.top, style.width, style.height] = place;
     }
     if (!document.body.classList.contains('running')) document.body.classList.add('running');
     return named ? null : now;
   };
+  // Sound: the browser lets the page's audio start only from a gesture that counts as the
+  // user's activation (a touch's end, a click, a key; a touch's start does not). SDL asks for
+  // it once, on the first touchstart or mousedown, which on a touch-only phone never starts
+  // it: every such gesture asks again while it is not running.
+  const resumeAudio = () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running') context.resume().catch(() => {});
+  };
+  for (const type of ['pointerup', 'touchend', 'click', 'keydown']) {
+    window.addEventListener(type, resumeAudio, { capture: true, passive: true });
+  }
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
   Module.setStatus = (text) => {

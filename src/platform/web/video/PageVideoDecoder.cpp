@@ -71,9 +71,15 @@ EM_JS(int, zorbel_video_state, (int id, double seconds, char* why, int size), {
         entry.state = 'error';
         entry.error = 'the clip did not start';
     }
+    // Over the canvas, on whole device pixels: a video between two pixels leaves a seam.
     const box = Module.canvas.getBoundingClientRect();
+    const device = window.devicePixelRatio || 1;
+    const left = Math.floor(box.left * device) / device;
+    const top = Math.floor(box.top * device) / device;
+    const right = Math.ceil(box.right * device) / device;
+    const bottom = Math.ceil(box.bottom * device) / device;
     const style = entry.video.style;
-    const place = [box.left, box.top, box.width, box.height].map((v) => v + 'px');
+    const place = [left, top, right - left, bottom - top].map((v) => v + 'px');
     if (style.left !== place[0] || style.top !== place[1] || style.width !== place[2] ||
         style.height !== place[3]) {
         [style.left, style.top, style.width, style.height] = place;
