@@ -1,12 +1,21 @@
 # The two everyday commands: `make run` builds and starts the game,
-# `make test` builds and runs every test. Both install missing packages first.
+# `make test` builds and runs every test. Both install missing packages first:
+# each target installs the package lists it needs (scripts/packages*.txt), no more.
 PRESET ?= release
 ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz format clean web web-run web-test
+.PHONY: deps configure build run test bench fuzz format clean web web-run web-test package \
+	package-test
+
+# Target-specific values reach the prerequisites too, so `deps` installs what the
+# target asked for needs.
+DEPS_LISTS = packages.txt
+test bench fuzz format: DEPS_LISTS += packages-test.txt
+web web-run web-test: DEPS_LISTS += packages-web.txt
+package package-test: DEPS_LISTS += packages-release.txt
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS_LISTS)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -47,7 +56,15 @@ web-test: web
 	@bash scripts/web/install-test-tools.sh build/web-node
 	ctest --preset web
 
-format:
+# The Debian package of the desktop game (build/dist/zorbel_<version>_<arch>.deb), and its
+# check: the package unpacked and played outside the repository (scripts/package/).
+package: build
+	@bash scripts/package/make-package.sh build/$(PRESET)
+
+package-test: package
+	@bash scripts/package/check-package.sh build/dist/zorbel_$$(build/$(PRESET)/zorbel --version | cut -d' ' -f2)_$$(dpkg --print-architecture).deb
+
+format: deps
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i
 
 clean:

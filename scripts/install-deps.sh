@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are missing.
+# Installs the Debian packages of the named lists (files beside this script, one package a
+# line) that are missing; with no list named, those of packages.txt (the game itself).
 # Only apt is used; nothing is fetched from anywhere else.
+# Usage: install-deps.sh [LIST ...]   e.g. install-deps.sh packages.txt packages-test.txt
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=lib/retry.sh
 . "$here/lib/retry.sh"
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=(packages.txt)
+wanted=()
+for list in "${lists[@]}"; do
+  [ -f "$here/$list" ] || { echo "install-deps: no package list $here/$list" >&2; exit 1; }
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^\s*(#|$)' "$here/$list")
+done
 
 missing=()
 for pkg in "${wanted[@]}"; do

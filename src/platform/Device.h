@@ -36,6 +36,8 @@ public:
     virtual bool IsNetworkReachable() const = 0;
     // A short notice over everything; may be called from any thread.
     virtual void Toast(std::string_view text) = 0;
+    // The player asked the system (or the browser) for less motion on screen.
+    virtual bool PrefersReducedMotion() const { return false; }
 };
 
 }  // namespace zorbel

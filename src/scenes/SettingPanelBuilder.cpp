@@ -131,6 +131,9 @@ SettingPanel* BuildSettingPanel(GameObject& parent) {
     panel->foot =
         B::Child(bg, "Foot", {L::kFootWidth, L::kFootHeight}, {0, -top + 40 + L::kFootHeight / 2});
 
+    panel->versionText = B::TextChild(bg, "Version", {L::kFootWidth, 36}, {0, top - 728},
+                                      {22, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
+
     panel->btnClose = B::CloseButton(bg);
     return panel;
 }

@@ -195,7 +195,7 @@ async function mainThreadBusy(page, ms) {
 
     // The first line is free: its buy button.
     await sleep(600);
-    await tap(page, 333, 333);
+    await tap(page, 333, 372);  // below the bulk-buy toggle
     check((await waitSaved(page, 'f0u0', (v) => v === '1')) === '1', 'the first line is bought');
     await sleep(2000);
     await page.screenshot({ path: path.join(out, '3-first-line.png') });
