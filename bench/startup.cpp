@@ -2,10 +2,10 @@
 // line "first frame drawn" on its stderr, written once the frame is shown), headless: on a
 // fresh data folder (the first start of a new player) and on one with a player's saved
 // state, with the intro (its first frame is what a player sees first) and without it (the
-// farm's first frame is drawn at once). The yardstick: a bare SDL program that opens its
-// window and renderer the way the game does (SdlVideo: the offscreen driver, the software
-// renderer drawing straight into the window's picture), opens the same font, draws one text
-// and presents it, timed to the same mark.
+// farm's first frame is drawn at once); and the exit after the last frame. The yardstick: a bare
+// SDL program that opens its window and renderer the way the game does (SdlVideo: the offscreen
+// driver, the software renderer drawing straight into the window's picture), opens the same font,
+// draws one text and presents it, timed to the same mark.
 //
 // The bare program is also the floor of bench/idle_cpu.sh:
 //   bench_startup --bare-sdl [--window] [--frames N]
@@ -38,9 +38,10 @@ namespace {
 std::string g_self;
 
 // Runs the program; with `mark`, the clock stops when a line of its stderr holds it (the
-// rest of the run, its shutdown, is not timed).
+// rest of the run, its shutdown, is not timed), or with `fromMark` starts there (the clock
+// is paused by the caller) and runs until the program has ended.
 int Spawn(const std::vector<std::string>& args, benchmark::State* state = nullptr,
-          const char* mark = nullptr) {
+          const char* mark = nullptr, bool fromMark = false) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -69,14 +70,18 @@ int Spawn(const std::vector<std::string>& args, benchmark::State* state = nullpt
             text.append(buffer, static_cast<size_t>(n));
             seen = text.find(mark) != std::string::npos;
         }
-        state->PauseTiming();
+        if (fromMark) {
+            state->ResumeTiming();
+        } else {
+            state->PauseTiming();
+        }
         while (read(pipeFds[0], buffer, sizeof buffer) > 0) {
         }
         close(pipeFds[0]);
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (mark) state->ResumeTiming();
+    if (mark && !fromMark) state->ResumeTiming();
     if (!seen) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -145,6 +150,32 @@ void ProgramToFirstFrameSavedWithoutIntro(benchmark::State& state) {
     RunProgram(state, false, true);
 }
 BENCHMARK(ProgramToFirstFrameSavedWithoutIntro)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Exit: from the program's last frame (a script's quit, the line "script finished") until
+// the process has ended, on a player's saved state.
+void ProgramExitAfterLastFrame(benchmark::State& state) {
+    zorbel::testing::TempFolder scripts;
+    const std::string script = (scripts.Path() / "quit.txt").string();
+    if (std::FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs("frames 3\nquit\n", f);
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        zorbel::testing::TempFolder data;
+        std::filesystem::copy(SavedState(), data.Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        const std::vector<std::string> args{ZORBEL_EXECUTABLE, "--headless",        "--realtime",
+                                            "--no-intro",      "--script",          script,
+                                            "--data-dir",      data.Path().string()};
+        if (Spawn(args, &state, "script finished", true) != 0) {
+            state.SkipWithError("the program failed or did not quit");
+            return;
+        }
+    }
+}
+BENCHMARK(ProgramExitAfterLastFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BareSdlToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

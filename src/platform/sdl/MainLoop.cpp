@@ -120,7 +120,8 @@ int MainLoop::Run() {
         }
         text_->EndFrame();
         textures_->EndFrame();
-        if (last) break;
+        // A quit ends the run at once, not after another frame's wait.
+        if (last || quit_) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
     }
     if (!shot && !options_.screenshot.empty()) {
