@@ -9,6 +9,7 @@
 #include <system_error>
 #include <variant>
 
+#include "economy/AmountNotation.h"
 #include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/PlayerData.h"
@@ -24,6 +25,7 @@
 #include "progression/AchievementType.h"
 #include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
+#include "ui/ReducedMotion.h"
 
 namespace zorbel::SavedStateFile {
 namespace fs = std::filesystem;
@@ -185,6 +187,8 @@ void CheckAsLoaded(Entries& values) {
         MissionManager::CheckSavedValues();
         GuideManager::ReadSavedStep();
         BulkBuy::SavedMode();
+        Notation::Load();
+        ReducedMotion::Load();
     }
     Platform::SetStore(installed);
 }

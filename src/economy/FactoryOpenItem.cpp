@@ -1,5 +1,6 @@
 #include "economy/FactoryOpenItem.h"
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
@@ -26,7 +27,7 @@ void FactoryOpenItem::UpdateItem() {
             factoryData->factoryType == FactoryType::Goose ? "BuildNewGoose" : "BuildNewDuck"));
     }
     openUse = GameManager::FactoryOpenUse(factoryData->index);
-    if (openText) openText->SetText(openUse.ToString());
+    if (openText) openText->SetText(Notation::Shown(openUse));
     GameManager* game = Game();
     const bool affordable = game && game->playerData && game->playerData->money >= openUse;
     TintByAffordability(openBtn.Get(), openRedPoint.Get(), affordable);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryOpenItem.h"
 #include "economy/FactoryUpgradeItem.h"
@@ -83,10 +84,21 @@ void FactoryPanel::UpdateTabTexts() {
 
 void FactoryPanel::OnEnable() {
     EventManager::Instance().Register(UConst::Event_LanguageChanage, LanguageHandler());
+    EventManager::Instance().Register(Event_NotationChange,
+                                      EventHandler::Of<&FactoryPanel::OnNotationChange>(this));
 }
 
 void FactoryPanel::OnDisable() {
     EventManager::Instance().UnRegister(UConst::Event_LanguageChanage, LanguageHandler());
+    EventManager::Instance().UnRegister(Event_NotationChange,
+                                        EventHandler::Of<&FactoryPanel::OnNotationChange>(this));
+}
+
+void FactoryPanel::OnNotationChange(const std::any& /*sender*/, const Event& /*e*/) {
+    if (!IsShow()) return;
+    UpdateItemList();
+    UpdateFactoryOPSpeed();
+    UpdateUnGetMoney();
 }
 
 EventHandler FactoryPanel::LanguageHandler() {
@@ -256,14 +268,14 @@ void FactoryPanel::UpdateFactoryOPSpeed() {
     // The output, what the farm is about, is drawn as large as the rows' labels.
     factorySpeedText->SetText(FormatComposite(
         "{1}({2}/{3})\n<size=30>{0}/s</size>",
-        {farm->factoryOutputSpeed.ToString(), GameManager::GetFactoryName(curFactoryType),
+        {Notation::Shown(farm->factoryOutputSpeed), GameManager::GetFactoryName(curFactoryType),
          std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
 }
 
 void FactoryPanel::UpdateUnGetMoney() {
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
-    if (getMoneyText && farm) getMoneyText->SetText(farm->unGetMoney.ToString());
+    if (getMoneyText && farm) getMoneyText->SetText(Notation::Shown(farm->unGetMoney));
     ShowCollectable(farm && !farm->unGetMoney.IsZero());
     if (GuideLink* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
 }

@@ -127,6 +127,8 @@ public:
     void OnBulkMode(BulkBuyMode mode);
     // A language switch redraws the shown farm in the new language.
     void OnLanguageChange(const std::any& sender, const Event& e);
+    // A new notation: every amount of the shown farm redrawn in it.
+    void OnNotationChange(const std::any& sender, const Event& e);
 
 protected:
     void OnEnable() override;

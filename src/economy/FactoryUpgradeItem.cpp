@@ -1,5 +1,6 @@
 #include "economy/FactoryUpgradeItem.h"
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
@@ -34,7 +35,7 @@ void FactoryUpgradeItem::UpdateItem() {
         upgradeUse = GameManager::OpenUse(factoryData->index, 5);
         if (nameText) nameText->SetText(Localization::Text("btnGrow"));
     }
-    if (useText) useText->SetText(upgradeUse.ToString());
+    if (useText) useText->SetText(Notation::Shown(upgradeUse));
     GameManager* game = Game();
     const bool affordable = game && game->playerData && game->playerData->money >= upgradeUse;
     TintByAffordability(upgradeBtn.Get(), upgradeRedPoint.Get(), affordable);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/AmountNotation.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
+#include "ui/ReducedMotion.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
 #include "ui/Util.h"
@@ -39,6 +41,9 @@ void GameManager::Start() {
     if (GameTipLink* tips = GameTips()) tips->InitGameTipManager();
     if (GuideLink* guide = Guide()) guide->InitGuideManager();
 
+    // The player's display choices, checked before the screens first draw.
+    Notation::Load();
+    ReducedMotion::Load();
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->Show();
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->Show();
 

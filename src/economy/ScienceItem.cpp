@@ -1,5 +1,6 @@
 #include "economy/ScienceItem.h"
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerAction.h"
@@ -72,7 +73,7 @@ void ScienceItem::Init(ScienceData* item) {
             progressBar->SetFillAmount(Fraction(item->level, UConst::Value_DiamondScienceMaxLevel));
         }
     } else {
-        SetText(coinCount, item->GetLevelUpUseBig().ToString());
+        SetText(coinCount, Notation::Shown(item->GetLevelUpUseBig()));
         SetActive(coinImage, true);
         SetActive(diamondImage, false);
         if (icon && science) icon->SetSprite(science->GetScienceImage(item->normalType));

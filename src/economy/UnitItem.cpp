@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/BulkBuy.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
@@ -77,7 +78,7 @@ void UnitItem::UpdateUnitItem() {
 
     if (i == next) {
         if (lockRoot) lockRoot->SetActive(true);
-        if (openUseText) openUseText->SetText(unit->openUse.ToString());
+        if (openUseText) openUseText->SetText(Notation::Shown(unit->openUse));
         if (lockTipText) lockTipText->SetText(Localization::Text("newProductionLine"));
         if (panel) panel->curOpenBtn = openBtn;
         const bool affordable = !(unit->openUse > money);
@@ -98,7 +99,7 @@ void UnitItem::UpdateUnitItem() {
                             {std::to_string(i + 1), unit->unitName, std::to_string(unit->level)}));
     }
     if (outPutSpeedText) {
-        outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));
+        outPutSpeedText->SetText(FormatComposite("{0}/s", {Notation::Shown(unit->outputSpeed)}));
     }
     if (unit->level >= UConst::Value_LevelMax) {
         ShowLevelCount(0);
@@ -109,7 +110,7 @@ void UnitItem::UpdateUnitItem() {
     ShowUpgradeFinished(false);
     const BulkBuyMode mode = panel ? panel->bulkBuyMode : BulkBuyMode::One;
     const BulkPurchase plan = BulkBuy::Plan(unit->factoryIndex, i, unit->level, money, mode);
-    if (upgradeText) upgradeText->SetText(plan.price.ToString());
+    if (upgradeText) upgradeText->SetText(Notation::Shown(plan.price));
     ShowLevelCount(mode == BulkBuyMode::One ? 0 : plan.levels);
     const bool affordable = plan.affordable;
     if (canUpgradeTip) canUpgradeTip->SetActive(affordable);

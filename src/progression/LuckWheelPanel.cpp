@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerAction.h"
 #include "platform/Log.h"
@@ -81,7 +82,7 @@ void LuckWheelPanel::InitWheel() {
         if (item->icon) item->icon->sprite = coinSegment ? coin : diamond;
         if (item->text) {
             const int index = static_cast<int>(i);
-            item->text->SetText(coinSegment ? GetItemRewardCoin(index).ToString()
+            item->text->SetText(coinSegment ? Notation::Shown(GetItemRewardCoin(index))
                                             : std::to_string(GetItemRewardDiamond(index)));
         }
     }

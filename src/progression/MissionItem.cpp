@@ -35,7 +35,7 @@ void MissionItem::UpdateItem() {
     const MissionData& md = *missionData;
     if (collectText) collectText->SetText(Localization::Text("Btn_Collect"));
     if (diamondCountText) diamondCountText->SetText(std::to_string(md.rewardCount));
-    if (missionText) missionText->SetText(md.displayStr);
+    if (missionText) missionText->SetText(md.ShownText());
     if (collectImage) collectImage->color = md.finished ? colorFinished : colorNormal;
     if (progressBar) {
         // Far beyond its target a coin mission's fraction no longer fits a float.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerAction.h"
 #include "platform/Log.h"
@@ -35,7 +36,7 @@ void OfflinePanel::Show(int64_t rewardTime) {
     GameManager* game = GameManager::Instance();
     reward =
         game ? game->GetTotalFactorySpeed() * static_cast<double>(rewardTime) : BigAmount::Zero();
-    SetText(coinText, reward.ToString());
+    SetText(coinText, Notation::Shown(reward));
     RewardFeedback::LoadRewardVideo();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerAction.h"
 #include "platform/Log.h"
@@ -32,7 +33,7 @@ void ShopMoneyItem::Init(ShopItemType type, float h, int32_t dc) {
     GameManager* game = GameManager::Instance();
     getCount = game ? game->GetTotalFactorySpeed() * (static_cast<double>(h) * kSecondsPerHour)
                     : BigAmount::Zero();
-    if (getCountText) getCountText->SetText(getCount.ToString());
+    if (getCountText) getCountText->SetText(Notation::Shown(getCount));
     if (timeText) timeText->SetText(Localization::ToText(h) + "H");
     if (diamondText) diamondText->SetText(std::to_string(dc));
 
@@ -96,7 +97,7 @@ void ShopMoneyItem::Pay(const BigAmount& amount) {
     if (!game) return;
     game->AddMoney(amount);
     RewardFeedback::Burst(MoneyType::Coin, gameObject()->position());
-    RewardFeedback::Tip(Localization::Format("shopGetCoin", amount.ToString()));
+    RewardFeedback::Tip(Localization::Format("shopGetCoin", Notation::Shown(amount)));
 }
 
 }  // namespace zorbel

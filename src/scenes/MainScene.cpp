@@ -28,6 +28,7 @@
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/OfflinePanel.h"
+#include "progression/OptionsPanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/AchievementPanelBuilder.h"
@@ -42,6 +43,7 @@
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/OfflinePanelBuilder.h"
+#include "scenes/OptionsPanelBuilder.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
@@ -115,6 +117,11 @@ void BuildMainScene(engine::Scene& scene) {
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     // The studio's other titles and the players' group at the foot of the settings.
     if (settings->foot) BuildPromotionFoot(*settings->foot);
+    // Opened from the settings, over them.
+    OptionsPanel* options = BuildOptionsPanel(*canvasObject);
+    if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
+        AddSettingsOptionsLink(*options, *settingsBg);
+    }
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
@@ -125,6 +132,7 @@ void BuildMainScene(engine::Scene& scene) {
     if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
         AddSettingsLegendLink(*legend, *settingsBg);
     }
+    if (options->legendBtn) legend->openBtns.push_back(options->legendBtn);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
