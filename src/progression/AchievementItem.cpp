@@ -7,6 +7,8 @@
 #include "economy/PlayerAction.h"
 #include "platform/Log.h"
 #include "progression/AchievementData.h"
+#include "progression/AchievementManager.h"
+#include "ui/Celebration.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -80,7 +82,32 @@ void AchievementItem::OnGetBtnClick() {
     SoundManager::Play("Button");
     if (!achievementData) return;
     ClaimAchievement action(*this, *achievementData);
-    RunAction(action);
+    if (RunAction(action)) Celebrate();
+}
+
+void AchievementItem::Celebrate() {
+    Celebration* card = Celebration::Find(world());
+    AchievementManager* achievements = AchievementManager::Instance();
+    if (!card || !achievements || !achievementData) return;
+    const FactoryType farm = achievementData->factoryType;
+    card->Show(Localization::Text("celebrateAchievement"),
+               Localization::Format("achievementMultiplier", FarmName(farm),
+                                    achievements->GetAchievementAddition(farm)),
+               kCupPicture);
+}
+
+std::string AchievementItem::FarmName(FactoryType farm) {
+    switch (farm) {
+        case FactoryType::Chicken:
+            return Localization::Text("chickenFarm");
+        case FactoryType::Duck:
+            return Localization::Text("duckFarm");
+        case FactoryType::Goose:
+            return Localization::Text("gooseFarm");
+        case FactoryType::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace zorbel
