@@ -47,7 +47,12 @@ void AchievementItem::UpdateGetBtn() {
     const AchievementData& ad = *achievementData;
     if (getMask) getMask->SetActive(ad.isGet);
     if (getBtn) getBtn->gameObject()->SetActive(!ad.isGet);
-    if (getBtnBg) getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
+    if (getBtnBg) {
+        // Not finished: grey, so it does not read as pressable (the bar beside it counts).
+        getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
+        getBtnBg->material =
+            ad.isFinished ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
 }
 
 // A reached achievement's bonus claimed: the claim and the farm's new output together.
