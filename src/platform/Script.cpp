@@ -14,7 +14,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
-#include "platform/fcm/DesktopFcmSdk.h"
 
 namespace zorbel {
 namespace {
@@ -549,10 +548,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             return true;
         }
         case ScriptOp::Fcm: {
-            auto* fcm = dynamic_cast<DesktopFcmSdk*>(GetAntiAddictionSdk());
-            if (!fcm) return Failed(c, "there is no desktop anti-addiction SDK");
-            if (!fcm->Inject(static_cast<int32_t>(c.count), c.text)) {
-                return Failed(c, "the anti-addiction SDK is not started");
+            std::string why;
+            if (!host_.ReportAntiAddictionCode(static_cast<int32_t>(c.count), c.text, why)) {
+                return Failed(c, why);
             }
             return true;
         }

@@ -120,6 +120,13 @@ public:
         why = "this program has no window to resize";
         return false;
     }
+    // The anti-addiction SDK reports `code` as if from its own thread (the "fcm" command);
+    // false with the reason when there is no SDK that can be told codes.
+    virtual bool ReportAntiAddictionCode(int32_t /*code*/, const std::string& /*message*/,
+                                         std::string& why) {
+        why = "there is no desktop anti-addiction SDK";
+        return false;
+    }
 };
 
 class ScriptRunner {

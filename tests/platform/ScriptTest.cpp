@@ -221,6 +221,10 @@ protected:
         drags.push_back({fromX, fromY, toX, toY});
     }
     void Wheel(float x, float y, float steps) override { wheels.push_back({x, y, steps}); }
+    bool ReportAntiAddictionCode(int32_t code, const std::string& message,
+                                 std::string& why) override {
+        return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
+    }
 
     std::unique_ptr<World> world;
     GameObject* root = nullptr;
