@@ -3,12 +3,13 @@
 #include "app/Main.h"
 #include "app/SorvikStoreApp.h"
 #include "platform/Log.h"
+#include "ui/Localization.h"
 #include "platform/engine/World.h"
 
 namespace zorbel {
 
 void RateUsPanel::Show() {
-    if (contentText) contentText->SetText(std::string(kContent));
+    if (contentText) contentText->SetText(Localization::Text(kContent));
     BasePanelUI::Show();
 }
 

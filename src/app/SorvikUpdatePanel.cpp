@@ -2,6 +2,7 @@
 
 #include "app/SorvikManager.h"
 #include "platform/Log.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 
@@ -34,7 +35,7 @@ void SorvikUpdatePanel::Show(const CheckUpdateData& cud, Callback okCB, Callback
     }
     if (engine::Text* text = tipText.Get()) {
         const std::string tip = cud.result ? cud.result->tiptxt : std::string();
-        text->SetText(tip.empty() ? tipStr : tip);
+        text->SetText(tip.empty() ? Localization::Text(tipStr) : tip);
     }
 }
 

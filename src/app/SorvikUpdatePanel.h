@@ -1,7 +1,7 @@
 #pragma once
 // SorvikUpdatePanel: the update notice inside the boot layer. Forced ("1") hides the cancel
 // button, optional ("2") shows it; the message is the answer's tiptxt, or tipStr when that is
-// empty. OK opens the store app on the title's page (and may be pressed again and again);
+// empty (a language key: "新版本内容已更新…" in Chinese). OK opens the store app on the title's page (and may be pressed again and again);
 // cancel ends the boot. The notice never hides itself: it goes with the boot layer.
 #include <functional>
 #include <string>
@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Text> tipText;
     engine::Ref<engine::Button> okBtn;
     engine::Ref<engine::Button> cancelBtn;
-    std::string tipStr = "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！";
+    std::string tipStr = "update_tip";
 
     Callback okCallBack;
     Callback cancelCallBack;

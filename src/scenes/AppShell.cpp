@@ -12,6 +12,7 @@
 #include "scenes/AppPanelsBuilder.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
+#include "ui/Localization.h"
 #include "ui/PromotionLinks.h"
 #include "ui/ScreenShot.h"
 #include "ui/UIManager.h"
@@ -24,6 +25,12 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
     // Before any scene: the panel manager makes the slideshow's records from them.
     SetPromotionLinks(PromotionLinks::FromConfig(config));
     AppShell shell;
+
+    // The texts first, for the whole run: the consent dialog and the notices of the boot speak
+    // the player's language before the main scene is there.
+    engine::GameObject* textsObject = world.CreateObject("Localization");
+    textsObject->AddComponent<Localization>();
+    world.DontDestroyOnLoad(textsObject);
 
     // Made inactive so that the configuration is in place when they wake, as layout data is.
     engine::GameObject* facadeObject = world.CreateObject("SDKManager");

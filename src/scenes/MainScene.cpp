@@ -75,8 +75,11 @@ void BuildMainScene(engine::Scene& scene) {
     RegisterUiPrefabs(world.resources());
     RegisterPromotionPrefabs(world.resources());
 
-    // Services first: they wake before the screens, so every label finds its language.
-    scene.CreateObject("Localization")->AddComponent<Localization>();
+    // Services first: they wake before the screens, so every label finds its language. The
+    // app shell's texts, made before any scene, are kept through loads and serve this one too.
+    if (!world.FindObjectOfType<Localization>(true)) {
+        scene.CreateObject("Localization")->AddComponent<Localization>();
+    }
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     // Reused objects (coin bursts) wait under it; they go with the scene.

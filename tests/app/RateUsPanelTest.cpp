@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "ui/Localization.h"
 #include "app/RateUsPanel.h"
 #include "app/SorvikStoreApp.h"
 #include "platform/engine/Canvas.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(RateUsPanelTest, ShowsItsInvitationAndCloses) {
     EXPECT_TRUE(panel->IsShow());
-    EXPECT_EQ(panel->contentText->text(), "留下你的宝贵意见");
+    EXPECT_EQ(panel->contentText->text(), Localization::Text(RateUsPanel::kContent));
     ASSERT_TRUE(world->eventSystem().ClickObject(panel->closeBtn->gameObject()));
     EXPECT_FALSE(panel->IsShow());
 }

@@ -69,8 +69,8 @@ TEST_P(PromotionLookTest, EveryTitleFitsTheMoreGamesItem) {
         item->gameObject()->SetActive(false);
         item->gameObject()->SetActive(true);
         world->Step(1.0f / 30);
-        ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << title.nameEn;
-        SCOPED_TRACE(title.nameEn);
+        ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << title.name;
+        SCOPED_TRACE(title.name);
         ExpectTextsFit(*foot);
         if (title.gameType == EGameType::PawPals) Shoot("foot");
     }
@@ -89,7 +89,8 @@ TEST_P(PromotionLookTest, BothSlidesAndTheRefusalBox) {
 
     auto* box = manager->GetPanel<MessageBoxUI>("MessageBoxUI");
     ASSERT_NE(box, nullptr);
-    box->ShowMessageOneBtn(SorvikFcm::kRefusedText, nullptr, SorvikFcm::kRefusedButton);
+    box->ShowMessageOneBtn(Localization::Text(SorvikFcm::kRefusedText), nullptr,
+                           Localization::Text(SorvikFcm::kRefusedButton));
     world->Step(1.0f / 30);
     // The verdict's text carries two empty lines above and below, which the fit check counts
     // as lines; the box shows its two lines of glyphs with room to spare.

@@ -11,6 +11,8 @@ namespace zorbel::testing {
 SceneDrawing::SceneDrawing(SDL_Renderer* renderer)
     : text(renderer, fonts), textures(renderer), scene(renderer, text, textures) {
     if (!fonts.Ok()) ADD_FAILURE() << "a CJK font must be installed (fonts-noto-cjk)";
+    // Texts measure themselves (a scrolled text's height) with these fonts.
+    scene.InstallLayoutHook();
 }
 
 std::vector<std::string> SceneDrawing::TextsThatDoNotFit(const engine::GameObject& root,
@@ -22,7 +24,7 @@ std::vector<std::string> SceneDrawing::TextsThatDoNotFit(const engine::GameObjec
         const engine::Rect box = t->rectTransform()->rect();
         const float w = box.width * ppu;
         const float h = box.height * ppu;
-        const TextImage& drawn = text.Get(scene.FitBlock(*t, ppu, w));
+        const TextImage& drawn = text.Get(scene.FitBlock(*t, ppu, w, h));
         if (drawn.width <= w + slackPixels && drawn.height <= h + slackPixels) continue;
         std::ostringstream line;
         line << t->gameObject()->Path() << " \"" << t->PlainText() << "\" needs " << drawn.width

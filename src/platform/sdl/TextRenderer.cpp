@@ -172,17 +172,43 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
     Metrics line;
     float x = 0;
     float right = 0;  // end of the line's last non-space piece
+    // Consecutive pieces of one run and face are drawn as one string (see Render): their
+    // places are measured on that string, not added up piece by piece, whose rounded widths
+    // fall short of it by up to a pixel a piece (and the picture would cut the last glyph).
+    struct Group {
+        size_t run = 0;
+        size_t begin = 0;
+        size_t end = 0;
+        int face = 0;
+        float left = 0;
+        bool open = false;
+    } group;
     auto startLine = [&](size_t run) {
         layout.lines.push_back({});
         line = metricsOf(run);
         x = 0;
         right = 0;
+        group.open = false;
     };
     auto finishLine = [&]() {
         TextLayout::Line& l = layout.lines.back();
         l.baseline = line.ascent;
         l.height = std::max(line.skip, line.ascent + line.descent);
         l.width = right;  // trailing spaces do not count for alignment
+    };
+    auto joins = [&](size_t run, size_t begin, int face) {
+        return group.open && group.run == run && group.end == begin && group.face == face;
+    };
+    // Where a piece would end on the current line.
+    // (A string longer than any line a box holds is added up: measuring it whole at every
+    // piece would cost the square of its length.)
+    constexpr size_t kMeasuredWhole = 512;
+    auto endOf = [&](size_t run, size_t begin, size_t end, float w, int face) {
+        if (!joins(run, begin, face) || end - group.begin > kMeasuredWhole) return x + w;
+        TTF_Font* font = fonts_.Font(block.runs[run].size, face);
+        return group.left +
+               (font ? TextWidth(font, block.runs[run].text.substr(group.begin, end - group.begin))
+                     : 0.0f);
     };
     auto place = [&](size_t run, size_t begin, size_t end, size_t offset, bool space, float w,
                      int face) {
@@ -191,9 +217,12 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
         line.descent = std::max(line.descent, m.descent);
         // Line spacing stays that of the main face: a fallback glyph does not push lines apart.
         if (face == 0) line.skip = std::max(line.skip, m.skip);
-        layout.pieces.push_back({run, begin, end, offset, x, w,
+        const float ends = endOf(run, begin, end, w, face);
+        if (!joins(run, begin, face)) group = {run, begin, end, face, x, true};
+        group.end = end;
+        layout.pieces.push_back({run, begin, end, offset, x, ends - x,
                                  static_cast<int>(layout.lines.size()) - 1, space, face});
-        x += w;
+        x = ends;
         if (!space) right = x;
     };
 
@@ -216,7 +245,7 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
             place(t.run, t.begin, t.end, t.offset, true, w, t.face);
             continue;
         }
-        if (wrap > 0 && x > 0 && x + w > wrap) {
+        if (wrap > 0 && x > 0 && endOf(t.run, t.begin, t.end, w, t.face) > wrap) {
             finishLine();
             startLine(t.run);
         }
@@ -227,7 +256,7 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
                 char32_t cp = 0;
                 const size_t len = DecodeUtf8(text, i, cp);
                 const float cw = TextWidth(font, text.substr(i, len));
-                if (x > 0 && x + cw > wrap) {
+                if (x > 0 && endOf(t.run, i, i + len, cw, t.face) > wrap) {
                     finishLine();
                     startLine(t.run);
                 }
