@@ -1,11 +1,11 @@
 #include "app/AdsPanel.h"
 
 #include "platform/Log.h"
-#include "ui/Localization.h"
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
 #include "ui/Util.h"

@@ -205,8 +205,8 @@ std::string Main::IconFile(const TarnixGameData& data) const {
 std::vector<HouseAdvert> Main::HouseAdverts() const {
     std::vector<HouseAdvert> out;
     for (const TarnixGameData& d : tarnixGameDataList) {
-        out.push_back({d.GameName(), d.GameIntroduce(), IconFile(d),
-                       MarketLink(d, channelType, false)});
+        out.push_back(
+            {d.GameName(), d.GameIntroduce(), IconFile(d), MarketLink(d, channelType, false)});
     }
     return out;
 }

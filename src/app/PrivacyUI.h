@@ -12,9 +12,9 @@
 #include "app/PrivacyHyperText.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
-#include "platform/engine/RectTransform.h"
 #include "ui/BasePanelUI.h"
 #include "ui/EventManager.h"
 

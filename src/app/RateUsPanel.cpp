@@ -3,8 +3,8 @@
 #include "app/Main.h"
 #include "app/SorvikStoreApp.h"
 #include "platform/Log.h"
-#include "ui/Localization.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 

@@ -9,7 +9,8 @@
 // Reward contract: ShowRewardVideo(cb) keeps cb as the single pending callback (a second
 // show replaces it). cb runs at most once, on the main loop, and only on an earned
 // reward; it is then forgotten and a new load starts. Not ready: the toast
-// "广告还没准备好" (in the player's language) and cb never runs. Early close or a failed show: nothing is called.
+// "广告还没准备好" (in the player's language) and cb never runs. Early close or a failed show:
+// nothing is called.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,9 @@
 #pragma once
 // SorvikUpdatePanel: the update notice inside the boot layer. Forced ("1") hides the cancel
 // button, optional ("2") shows it; the message is the answer's tiptxt, or tipStr when that is
-// empty (a language key: "新版本内容已更新…" in Chinese). OK opens the store app on the title's page (and may be pressed again and again);
-// cancel ends the boot. The notice never hides itself: it goes with the boot layer.
+// empty (a language key: "新版本内容已更新…" in Chinese). OK opens the store app on the title's
+// page (and may be pressed again and again); cancel ends the boot. The notice never hides itself:
+// it goes with the boot layer.
 #include <functional>
 #include <string>
 

@@ -49,8 +49,8 @@ void TarnixGameItem::OnEnable() {
 }
 
 void TarnixGameItem::OnDisable() {
-    EventManager::Instance().UnRegister(
-        UConst::Event_LanguageChanage, EventHandler::Of<&TarnixGameItem::OnLanguageChange>(this));
+    EventManager::Instance().UnRegister(UConst::Event_LanguageChanage,
+                                        EventHandler::Of<&TarnixGameItem::OnLanguageChange>(this));
 }
 
 void TarnixGameItem::OnLanguageChange(const std::any& /*sender*/, const Event& /*e*/) {

@@ -14,7 +14,6 @@
 
 namespace zorbel {
 
-
 namespace {
 
 using engine::GameObject;
@@ -27,8 +26,7 @@ constexpr Vector2 kButtonSize{240, 96};
 constexpr int kTermsFontSize = 28;
 constexpr float kTermsInset = 22;
 
-engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color,
-                          std::string_view key) {
+engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color, std::string_view key) {
     GameObject& button = *parts.button->gameObject();
     GameObject* label = B::Child(button, "Text", {kButtonSize.x - 24, kButtonSize.y - 16}, {0, 3});
     return B::AddText(*label, B::ButtonLabelStyle(color), key);

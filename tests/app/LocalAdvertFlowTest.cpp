@@ -126,7 +126,8 @@ TEST_F(LocalAdvertFlowTest, AFailingNetworkNeverGetsReadyAndTheNoticeShows) {
     EXPECT_TRUE(Logged("on reward video OnAdFailedToLoad"));
     int rewards = 0;
     facade->ShowRewardVideo([&] { ++rewards; });
-    EXPECT_EQ(device.toasts, std::vector<std::string>{Localization::Text(SDKManager::kNotReadyToast)});
+    EXPECT_EQ(device.toasts,
+              std::vector<std::string>{Localization::Text(SDKManager::kNotReadyToast)});
     Run(1);
     EXPECT_EQ(rewards, 0);
 }

@@ -187,11 +187,10 @@ TEST_F(MainTest, NamesFollowTheLanguage) {
         const char* name;
         const char* pitch;
     };
-    for (const Case& c : {Case{Language::Chinese, "萌宠伙伴", "收养可爱的萌宠，陪它们一起长大"},
-                          Case{Language::ChineseTraditional, "萌寵夥伴",
-                               "收養可愛的萌寵，陪它們一起長大"},
-                          Case{Language::English, "Paw Pals",
-                               "Adopt adorable pets and watch them grow"}}) {
+    for (const Case& c :
+         {Case{Language::Chinese, "萌宠伙伴", "收养可爱的萌宠，陪它们一起长大"},
+          Case{Language::ChineseTraditional, "萌寵夥伴", "收養可愛的萌寵，陪它們一起長大"},
+          Case{Language::English, "Paw Pals", "Adopt adorable pets and watch them grow"}}) {
         texts->SetLanguage(c.language);
         EXPECT_EQ(d.GameName(), c.name);
         EXPECT_EQ(d.GameIntroduce(), c.pitch);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "ui/Localization.h"
 #include "app/RateUsPanel.h"
 #include "app/SorvikStoreApp.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
 #include "scenes/AppPanelsBuilder.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
-#include "ui/Localization.h"
 #include "app/AdmobSDK.h"
 #include "app/EngineAdsSDK.h"
 #include "app/TalvoSDK.h"
 #include "platform/Config.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 
 namespace zorbel {

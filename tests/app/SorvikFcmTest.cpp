@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "ui/Localization.h"
 #include "app/SorvikFcm.h"
 #include "platform/Config.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/fcm/DesktopFcmSdk.h"
 #include "scenes/UiPrefabs.h"
 #include "support/FakeAntiAddictionSdk.h"
+#include "ui/Localization.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIManager.h"
 
@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, SorvikFcmCodeTest,
     ::testing::Values(CodeCase{100, {}, 1, false}, CodeCase{1001, {"Teen mode is off"}, 0, false},
                       CodeCase{1002, {"Teen mode is on"}, 0, false},
-                      CodeCase{1003, {"No contact is set up for recovering the password"}, 0, false},
+                      CodeCase{
+                          1003, {"No contact is set up for recovering the password"}, 0, false},
                       CodeCase{2005, {}, 0, true}, CodeCase{0, {}, 0, false},
                       CodeCase{101, {}, 0, false}, CodeCase{2004, {}, 0, false},
                       CodeCase{-1, {}, 0, false}),
@@ -153,7 +154,8 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     MessageBoxUI* box = Box();
     ASSERT_TRUE(box && box->IsShow());
     // In the player's language (English here; Chinese: "防沉迷认证失败", "确定").
-    EXPECT_EQ(box->contentText->text(), "\n\nAge verification failed\nYou cannot enter the game\n\n");
+    EXPECT_EQ(box->contentText->text(),
+              "\n\nAge verification failed\nYou cannot enter the game\n\n");
     EXPECT_EQ(box->okText->text(), "OK");
     EXPECT_FALSE(box->cancelButton->gameObject()->activeSelf()) << "one button";
     EXPECT_FALSE(box->closeBtn->gameObject()->activeInHierarchy())

@@ -16,9 +16,9 @@ class ConsentRunTest : public testing::ProgramFixture {
 protected:
     // On a desktop set to simplified Chinese: the dialog speaks the player's language.
     ProgramRun Play(const std::string& name, const std::string& script) {
-        return Start("--headless --data-dir " + Quoted("data") + " --script " +
-                         Script(name, script),
-                     "LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= ");
+        return Start(
+            "--headless --data-dir " + Quoted("data") + " --script " + Script(name, script),
+            "LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= ");
     }
 };
 

@@ -244,8 +244,8 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     return block;
 }
 
-TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit,
-                                  float widthPixels, float heightPixels) {
+TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit, float widthPixels,
+                                  float heightPixels) {
     // A text that fits on its lines is drawn unwrapped: its picture is then only as wide as
     // its ink, which costs far less to blend than one as wide as the box.
     auto fit = [&](float ppu) {
@@ -886,8 +886,7 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
         memo->alignment == static_cast<int>(text.alignment) && memo->color.r == text.color.r &&
         memo->color.g == text.color.g && memo->color.b == text.color.b &&
         memo->color.a == text.color.a && memo->material == static_cast<int>(text.material) &&
-        memo->pixelsPerUnit == pixelsPerUnit && memo->boxWidth == boxW &&
-        memo->boxHeight == boxH;
+        memo->pixelsPerUnit == pixelsPerUnit && memo->boxWidth == boxW && memo->boxHeight == boxH;
     const TextImage* found = held ? text_.Reuse(memo->held) : nullptr;
     Uint8 alpha = found ? memo->alpha : 0;
     if (!found) {

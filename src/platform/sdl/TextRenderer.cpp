@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/TextScript.h"
@@ -36,6 +37,27 @@ bool IsWide(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
            (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
            (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+// Line breaking of Chinese and Japanese (kinsoku): closing punctuation never starts a line,
+// opening punctuation never ends one.
+bool NeverStartsALine(char32_t cp) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．：；？！）］｝〕〉》」』】〙〗〟’”｠»…‥・ー々ゝゞ％"
+        U"),.:;!?]}%";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool NeverEndsALine(char32_t cp) {
+    static constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〝‘“｟«([{";
+    return kOpening.find(cp) != std::u32string_view::npos;
+}
+
+// The last code point of text[begin, end).
+char32_t LastCodePoint(const std::string& text, size_t begin, size_t end) {
+    char32_t cp = 0;
+    for (size_t i = begin; i < end;) i += DecodeUtf8(text, i, cp);
+    return cp;
 }
 
 float TextWidth(TTF_Font* font, const std::string& text) {
@@ -227,8 +249,32 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
     };
 
     if (tokens.empty() || !fonts_.Ok()) return layout;
+    // A token that must stay on the line of the one before it (no break between them).
+    std::vector<bool> glued(tokens.size(), false);
+    auto inkOf = [](const Token& t) { return t.kind == Token::Word || t.kind == Token::Wide; };
+    for (size_t k = 1; k < tokens.size(); ++k) {
+        const Token& a = tokens[k - 1];
+        const Token& b = tokens[k];
+        if (!inkOf(a) || !inkOf(b) || b.offset != a.offset + (a.end - a.begin)) continue;
+        char32_t first = 0;
+        DecodeUtf8(block.runs[b.run].text, b.begin, first);
+        glued[k] = NeverStartsALine(first) ||
+                   NeverEndsALine(LastCodePoint(block.runs[a.run].text, a.begin, a.end));
+    }
+    // The width the tokens glued after `k` add to it.
+    auto gluedWidth = [&](size_t k) {
+        float extra = 0;
+        for (size_t j = k + 1; j < tokens.size() && glued[j]; ++j) {
+            const Token& g = tokens[j];
+            if (TTF_Font* f = fonts_.Font(block.runs[g.run].size, g.face)) {
+                extra += TextWidth(f, block.runs[g.run].text.substr(g.begin, g.end - g.begin));
+            }
+        }
+        return extra;
+    };
     startLine(tokens.front().run);
-    for (const Token& t : tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens[k];
         TTF_Font* font = fonts_.Font(block.runs[t.run].size, t.face);
         if (!font) return TextLayout{};
         const std::string& text = block.runs[t.run].text;
@@ -245,7 +291,8 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
             place(t.run, t.begin, t.end, t.offset, true, w, t.face);
             continue;
         }
-        if (wrap > 0 && x > 0 && endOf(t.run, t.begin, t.end, w, t.face) > wrap) {
+        if (wrap > 0 && x > 0 && !glued[k] &&
+            endOf(t.run, t.begin, t.end, w, t.face) + gluedWidth(k) > wrap) {
             finishLine();
             startLine(t.run);
         }
