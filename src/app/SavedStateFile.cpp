@@ -9,6 +9,8 @@
 #include <system_error>
 #include <variant>
 
+#include "economy/AmountNotation.h"
+#include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
@@ -23,6 +25,7 @@
 #include "progression/AchievementType.h"
 #include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
+#include "ui/ReducedMotion.h"
 
 namespace zorbel::SavedStateFile {
 namespace fs = std::filesystem;
@@ -94,8 +97,7 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
     // An export is three levels deep; a deeper file is refused as it is read, so that no
     // deep tree is ever built (walking one would run off the stack).
     bool tooDeep = false;
-    const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t,
-                                                          json&) {
+    const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t, json&) {
         if (depth > kMaxDepth) tooDeep = true;
         return !tooDeep;
     };
@@ -184,6 +186,9 @@ void CheckAsLoaded(Entries& values) {
         }
         MissionManager::CheckSavedValues();
         GuideManager::ReadSavedStep();
+        BulkBuy::SavedMode();
+        Notation::Load();
+        ReducedMotion::Load();
     }
     Platform::SetStore(installed);
 }

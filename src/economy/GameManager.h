@@ -133,7 +133,9 @@ private:
     // Offers what the absence ledger holds plus a new absence of at least ten minutes;
     // `resumed` counts only the time the game did not run since the stamp.
     void CheckOffline(bool resumed);
-    void ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds);
+    void ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds, std::string_view key);
+    // The boosts still running from the saved state: each runs on to its saved end.
+    void RestoreBoosts();
 
     // Frame time run since the absence stamp was last written.
     double ranSinceStamp_ = 0.0;

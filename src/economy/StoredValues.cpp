@@ -88,8 +88,8 @@ void Replace(std::string_view key, int64_t stored, int32_t used) {
 int32_t ReadInt(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
     if (HoldsTextNotInteger(key)) {
         LogError("Saved value under \"" + std::string(key) + "\" is a text (\"" +
-                 Platform::Store().GetString(key, "").substr(0, 40) + "\"), not an integer; read as " +
-                 std::to_string(defaultValue));
+                 Platform::Store().GetString(key, "").substr(0, 40) +
+                 "\"), not an integer; read as " + std::to_string(defaultValue));
         Platform::Store().SetInt(key, defaultValue);
         return defaultValue;
     }

@@ -74,6 +74,9 @@ public:
     bool IsPersistent() const { return db_ != nullptr; }
     // True when the values were read from a sound file that cannot be written.
     bool IsReadOnly() const { return readOnly_; }
+    // True when another program (a second game among them) holds the file: nothing of it
+    // was read.
+    bool IsInUseElsewhere() const { return inUse_; }
     // Values written but not yet saved because the file refused them.
     bool HasUnsavedValues() const { return !held_.empty(); }
     // Writes the values the file refused before; true when nothing is left unsaved.
@@ -150,6 +153,7 @@ private:
     std::set<std::string, std::less<>> pending_;
     int depth_ = 0;
     bool readOnly_ = false;
+    bool inUse_ = false;
     std::string writeError_;
     NoticeHandler noticeHandler_;
     std::vector<StoreNotice> undelivered_;

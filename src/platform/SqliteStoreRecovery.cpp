@@ -184,6 +184,7 @@ void SqliteStore::Open() {
     if (TryOpen(reason, rc)) return;
 
     if (IsInUse(rc)) {
+        inUse_ = true;
         LogError("saved state file " + Quote(file_) + " is in use by another program (" + reason +
                  ")" + memoryOnly);
         Notify(StoreNotice::ReadOnly);
@@ -209,6 +210,7 @@ void SqliteStore::Open() {
             return;
         }
         if (IsInUse(readRc)) {
+            inUse_ = true;
             LogError("saved state file " + Quote(file_) + " is in use by another program (" +
                      readReason + ")" + memoryOnly);
             Notify(StoreNotice::ReadOnly);

@@ -4,8 +4,8 @@
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "progression/AchievementData.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -48,18 +48,39 @@ void AchievementItem::UpdateGetBtn() {
     if (getBtnBg) getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
 }
 
+// A reached achievement's bonus claimed: the claim and the farm's new output together.
+class AchievementItem::ClaimAchievement final : public RegisteredAction<ClaimAchievement> {
+public:
+    static constexpr std::string_view kName = "ClaimAchievement";
+    ClaimAchievement(AchievementItem& row, AchievementData& achievement)
+        : row_(row), achievement_(achievement) {}
+
+    Refusal CanRun() const override {
+        const bool ready = achievement_.isFinished && !achievement_.isGet;
+        return ready ? Refusal::None : Refusal::Unavailable;
+    }
+    void Apply() override {
+        achievement_.GetReward();
+        row_.UpdateGetBtn();
+        GameManager* game = GameManager::Instance();
+        if (FactoryData* farm = game ? game->GetFactoryData(achievement_.factoryType) : nullptr) {
+            farm->OnScienceAchievementChangeUpdateOptputSpeed();
+        } else {
+            LogError(
+                "Achievement claimed with no farm loaded; its output follows at the next start");
+        }
+    }
+
+private:
+    AchievementItem& row_;
+    AchievementData& achievement_;
+};
+
 void AchievementItem::OnGetBtnClick() {
     SoundManager::Play("Button");
-    if (!achievementData || !achievementData->isFinished || achievementData->isGet) return;
-    StoreTransaction action;
-    achievementData->GetReward();
-    UpdateGetBtn();
-    GameManager* game = GameManager::Instance();
-    if (FactoryData* farm = game ? game->GetFactoryData(achievementData->factoryType) : nullptr) {
-        farm->OnScienceAchievementChangeUpdateOptputSpeed();
-    } else {
-        LogError("Achievement claimed with no farm loaded; its output follows at the next start");
-    }
+    if (!achievementData) return;
+    ClaimAchievement action(*this, *achievementData);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -38,6 +38,7 @@ public:
     void OnGetBtnClick();
 
 private:
+    class ClaimAchievement;
     struct Running {
         bool bound = false;
         Running() = default;

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "progression/LuckWheelItem.h"
 #include "ui/Localization.h"
@@ -81,7 +82,7 @@ void LuckWheelPanel::InitWheel() {
         if (item->icon) item->icon->sprite = coinSegment ? coin : diamond;
         if (item->text) {
             const int index = static_cast<int>(i);
-            item->text->SetText(coinSegment ? GetItemRewardCoin(index).ToString()
+            item->text->SetText(coinSegment ? Notation::Shown(GetItemRewardCoin(index))
                                             : std::to_string(GetItemRewardDiamond(index)));
         }
     }
@@ -121,22 +122,41 @@ void LuckWheelPanel::RotateWheel() {
     running_.spin->OnComplete([this, turn] { OnSpinEnd(turn); });
 }
 
-void LuckWheelPanel::OnSpinEnd(int turn) {
-    const int segment = PaidSegment(turn);
-    GameManager* game = GameManager::Instance();
-    if (game && game->playerData) {
-        // The prize and whatever it moves (coin missions) are saved together.
-        StoreTransaction action;
-        const engine::Vector3 from = wheelTsf ? wheelTsf->position() : engine::Vector3{};
-        auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel);
-        if (segment % 2 == 1) {
-            game->AddDiamond(GetItemRewardDiamond(segment));
+// The prize of the segment the wheel stopped at, and whatever it moves (coin missions), in
+// one commit.
+class LuckWheelPanel::PayWheelPrize final : public RegisteredAction<PayWheelPrize> {
+public:
+    static constexpr std::string_view kName = "PayWheelPrize";
+    PayWheelPrize(const LuckWheelPanel& wheel, GameManager& game, int segment)
+        : wheel_(wheel), game_(game), segment_(segment) {}
+
+    Refusal CanRun() const override {
+        return game_.playerData ? Refusal::None : Refusal::Unavailable;
+    }
+    void Apply() override {
+        const engine::Vector3 from =
+            wheel_.wheelTsf ? wheel_.wheelTsf->position() : engine::Vector3{};
+        auto* fly = Link<FlyCoinPanelLink>(game_.flyCoinPanel);
+        if (segment_ % 2 == 1) {
+            game_.AddDiamond(GetItemRewardDiamond(segment_));
             if (fly) fly->ShowFlyMoney(MoneyType::Diamond, from);
         } else {
             // The output rate at this moment, which may differ from the label's.
-            game->AddMoney(GetItemRewardCoin(segment));
+            game_.AddMoney(GetItemRewardCoin(segment_));
             if (fly) fly->ShowFlyMoney(MoneyType::Coin, from);
         }
+    }
+
+private:
+    const LuckWheelPanel& wheel_;
+    GameManager& game_;
+    int segment_;
+};
+
+void LuckWheelPanel::OnSpinEnd(int turn) {
+    if (GameManager* game = GameManager::Instance()) {
+        PayWheelPrize action(*this, *game, PaidSegment(turn));
+        RunAction(action);
     }
     isSpining = false;
     UpdateGuideMode();

@@ -72,6 +72,7 @@ public:
     const engine::TweenHandle& SpinTween() const { return running_.spin; }
 
 private:
+    class PayWheelPrize;
     void OnSpinEnd(int turn);
     static int CurGuideIndex();
 

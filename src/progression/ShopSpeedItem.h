@@ -39,6 +39,7 @@ protected:
 private:
     void GetByVideo();
     void GetByDiamond();
+    class BuyBoostWithDiamonds;
 };
 
 }  // namespace zorbel

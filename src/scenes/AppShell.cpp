@@ -26,11 +26,11 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
     SetPromotionLinks(PromotionLinks::FromConfig(config));
     AppShell shell;
 
-    // The texts first, for the whole run: the consent dialog and the notices of the boot speak
-    // the player's language before the main scene is there.
+    // The texts live as long as the program: a notice raised before the first scene (the
+    // store's, at opening) and every label of every scene find the player's language.
     engine::GameObject* textsObject = world.CreateObject("Localization");
-    textsObject->AddComponent<Localization>();
     world.DontDestroyOnLoad(textsObject);
+    Localization::SetInstance(textsObject->AddComponent<Localization>());
 
     // Made inactive so that the configuration is in place when they wake, as layout data is.
     engine::GameObject* facadeObject = world.CreateObject("SDKManager");

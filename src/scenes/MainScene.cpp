@@ -28,6 +28,7 @@
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/OfflinePanel.h"
+#include "progression/OptionsPanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/AchievementPanelBuilder.h"
@@ -42,6 +43,7 @@
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/OfflinePanelBuilder.h"
+#include "scenes/OptionsPanelBuilder.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
@@ -75,11 +77,10 @@ void BuildMainScene(engine::Scene& scene) {
     RegisterUiPrefabs(world.resources());
     RegisterPromotionPrefabs(world.resources());
 
-    // Services first: they wake before the screens, so every label finds its language. The
-    // app shell's texts, made before any scene, are kept through loads and serve this one too.
-    if (!world.FindObjectOfType<Localization>(true)) {
+    // Services first: they wake before the screens, so every label finds its language.
+    // The program's own texts when it made them before the first scene.
+    if (!world.FindObjectOfType<Localization>(true))
         scene.CreateObject("Localization")->AddComponent<Localization>();
-    }
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     // Reused objects (coin bursts) wait under it; they go with the scene.
@@ -116,6 +117,11 @@ void BuildMainScene(engine::Scene& scene) {
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     // The studio's other titles and the players' group at the foot of the settings.
     if (settings->foot) BuildPromotionFoot(*settings->foot);
+    // Opened from the settings, over them.
+    OptionsPanel* options = BuildOptionsPanel(*canvasObject);
+    if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
+        AddSettingsOptionsLink(*options, *settingsBg);
+    }
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
@@ -127,6 +133,7 @@ void BuildMainScene(engine::Scene& scene) {
             settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
         AddSettingsLegendLink(*legend, *settingsBg);
     }
+    if (options->legendBtn) legend->openBtns.push_back(options->legendBtn);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);

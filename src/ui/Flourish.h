@@ -3,6 +3,7 @@
 // sparkles or confetti thrown out from a point that spin, fall and fade within a second.
 // Every piece is an object of its own under the given layer, removed when it has landed;
 // several bursts can fly at once. Nothing here waits for them or is saved.
+// With reduced motion a pop does nothing and a burst is one sparkle fading where it stands.
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 

@@ -43,8 +43,7 @@ const LoadCase kLoadCases[] = {
     // A value of the other kind reads as absent, with its line like any other.
     {"DiamondsAsText", "diamondCount", std::string("lots"),
      [](GameManager& g) { return g.playerData->diamond; }, 0},
-    {"MoneyAsInteger", "money", 5000, [](GameManager& g) { return Coins(g.playerData->money); },
-     0},
+    {"MoneyAsInteger", "money", 5000, [](GameManager& g) { return Coins(g.playerData->money); }, 0},
     {"NegativeDiamonds", "diamondCount", -5, [](GameManager& g) { return g.playerData->diamond; },
      0},
     {"HighestFarmBelowZero", "maxFactoryIndex", -1,

@@ -49,9 +49,13 @@ function startPrinting(program, args, pattern, env) {
   });
 }
 
+// ZORBEL_WEB_SERVER names another static server to serve the page with (a command taking the
+// site and a port, printing the address), as the archive's check does; serve.js proxies too.
 async function startServer(proxy) {
-  const { child, match } = await startPrinting(process.execPath, [server, site, '0', ...(proxy ? [proxy] : [])],
-                                               /(http:\/\/127\.0\.0\.1:\d+\/)/);
+  const other = !proxy && process.env.ZORBEL_WEB_SERVER;
+  const command = other ? ['sh', ['-c', `exec ${other} "$0" 0`, site]]
+                        : [process.execPath, [server, site, '0', ...(proxy ? [proxy] : [])]];
+  const { child, match } = await startPrinting(command[0], command[1], /(http:\/\/127\.0\.0\.1:\d+\/)/);
   return { child, url: match[1] };
 }
 
@@ -195,7 +199,7 @@ async function mainThreadBusy(page, ms) {
 
     // The first line is free: its buy button.
     await sleep(600);
-    await tap(page, 333, 333);
+    await tap(page, 333, 372);  // below the bulk-buy toggle
     check((await waitSaved(page, 'f0u0', (v) => v === '1')) === '1', 'the first line is bought');
     await sleep(2000);
     await page.screenshot({ path: path.join(out, '3-first-line.png') });
