@@ -266,10 +266,9 @@ void FactoryPanel::UpdateFactoryOPSpeed() {
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (!factorySpeedText || !farm) return;
     // The output, what the farm is about, is drawn as large as the rows' labels.
-    factorySpeedText->SetText(FormatComposite(
-        "{1}({2}/{3})\n<size=30>{0}/s</size>",
-        {Notation::Shown(farm->factoryOutputSpeed), GameManager::GetFactoryName(curFactoryType),
-         std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
+    factorySpeedText->SetText(Localization::Format(
+        "factoryOutput", Notation::Shown(farm->factoryOutputSpeed),
+        GameManager::GetFactoryName(curFactoryType), openUnitCount, farm->unitMaxCount));
 }
 
 void FactoryPanel::UpdateUnGetMoney() {
@@ -343,7 +342,8 @@ void FactoryPanel::ShowBulkMode() {
     for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
         engine::Button* button = bulkButtons[m].Get();
         auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
-        if (image) image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
+        if (image)
+            image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
     }
 }
 

@@ -408,6 +408,11 @@ TextRenderer::Entry& TextRenderer::Find(const TextBlock& block, bool render) {
     if (render && !entry.rendered) {
         entry.image.texture = Render(block, entry.layout);
         entry.rendered = true;
+        if (recordDrawn_) {
+            std::string words;
+            for (const TextRun& run : block.runs) words += run.text;
+            recordDrawn_(words);
+        }
     }
     entry.lastUsed = frame_;
     return entry;
