@@ -10,6 +10,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScrollRect.h"
 #include "scenes/UiBuilder.h"
+#include "ui/TextHeight.h"
 #include "ui/UIManager.h"
 
 namespace zorbel {
