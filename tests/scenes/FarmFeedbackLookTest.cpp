@@ -42,9 +42,11 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
+    // Where a finger presses the object: its drawn centre, as the event system's screen point.
     engine::Vector2 CentreOf(const std::string& path) const {
         engine::GameObject* o = At(path);
-        return o ? o->rectTransform()->WorldRect().Center() : engine::Vector2{};
+        const auto centre = o ? engine::EventSystem::ScreenCentre(o) : std::nullopt;
+        return centre ? *centre : engine::Vector2{};
     }
     void Frames(int n, float seconds = 1.0f / 30) {
         for (int i = 0; i < n; ++i) world->Step(seconds);
