@@ -12,6 +12,7 @@
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "ui/Celebration.h"
 #include "ui/Flourish.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -237,6 +238,9 @@ void FactoryPanel::UpdateItemList() {
             item->UpdateItem();
         }
     }
+    // Everything in its new place now: the next frame must not draw a build item that
+    // has just come back where it stood before it was hidden (over a row).
+    if (engine::GridLayoutGroup* grid = gridLayoutGroup.Get()) grid->SetLayout();
     ApplyUnlockingRule(*game);
     ShowTabs(*game);
 }
@@ -306,6 +310,7 @@ void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
         Flourish::Pop(*info);
         if (layer) Flourish::Burst(*layer, info->position(), Flourish::BurstKind::Confetti);
     }
+    if (moment == FarmMoment::Built) AnnounceBuilt();
     if (moment != FarmMoment::LevelledUp) return;
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
@@ -321,6 +326,18 @@ void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
         ui->ShowMessageTip(Localization::Format("levelUpDone", farm->factoryLevel),
                            kLevelUpTipSeconds);
     }
+}
+
+void FactoryPanel::AnnounceBuilt() {
+    static constexpr const char* kNames[] = {"chickenFarm", "duckFarm", "gooseFarm"};
+    static constexpr const char* kPictures[] = {"UI/Art/Animal/chicken", "UI/Art/Animal/duck",
+                                                "UI/Art/Animal/goose"};
+    const int type = ToInt(curFactoryType);
+    Celebration* card = Celebration::Find(world());
+    if (!card || type < 0 || type >= 3) return;
+    card->Show(Localization::Text("celebrateFarm"),
+               Localization::Format("farmBuilt", Localization::Text(kNames[type])),
+               kPictures[type]);
 }
 
 // ----- presses --------------------------------------------------------------------------
@@ -343,7 +360,8 @@ void FactoryPanel::ShowBulkMode() {
     for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
         engine::Button* button = bulkButtons[m].Get();
         auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
-        if (image) image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
+        if (image)
+            image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
     }
 }
 

@@ -135,6 +135,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The card that names the farm just built.
+    void AnnounceBuilt();
     void UpdateTabTexts();
     void ShowBulkMode();
     EventHandler LanguageHandler();
