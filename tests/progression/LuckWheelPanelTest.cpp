@@ -242,7 +242,7 @@ TEST_F(LuckWheelPanelTest, LabelsStayUprightAtEverySegmentAngleAndThroughTheTurn
     for (int k = 0; k < 8; ++k) {
         random.Push(k);
         ASSERT_TRUE(Press(kBg + "SpinBtn"));
-        adverts->Watch();
+        adverts->WatchedToTheEnd();
         for (int f = 0; f < 31; ++f) {
             world->Step(0.1f);
             if (f % 4 == 0) upright("turning to " + std::to_string(k));
@@ -264,7 +264,7 @@ TEST_F(LuckWheelPanelTest, APrizeCardNamesEachOfTheEightPrizes) {
         SCOPED_TRACE("turn " + std::to_string(c.turn));
         random.Push(c.turn);
         ASSERT_TRUE(Press(kBg + "SpinBtn"));
-        adverts->Watch();
+        adverts->WatchedToTheEnd();
         world->Step(0.1f);
         EXPECT_FALSE(Active(card)) << "nothing is won before the wheel stops";
         Turn();
