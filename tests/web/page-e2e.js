@@ -362,10 +362,11 @@ async function seedSavedState(browser, url, values) {
     check(firstBytes.missing.length === 0, `every file the page asks for is there (${firstBytes.missing.join(', ')})`);
 
     // Idling in a large window: once the collected coins have landed, nothing is touched for
-    // twenty seconds (a shorter window swings with whatever else the machine runs).
+    // ten seconds (a shorter window swings with whatever else the machine runs; longer runs
+    // are bench/page_figures.js's).
     await page.setViewport({ width: 1440, height: 900 });
     await sleep(3000);
-    const idleSeconds = 20;
+    const idleSeconds = 10;
     const idleBefore = await page.evaluate(() => ({ frames: Module.zorbelFrames, ...Module.zorbelStorage }));
     const busy = await mainThreadBusy(page, idleSeconds * 1000);
     const idleAfter = await page.evaluate(() => ({ frames: Module.zorbelFrames, ...Module.zorbelStorage }));
@@ -376,7 +377,7 @@ async function seedSavedState(browser, url, values) {
     console.log(`storage while idling: ${perMinute(idleAfter.syncs - idleBefore.syncs)} syncs a minute ` +
                 `for ${perMinute(idleAfter.writes - idleBefore.writes)} saved values a minute`);
     check(rate >= 25 && rate <= 35, `the game runs 30 frames a second (${rate.toFixed(1)})`);
-    check(idleAfter.syncs - idleBefore.syncs <= 2, `idling sends the storage little (${idleAfter.syncs - idleBefore.syncs} syncs in ${idleSeconds} s)`);
+    check(idleAfter.syncs - idleBefore.syncs <= 1, `idling sends the storage little (${idleAfter.syncs - idleBefore.syncs} syncs in ${idleSeconds} s)`);
     console.log(`bytes sent for the page on a first visit (gzip): ${firstBytes.total}`);
     check(run.errors.length === 0, `no script errors (${run.errors.join('; ')})`);
 
