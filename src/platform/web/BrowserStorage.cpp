@@ -86,8 +86,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_storage_keep_copy() {
 
 void WatchStorage(SqliteStore& store) {
     watched = &store;
-    TakeBackCopy(store);
     store.SetRowWrittenHook([] { EM_ASM(Module.zorbelStorage.changed()); });
+    // Taken back as writes like any other: the next sync stores them and drops the copy.
+    TakeBackCopy(store);
 }
 
 }  // namespace zorbel::web

@@ -17,8 +17,8 @@ class SqliteStore;
 
 namespace zorbel::web {
 
-// Takes back a copy the page kept when it went away, then has every row `store` writes
-// tell the page that a sync is due. `store` must outlive the page's syncs (the whole run).
+// Has every row `store` writes tell the page that a sync is due, then takes back a copy the
+// page kept when it last went away. `store` must outlive the page's syncs (the whole run).
 void WatchStorage(SqliteStore& store);
 
 }  // namespace zorbel::web
