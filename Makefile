@@ -4,13 +4,15 @@
 PRESET ?= release
 ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz format clean web web-run web-test
+.PHONY: deps configure build run test bench fuzz format clean web web-run web-test web-dist \
+	package package-test
 
 # Target-specific values reach the prerequisites too, so `deps` installs what the
 # target asked for needs.
 DEPS_LISTS = packages.txt
 test bench fuzz format: DEPS_LISTS += packages-test.txt
-web web-run web-test: DEPS_LISTS += packages-web.txt
+web web-run web-test web-dist: DEPS_LISTS += packages-web.txt
+package package-test: DEPS_LISTS += packages-release.txt
 # The page's e2e tries its fetch against the native stand-in of the store's services.
 web-test: DEPS_LISTS += packages-test.txt
 
@@ -54,10 +56,23 @@ web: deps
 web-run: web
 	node scripts/web/serve.js build/web/site $(WEB_PORT)
 
-web-test: web
+web-test: web-dist
 	@bash scripts/web/install-test-tools.sh build/web-node
 	@cmake --build --preset release --target sorvik_test_service zorbel
 	ctest --preset web
+	@bash scripts/web/dist-check.sh build/dist/zorbel-web-$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt).tar.gz build/web/e2e-dist
+
+# The page as one archive for any static host: build/dist/zorbel-web-<version>.tar.gz.
+web-dist: web
+	@bash scripts/web/dist.sh build/web/site build/web
+
+# The Debian package of the desktop game (build/dist/zorbel_<version>_<arch>.deb), and its
+# check: the package unpacked and played outside the repository (scripts/package/).
+package: build
+	@bash scripts/package/make-package.sh build/$(PRESET)
+
+package-test: package
+	@bash scripts/package/check-package.sh build/dist/zorbel_$$(build/$(PRESET)/zorbel --version | cut -d' ' -f2)_$$(dpkg --print-architecture).deb
 
 format: deps
 	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i

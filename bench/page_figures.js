@@ -64,8 +64,10 @@ async function figures(site) {
   });
   try {
     const first = await visit(browser, url);
-    // The first steps of play: the terms, the greeting's two dialogs, the free line, its dialog.
-    for (const [x, y, ms] of [[308, 662, 1200], [225, 620, 700], [225, 620, 900], [333, 333, 2200], [225, 620, 1000]]) {
+    // The first steps of play: the terms, the greeting's two dialogs, the free line (its button
+    // where older builds drew it, then where it is now: only the one the tutorial points at
+    // takes the tap), its dialog.
+    for (const [x, y, ms] of [[308, 662, 1200], [225, 620, 700], [225, 620, 900], [333, 333, 600], [333, 372, 2200], [225, 620, 1000]]) {
       await tap(first.page, x, y);
       await sleep(ms);
     }

@@ -6,12 +6,25 @@ set -uo pipefail
 seconds="$1"
 cd "$(dirname "$0")/.."
 
+# The longest input each target is given: long enough for what its parser must survive
+# (an export nested tens of thousands deep, an update tip of a megabyte), libFuzzer's own
+# 4 KB otherwise.
+max_len_of() {
+    case "$1" in
+        fuzz_saved_state_file) echo 262144 ;;
+        fuzz_service_answer) echo 1200000 ;;
+        fuzz_language_file | fuzz_config_read | fuzz_script_parse) echo 65536 ;;
+        *) echo 4096 ;;
+    esac
+}
+export -f max_len_of
+
 run_one() {
     local target="$1" seconds="$2"
     local name
     name=$(basename "$target")
     mkdir -p "build/fuzz/corpus/$name" "fuzz/corpus/${name#fuzz_}"
-    if "$target" -max_total_time="$seconds" -artifact_prefix=build/fuzz/ \
+    if "$target" -max_total_time="$seconds" -max_len="$(max_len_of "$name")" -artifact_prefix=build/fuzz/ \
         "build/fuzz/corpus/$name" "fuzz/corpus/${name#fuzz_}" >"build/fuzz/$name.log" 2>&1; then
         echo "== $name: $(grep -E '^#[0-9]+[[:space:]]+DONE' "build/fuzz/$name.log" | tail -n 1)"
     else

@@ -1,12 +1,14 @@
 // Zorbel: command line, start-up and main loop.
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SavedStateFile.h"
+#include "app/StoreNotices.h"
 #include "platform/AdvertSdk.h"
 #include "platform/AndroidCompanion.h"
 #include "platform/CommandLine.h"
@@ -14,12 +16,14 @@
 #include "platform/DesktopCompanion.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
+#include "platform/InstanceLock.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
 #include "platform/SavedStateTransfer.h"
 #include "platform/Script.h"
 #include "platform/SqliteStore.h"
+#include "platform/Version.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/World.h"
@@ -32,10 +36,11 @@
 #include "platform/http/LazyHttpClient.h"
 #endif
 #include "platform/sdl/GameLoop.h"
+#include "platform/sdl/MessageBox.h"
+#include "platform/sdl/SdlDevice.h"
 #include "scenes/AppShell.h"
 #include "scenes/BootScene.h"
 #include "scenes/Scenes.h"
-#include "ui/Localization.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZORBEL_ADDRESS_SANITIZER 1
@@ -57,42 +62,49 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-// The player's words for a change of the store's state; English when the language
-// files are not loaded.
-std::string StoreNoticeText(zorbel::StoreNotice notice) {
-    using zorbel::StoreNotice;
-    const char* key = "store_readOnly";
-    const char* fallback = "Progress cannot be saved on this device";
-    switch (notice) {
-        case StoreNotice::ReadOnly:
-            break;
-        case StoreNotice::WritesFailing:
-            key = "store_writesFailing";
-            fallback = "Progress cannot be saved right now; the game keeps trying";
-            break;
-        case StoreNotice::WritesSaved:
-            key = "store_writesSaved";
-            fallback = "Progress is saved again";
-            break;
-    }
-    std::string text = zorbel::Localization::Text(key);
-    return text.empty() ? fallback : text;
+// A start that finds its data folder in use: the player is told in their language, and
+// nothing of the folder is touched. A window of its own when the game would have shown one.
+int TellInUse(const zorbel::CommandLineOptions& o, const std::filesystem::path& storeFile,
+              const std::string& title) {
+    using namespace zorbel;
+    SdlDevice device(nullptr, true);
+    Platform::SetDevice(&device);
+    const std::string text = StoreInUseText(storeFile);
+    Platform::SetDevice(nullptr);
+    LogProgramError("zorbel: " + text);
+    const bool moving = !o.exportFile.empty() || !o.importFile.empty();
+    if (!o.headless && !moving) ShowMessageBox(title, text);
+    CloseLogFile();
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zorbel;
+#ifndef __EMSCRIPTEN__
+    // A file-size limit makes writes fail as a full disk does, which the store survives
+    // with nothing lost, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const CommandLineResult cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.exitCode) {
-        if (*cl.exitCode == 0) {
+        if (*cl.exitCode == 0 && cl.options.help) {
             std::fputs(UsageText().c_str(), stdout);
+        } else if (*cl.exitCode == 0) {
+            std::printf("zorbel %.*s\n", static_cast<int>(GameVersion().size()), GameVersion().data());
         } else {
             std::fprintf(stderr, "%s\n", cl.error.c_str());
         }
         return *cl.exitCode;
     }
     const CommandLineOptions& o = cl.options;
+    const std::filesystem::path storeFile = o.dataDir / "zorbel.db";
+
+    // Before anything of the folder is opened: a second run on it goes no further.
+    const InstanceLock folderLock(o.dataDir / "zorbel.lock");
+    if (folderLock.state() == InstanceLock::State::HeldElsewhere)
+        return TellInUse(o, storeFile, "Zorbel");
 
     const auto logFile = o.dataDir / "zorbel.log";
 #ifdef __EMSCRIPTEN__
@@ -103,6 +115,10 @@ int main(int argc, char** argv) {
 #endif
     if (!OpenLogFile(logFile, kLogKeepAtMost))
         LogProgramError("log file '" + logFile.string() + "' cannot be opened");
+    if (folderLock.state() == InstanceLock::State::Unavailable) {
+        LogInfo("no lock can be taken in data folder '" + o.dataDir.string() + "' (" +
+                folderLock.error() + "); a second game on it is found by its store alone");
+    }
 
     std::string error;
     const auto config =
@@ -132,7 +148,10 @@ int main(int argc, char** argv) {
     // play. An export or import makes none but still restores a damaged store.
     const StoreBackups backups{3, moving ? std::chrono::hours(0) : std::chrono::hours(4), !moving};
 #endif
-    SqliteStore store(o.dataDir / "zorbel.db", backups);
+    SqliteStore store(storeFile, backups);
+    // Another program holds the store: its words, not a fresh game over the progress.
+    if (store.IsInUseElsewhere())
+        return TellInUse(o, storeFile, config->GetString("title", "Zorbel"));
     SystemClock clock(o.clockOffsetSeconds);
     SystemRandom random;
     Platform::SetStore(&store);
@@ -252,9 +271,13 @@ int main(int argc, char** argv) {
             } else {
                 LogError("no scene '" + first + "' is registered; the screen stays empty");
             }
-            // Told on screen once the texts of the scene are loaded; the log has the reason.
-            store.SetNoticeHandler(
-                [&loop](StoreNotice notice) { loop.Device().Toast(StoreNoticeText(notice)); });
+            // Told on screen, in the player's language; the log has the reason, and what the
+            // player read beside it.
+            store.SetNoticeHandler([&loop](StoreNotice notice) {
+                const std::string text = StoreNoticeText(notice);
+                LogProgramInfo("the player is told: " + text);
+                loop.Device().Toast(text);
+            });
             if (script) loop.SetScript(std::move(*script));
             status = loop.Run();
             store.SetNoticeHandler(nullptr);

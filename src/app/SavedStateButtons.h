@@ -1,5 +1,5 @@
 #pragma once
-// SavedStateButtons: the settings' two buttons that carry the saved state out of the game and
+// SavedStateButtons: the two buttons of the settings ("More settings") that carry the saved state out of the game and
 // back, built only where the build can hand a file to the player (SavedStateTransfer: the
 // browser). "Save to file" downloads the whole state as the JSON export of SavedStateFile;
 // "Load from file" takes such a file with the same checks as the command line's import, keeps

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <variant>
 
+#include "economy/AmountNotation.h"
+#include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
@@ -23,6 +25,7 @@
 #include "progression/AchievementType.h"
 #include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
+#include "ui/ReducedMotion.h"
 
 namespace zorbel::SavedStateFile {
 namespace fs = std::filesystem;
@@ -38,6 +41,14 @@ bool IsKey(const std::string& key) {
         if (c < 0x21 || c > 0x7e) return false;
     }
     return true;
+}
+
+// A value for an error line: a number, true, false or null as written, anything longer by
+// its kind only.
+std::string Describe(const json& value) {
+    if (value.is_structured()) return std::string("an ") + value.type_name();
+    if (value.is_string()) return "a text";
+    return value.dump();
 }
 
 bool ReadText(const fs::path& file, std::string& text, std::string& error) {
@@ -83,8 +94,15 @@ std::string ToJson(const Entries& values) {
 
 bool FromJson(std::string_view text, Entries& values, std::string& error) {
     json doc;
+    // An export is three levels deep; a deeper file is refused as it is read, so that no
+    // deep tree is ever built (walking one would run off the stack).
+    bool tooDeep = false;
+    const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        doc = json::parse(text.begin(), text.end());
+        doc = json::parse(text.begin(), text.end(), depthCheck);
     } catch (const json::parse_error& e) {
         error = text.empty() ? "it is empty"
                              : "it is not JSON (at byte " + std::to_string(e.byte) + ")";
@@ -92,6 +110,11 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
     } catch (const json::exception& e) {
         // A number too large for any integer or floating-point type, for one.
         error = std::string("it is not JSON that can be read (") + e.what() + ")";
+        return false;
+    }
+    if (tooDeep) {
+        error = "it is nested deeper than " + std::to_string(kMaxDepth) +
+                " levels, which no saved state is";
         return false;
     }
     const auto format = doc.is_object() ? doc.find("format") : doc.end();
@@ -103,7 +126,7 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
     const auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() || *version != kVersion) {
         error = "it is a saved state of version " +
-                (version == doc.end() ? std::string("(none)") : version->dump()) +
+                (version == doc.end() ? std::string("(none)") : Describe(*version)) +
                 "; this game reads version " + std::to_string(kVersion);
         return false;
     }
@@ -129,7 +152,7 @@ bool FromJson(std::string_view text, Entries& values, std::string& error) {
                        static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
             read[key] = static_cast<int32_t>(value.get<uint64_t>());
         } else {
-            error = "the value of \"" + key + "\" (" + value.dump().substr(0, 40) +
+            error = "the value of \"" + key + "\" (" + Describe(value) +
                     ") is neither a 32-bit integer nor a text";
             return false;
         }
@@ -163,6 +186,9 @@ void CheckAsLoaded(Entries& values) {
         }
         MissionManager::CheckSavedValues();
         GuideManager::ReadSavedStep();
+        BulkBuy::SavedMode();
+        Notation::Load();
+        ReducedMotion::Load();
     }
     Platform::SetStore(installed);
 }

@@ -16,6 +16,8 @@ inline constexpr const char* kFormat = "zorbel-saved-state";
 inline constexpr int kVersion = 1;
 // No saved state comes near this; anything larger is not one.
 inline constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+// Nor is one nested deeper than this (it is three levels deep).
+inline constexpr int kMaxDepth = 16;
 
 std::string ToJson(const SqliteStore::Entries& values);
 // The values of an export's text; false with `error` (one line) when it is not one.

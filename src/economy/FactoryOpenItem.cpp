@@ -1,12 +1,11 @@
 #include "economy/FactoryOpenItem.h"
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
-#include "economy/PaymentRefusal.h"
-#include "platform/StoreTransaction.h"
+#include "economy/PlayerAction.h"
 #include "ui/Localization.h"
-#include "ui/SoundManager.h"
 #include "ui/Util.h"
 
 namespace zorbel {
@@ -28,7 +27,7 @@ void FactoryOpenItem::UpdateItem() {
             factoryData->factoryType == FactoryType::Goose ? "BuildNewGoose" : "BuildNewDuck"));
     }
     openUse = GameManager::FactoryOpenUse(factoryData->index);
-    if (openText) openText->SetText(openUse.ToString());
+    if (openText) openText->SetText(Notation::Shown(openUse));
     GameManager* game = Game();
     const bool affordable = game && game->playerData && game->playerData->money >= openUse;
     TintByAffordability(openBtn.Get(), openRedPoint.Get(), affordable);
@@ -49,20 +48,32 @@ void FactoryOpenItem::CDText() {
     ScheduleNextStep();
 }
 
-void FactoryOpenItem::OnOpenBtnClick() {
-    GameManager* game = Game();
+// The next farm's building started: the price and the timer are saved together.
+class FactoryOpenItem::StartBuildingFarm final : public RegisteredAction<StartBuildingFarm> {
+public:
+    static constexpr std::string_view kName = "StartBuildingFarm";
+    StartBuildingFarm(FactoryOpenItem& item, FactoryData& farm) : item_(item), farm_(farm) {}
+
     // The offer is hidden while a timer runs; a press arriving anyway must not pay twice.
-    if (!game || !factoryData || factoryData->upgradeIng > 0) return;
-    // The price and the started timer are saved together.
-    StoreTransaction action;
-    if (!game->UseMoney(openUse)) {
-        PaymentRefusal::NotEnoughCoins();
-        return;
+    Refusal CanRun() const override {
+        return farm_.upgradeIng > 0 ? Refusal::Unavailable : Refusal::None;
     }
-    SoundManager::Play("UseMoney");
-    factoryData->OpenFactory(kBuildSeconds);
-    if (panel) panel->ShowFactory();
-    UpdateItem();
+    Price Cost() const override { return Price::Coins(item_.openUse); }
+    void Apply() override {
+        farm_.OpenFactory(kBuildSeconds);
+        if (FactoryPanel* panel = item_.panel.Get()) panel->ShowFactory();
+        item_.UpdateItem();
+    }
+
+private:
+    FactoryOpenItem& item_;
+    FactoryData& farm_;
+};
+
+void FactoryOpenItem::OnOpenBtnClick() {
+    if (!Game() || !factoryData) return;
+    StartBuildingFarm action(*this, *factoryData);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -25,6 +25,7 @@ public:
     void BtnEvent() override;
 
 private:
+    class StartBuildingFarm;
     void OnOpenBtnClick();
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryOpenItem.h"
 #include "economy/FactoryUpgradeItem.h"
@@ -11,6 +12,7 @@
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "ui/Celebration.h"
 #include "ui/Flourish.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
@@ -45,6 +47,12 @@ void FactoryPanel::BtnEvent() {
     if (factoryGooseBtn)
         factoryGooseBtn->onClick.AddListener([this] { OnTab(FactoryType::Goose); });
     if (getBtn) getBtn->onClick.AddListener([this] { OnGetBtnClick(); });
+    for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
+        if (bulkButtons[m]) {
+            bulkButtons[m]->onClick.AddListener(
+                [this, m] { OnBulkMode(static_cast<BulkBuyMode>(m)); });
+        }
+    }
     if (factoryOpenItem) factoryOpenItem->BtnEvent();
     if (factoryUpgradeItem) factoryUpgradeItem->BtnEvent();
 }
@@ -56,6 +64,8 @@ void FactoryPanel::Show() {
         // The farm most recently unlocked or levelled up.
         curFactoryType = static_cast<FactoryType>(game->playerData->maxFactoryIndex % 3);
     }
+    bulkBuyMode = BulkBuy::SavedMode();
+    ShowBulkMode();
     ShowFactory();
     UpdateTabTexts();
     Invoke("TriggerGuide", kGuideDelay, [] {
@@ -75,10 +85,21 @@ void FactoryPanel::UpdateTabTexts() {
 
 void FactoryPanel::OnEnable() {
     EventManager::Instance().Register(UConst::Event_LanguageChanage, LanguageHandler());
+    EventManager::Instance().Register(Event_NotationChange,
+                                      EventHandler::Of<&FactoryPanel::OnNotationChange>(this));
 }
 
 void FactoryPanel::OnDisable() {
     EventManager::Instance().UnRegister(UConst::Event_LanguageChanage, LanguageHandler());
+    EventManager::Instance().UnRegister(Event_NotationChange,
+                                        EventHandler::Of<&FactoryPanel::OnNotationChange>(this));
+}
+
+void FactoryPanel::OnNotationChange(const std::any& /*sender*/, const Event& /*e*/) {
+    if (!IsShow()) return;
+    UpdateItemList();
+    UpdateFactoryOPSpeed();
+    UpdateUnGetMoney();
 }
 
 EventHandler FactoryPanel::LanguageHandler() {
@@ -217,6 +238,9 @@ void FactoryPanel::UpdateItemList() {
             item->UpdateItem();
         }
     }
+    // Everything in its new place now: the next frame must not draw a build item that
+    // has just come back where it stood before it was hidden (over a row).
+    if (engine::GridLayoutGroup* grid = gridLayoutGroup.Get()) grid->SetLayout();
     ApplyUnlockingRule(*game);
     ShowTabs(*game);
 }
@@ -248,14 +272,14 @@ void FactoryPanel::UpdateFactoryOPSpeed() {
     // The output, what the farm is about, is drawn as large as the rows' labels.
     factorySpeedText->SetText(FormatComposite(
         "{1}({2}/{3})\n<size=30>{0}/s</size>",
-        {farm->factoryOutputSpeed.ToString(), GameManager::GetFactoryName(curFactoryType),
+        {Notation::Shown(farm->factoryOutputSpeed), GameManager::GetFactoryName(curFactoryType),
          std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
 }
 
 void FactoryPanel::UpdateUnGetMoney() {
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
-    if (getMoneyText && farm) getMoneyText->SetText(farm->unGetMoney.ToString());
+    if (getMoneyText && farm) getMoneyText->SetText(Notation::Shown(farm->unGetMoney));
     ShowCollectable(farm && !farm->unGetMoney.IsZero());
     if (GuideLink* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
 }
@@ -286,6 +310,7 @@ void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
         Flourish::Pop(*info);
         if (layer) Flourish::Burst(*layer, info->position(), Flourish::BurstKind::Confetti);
     }
+    if (moment == FarmMoment::Built) AnnounceBuilt();
     if (moment != FarmMoment::LevelledUp) return;
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
@@ -303,12 +328,41 @@ void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
     }
 }
 
+void FactoryPanel::AnnounceBuilt() {
+    static constexpr const char* kNames[] = {"chickenFarm", "duckFarm", "gooseFarm"};
+    static constexpr const char* kPictures[] = {"UI/Art/Animal/chicken", "UI/Art/Animal/duck",
+                                                "UI/Art/Animal/goose"};
+    const int type = ToInt(curFactoryType);
+    Celebration* card = Celebration::Find(world());
+    if (!card || type < 0 || type >= 3) return;
+    card->Show(Localization::Text("celebrateFarm"),
+               Localization::Format("farmBuilt", Localization::Text(kNames[type])),
+               kPictures[type]);
+}
+
 // ----- presses --------------------------------------------------------------------------
 
 void FactoryPanel::OnTab(FactoryType type) {
     SoundManager::Play("Button2");
     curFactoryType = type;
     ShowFactory();
+}
+
+void FactoryPanel::OnBulkMode(BulkBuyMode mode) {
+    SoundManager::Play("Button2");
+    bulkBuyMode = mode;
+    BulkBuy::SaveMode(mode);
+    ShowBulkMode();
+    UpdateItemList();
+}
+
+void FactoryPanel::ShowBulkMode() {
+    for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
+        engine::Button* button = bulkButtons[m].Get();
+        auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+        if (image)
+            image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
+    }
 }
 
 void FactoryPanel::OnGetBtnClick() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/GameLinks.h"
 #include "platform/engine/Button.h"
@@ -87,6 +88,12 @@ public:
     Pictures eggDuckIconList;
     Pictures eggGooseIconList;
 
+    // The bulk-buy toggle: one button per mode (×1, ×10, ×100, Max), the chosen one lit.
+    BulkBuyMode bulkBuyMode = BulkBuyMode::One;
+    engine::Ref<engine::Button> bulkButtons[kBulkBuyModeCount];
+    engine::Color bulkCurColor = engine::Color::White();
+    engine::Color bulkNoCurColor = engine::Color::FromHex(0xB5A892);
+
     // The buy button of the line offered next (the tutorial points at it).
     engine::Ref<engine::Button> curOpenBtn;
 
@@ -116,15 +123,22 @@ public:
     // Tabs and collect button, as pressed.
     void OnTab(FactoryType type);
     void OnGetBtnClick();
+    // The toggle, as pressed: the mode is saved and every row re-priced.
+    void OnBulkMode(BulkBuyMode mode);
     // A language switch redraws the shown farm in the new language.
     void OnLanguageChange(const std::any& sender, const Event& e);
+    // A new notation: every amount of the shown farm redrawn in it.
+    void OnNotationChange(const std::any& sender, const Event& e);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The card that names the farm just built.
+    void AnnounceBuilt();
     void UpdateTabTexts();
+    void ShowBulkMode();
     EventHandler LanguageHandler();
     UnitItem* RowAt(size_t index);
     void SetCellSize();

@@ -5,9 +5,9 @@
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "economy/PaymentRefusal.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/StoreTransaction.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
@@ -26,6 +26,22 @@ void EndTimerNow(FactoryData& farm) {
                                 "0");
 }
 }  // namespace
+
+// A farm's timer ended at once for diamonds: the diamonds and the ended timer are saved
+// together.
+class FactoryTimerItem::SkipTimerByDiamonds final : public RegisteredAction<SkipTimerByDiamonds> {
+public:
+    static constexpr std::string_view kName = "SkipTimerByDiamonds";
+    SkipTimerByDiamonds(const FactoryTimerItem& item, FactoryData& farm)
+        : item_(item), farm_(farm) {}
+
+    Price Cost() const override { return Price::Diamonds(item_.diamondSkipUse); }
+    void Apply() override { EndTimerNow(farm_); }
+
+private:
+    const FactoryTimerItem& item_;
+    FactoryData& farm_;
+};
 
 GameManager* FactoryTimerItem::Game() {
     return GameManager::Instance();
@@ -120,14 +136,8 @@ void FactoryTimerItem::SkipByDiamond() {
         LogError("Diamond skip pressed without a game or a farm; ignored");
         return;
     }
-    // The diamonds and the skipped timer are saved together.
-    StoreTransaction action;
-    if (!game->UseDiamond(diamondSkipUse)) {
-        PaymentRefusal::NotEnoughDiamonds();
-        return;
-    }
-    EndTimerNow(*factoryData);
-    SoundManager::Play("UseMoney");
+    SkipTimerByDiamonds action(*this, *factoryData);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -70,6 +70,7 @@ protected:
     // Video skip; with reloadVideoAfterSkip a new video is requested after the reward.
     void SkipByVideo();
     void SkipByDiamond();
+    class SkipTimerByDiamonds;
 
     static GameManager* Game();
 };

@@ -1,14 +1,13 @@
 #include "economy/FactoryUpgradeItem.h"
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
-#include "economy/PaymentRefusal.h"
-#include "platform/StoreTransaction.h"
+#include "economy/PlayerAction.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
 #include "ui/MessageBoxUI.h"
-#include "ui/SoundManager.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
 #include "ui/Util.h"
@@ -36,7 +35,7 @@ void FactoryUpgradeItem::UpdateItem() {
         upgradeUse = GameManager::OpenUse(factoryData->index, 5);
         if (nameText) nameText->SetText(Localization::Text("btnGrow"));
     }
-    if (useText) useText->SetText(upgradeUse.ToString());
+    if (useText) useText->SetText(Notation::Shown(upgradeUse));
     GameManager* game = Game();
     const bool affordable = game && game->playerData && game->playerData->money >= upgradeUse;
     TintByAffordability(upgradeBtn.Get(), upgradeRedPoint.Get(), affordable);
@@ -98,22 +97,34 @@ void FactoryUpgradeItem::OnUpgradeBtnClick() {
     PayAndStart();
 }
 
+// A farm's expansion or level-up started: the price and the timer are saved together.
+class FactoryUpgradeItem::StartFarmUpgrade final : public RegisteredAction<StartFarmUpgrade> {
+public:
+    static constexpr std::string_view kName = "StartFarmUpgrade";
+    StartFarmUpgrade(FactoryUpgradeItem& item, FactoryData& farm) : item_(item), farm_(farm) {}
+
+    Refusal CanRun() const override {
+        return farm_.upgradeIng > 0 ? Refusal::Unavailable : Refusal::None;
+    }
+    Price Cost() const override { return Price::Coins(item_.upgradeUse); }
+    void Apply() override {
+        if (item_.factoryUpgradeType == FactoryUpgradeType::LevelUp) {
+            farm_.FactoryLevelUp(kLevelUpSeconds);
+        } else {
+            farm_.FactoryGrow(kGrowSeconds);
+        }
+        item_.UpdateItem();
+    }
+
+private:
+    FactoryUpgradeItem& item_;
+    FactoryData& farm_;
+};
+
 void FactoryUpgradeItem::PayAndStart() {
-    GameManager* game = Game();
-    if (!game || !factoryData || factoryData->upgradeIng > 0) return;
-    // The price and the started timer are saved together.
-    StoreTransaction action;
-    if (!game->UseMoney(upgradeUse)) {
-        PaymentRefusal::NotEnoughCoins();
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    if (factoryUpgradeType == FactoryUpgradeType::LevelUp) {
-        factoryData->FactoryLevelUp(kLevelUpSeconds);
-    } else {
-        factoryData->FactoryGrow(kGrowSeconds);
-    }
-    UpdateItem();
+    if (!Game() || !factoryData) return;
+    StartFarmUpgrade action(*this, *factoryData);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -30,6 +30,7 @@ private:
     // A level-up asks first (it empties the lines); expanding pays at once.
     void OnUpgradeBtnClick();
     void PayAndStart();
+    class StartFarmUpgrade;
 };
 
 }  // namespace zorbel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/AmountNotation.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
+#include "ui/ReducedMotion.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
 #include "ui/Util.h"
@@ -39,11 +41,16 @@ void GameManager::Start() {
     if (GameTipLink* tips = GameTips()) tips->InitGameTipManager();
     if (GuideLink* guide = Guide()) guide->InitGuideManager();
 
+    // The player's display choices, checked before the screens first draw.
+    Notation::Load();
+    ReducedMotion::Load();
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->Show();
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->Show();
 
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayMusic("Bgm", true, 1.0f);
     GetOfflineStartTime();
+    // After the absence is offered: it is paid at the rate of the farms alone, as before.
+    RestoreBoosts();
     Invoke("FirstLoadRewardVideo", kFirstRewardVideoDelay, [this] { FirstLoadRewardVideo(); });
 }
 
@@ -190,9 +197,11 @@ BigAmount GameManager::GetTotalFactorySpeed() const {
 
 // ----- boosts -------------------------------------------------------------------------
 
-void GameManager::ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds) {
+void GameManager::ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds, std::string_view key) {
     endTime = std::max(Util::NowSeconds(), endTime) + seconds;
     flag = true;
+    // Part of the purchase's commit when it has one: paid and kept, or neither.
+    Platform::Store().SetString(key, std::to_string(endTime));
     if (auto* p = Link<MainPanelLink>(mainPnael)) {
         p->UpdateCD();
         p->UpdateCDItem();
@@ -200,22 +209,53 @@ void GameManager::ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds) {
 }
 
 void GameManager::AddSpeedx2Time(int64_t seconds) {
-    ExtendBoost(speedx2EndTime, speedx2, seconds);
+    ExtendBoost(speedx2EndTime, speedx2, seconds, UConst::Key_Speedx2EndTime);
     UpdateSpeedXAddition();
 }
 
 void GameManager::AddSpeedx3Time(int64_t seconds) {
-    ExtendBoost(speedx3EndTime, speedx3, seconds);
+    ExtendBoost(speedx3EndTime, speedx3, seconds, UConst::Key_Speedx3EndTime);
     UpdateSpeedXAddition();
 }
 
 void GameManager::AddAutoCollectTime(int64_t seconds) {
-    ExtendBoost(autoCollectEndTime, autoCollect, seconds);
+    ExtendBoost(autoCollectEndTime, autoCollect, seconds, UConst::Key_AutoCollectEndTime);
+}
+
+void GameManager::RestoreBoosts() {
+    const int64_t now = Util::NowSeconds();
+    struct Saved {
+        std::string_view key;
+        int64_t GameManager::*endTime;
+        bool GameManager::*flag;
+    };
+    const Saved saved[] = {
+        {UConst::Key_Speedx2EndTime, &GameManager::speedx2EndTime, &GameManager::speedx2},
+        {UConst::Key_Speedx3EndTime, &GameManager::speedx3EndTime, &GameManager::speedx3},
+        {UConst::Key_AutoCollectEndTime, &GameManager::autoCollectEndTime,
+         &GameManager::autoCollect},
+    };
+    bool running = false;
+    for (const Saved& boost : saved) {
+        int64_t end = 0;
+        // One that ended while the game was away is simply over.
+        if (!StoredValues::ReadTime(boost.key, end) || end <= now) continue;
+        this->*boost.endTime = end;
+        this->*boost.flag = true;
+        running = true;
+    }
+    if (!running) return;
+    UpdateSpeedXAddition();
+    if (auto* p = Link<MainPanelLink>(mainPnael)) {
+        p->UpdateCD();
+        p->UpdateCDItem();
+    }
 }
 
 void GameManager::Speedx2End() {
     speedx2EndTime = 0;
     speedx2 = false;
+    Platform::Store().SetString(UConst::Key_Speedx2EndTime, "");
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
     UpdateSpeedXAddition();
 }
@@ -223,6 +263,7 @@ void GameManager::Speedx2End() {
 void GameManager::Speedx3End() {
     speedx3EndTime = 0;
     speedx3 = false;
+    Platform::Store().SetString(UConst::Key_Speedx3EndTime, "");
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
     UpdateSpeedXAddition();
 }
@@ -230,6 +271,7 @@ void GameManager::Speedx3End() {
 void GameManager::AutoCollectEnd() {
     // The end time stays: it is in the past and the next boost replaces it.
     autoCollect = false;
+    Platform::Store().SetString(UConst::Key_AutoCollectEndTime, "");
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
 }
 

@@ -99,8 +99,8 @@ public:
     bool autoCollect = false;
     bool speedx2 = false;
     bool speedx3 = false;
-    engine::Color colorGreen = engine::Color::FromHex(0x62D052);
-    engine::Color colorGray = engine::Color::FromHex(0x7A7A7A);
+    engine::Color colorGreen = engine::Color::FromHex(0x36812A);
+    engine::Color colorGray = engine::Color::FromHex(0x4C4C4C);
 
     // Screens of the main scene, set by the scene builder.
     engine::Ref<engine::Component> mainPnael;
@@ -133,7 +133,9 @@ private:
     // Offers what the absence ledger holds plus a new absence of at least ten minutes;
     // `resumed` counts only the time the game did not run since the stamp.
     void CheckOffline(bool resumed);
-    void ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds);
+    void ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds, std::string_view key);
+    // The boosts still running from the saved state: each runs on to its saved end.
+    void RestoreBoosts();
 
     // Frame time run since the absence stamp was last written.
     double ranSinceStamp_ = 0.0;

@@ -1,12 +1,13 @@
 #include "economy/ScienceItem.h"
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "economy/ScienceData.h"
 #include "economy/ScienceManager.h"
 #include "economy/SciencePanel.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -72,7 +73,7 @@ void ScienceItem::Init(ScienceData* item) {
             progressBar->SetFillAmount(Fraction(item->level, UConst::Value_DiamondScienceMaxLevel));
         }
     } else {
-        SetText(coinCount, item->GetLevelUpUseBig().ToString());
+        SetText(coinCount, Notation::Shown(item->GetLevelUpUseBig()));
         SetActive(coinImage, true);
         SetActive(diamondImage, false);
         if (icon && science) icon->SetSprite(science->GetScienceImage(item->normalType));
@@ -111,40 +112,59 @@ void ScienceItem::UpdateBtn() {
     if (btnBg && screen) btnBg->color = affordable ? screen->colorEnable : screen->colorDisable;
 }
 
+// One level of research, for coins on a farm's list or for diamonds on the diamond list:
+// the payment and the new level are saved together.
+class ScienceItem::Research final : public RegisteredAction<Research> {
+public:
+    static constexpr std::string_view kName = "Research";
+    Research(ScienceItem& row, ScienceData& item, GameManager& game)
+        : row_(row), item_(item), game_(game) {}
+
+    // The highest level offers nothing (its button is hidden anyway).
+    Refusal CanRun() const override {
+        const int32_t top =
+            Diamonds() ? UConst::Value_DiamondScienceMaxLevel : UConst::Value_NormalScienceMaxLevel;
+        if (item_.level < top) return Refusal::None;
+        // A farm's top level still says no, as a price too high would.
+        return Diamonds() ? Refusal::Unavailable : Refusal::NotEnoughCoins;
+    }
+    Price Cost() const override {
+        return Diamonds() ? Price::Diamonds(item_.GetLevelUpUseDiamond())
+                          : Price::Coins(item_.GetLevelUpUseBig());
+    }
+    void Apply() override {
+        if (Diamonds()) {
+            item_.LevelUpDiamond();
+        } else {
+            item_.LevelUpNormal();
+        }
+        row_.Init(&item_);
+        if (SciencePanel* screen = row_.panel.Get()) screen->UpdateBtn();
+        if (Diamonds()) return;
+        if (FactoryData* farm = game_.GetFactoryData(item_.factoryType)) {
+            farm->OnScienceAchievementChangeUpdateOptputSpeed();
+        }
+    }
+    // Research refuses with the sound alone.
+    void Refused(Refusal why) const override {
+        if (why != Refusal::Unavailable) SoundManager::Play("Error");
+    }
+
+private:
+    bool Diamonds() const { return item_.scienceType == ScienceType::Diamond; }
+    ScienceItem& row_;
+    ScienceData& item_;
+    GameManager& game_;
+};
+
 void ScienceItem::OnStudyBtnClick() {
     GameManager* game = GameManager::Instance();
     if (!scienceData || !game) {
         LogError("Research row pressed without an item or a game; ignored");
         return;
     }
-    ScienceData& item = *scienceData;
-    // The payment and the new level are saved together.
-    StoreTransaction action;
-    if (item.scienceType == ScienceType::Diamond) {
-        // The highest level offers nothing (its button is hidden anyway).
-        if (item.level >= UConst::Value_DiamondScienceMaxLevel) return;
-        if (!game->UseDiamond(item.GetLevelUpUseDiamond())) {
-            SoundManager::Play("Error");
-            return;
-        }
-        SoundManager::Play("UseMoney");
-        item.LevelUpDiamond();
-        Init(&item);
-        if (SciencePanel* screen = panel.Get()) screen->UpdateBtn();
-        return;
-    }
-    if (item.level >= UConst::Value_NormalScienceMaxLevel ||
-        !game->UseMoney(item.GetLevelUpUseBig())) {
-        SoundManager::Play("Error");
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    item.LevelUpNormal();
-    Init(&item);
-    if (SciencePanel* screen = panel.Get()) screen->UpdateBtn();
-    if (FactoryData* farm = game->GetFactoryData(item.factoryType)) {
-        farm->OnScienceAchievementChangeUpdateOptputSpeed();
-    }
+    Research action(*this, *scienceData, *game);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -50,6 +50,7 @@ public:
     static std::string AdditionText(const ScienceData& item);
 
 private:
+    class Research;
     struct Running {
         bool bound = false;
         Running() = default;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
+#include "economy/BulkBuy.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryPanel.h"
 #include "economy/GameManager.h"
-#include "economy/PaymentRefusal.h"
+#include "economy/PlayerAction.h"
 #include "economy/UnitData.h"
-#include "platform/StoreTransaction.h"
+#include "platform/Log.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
@@ -76,7 +78,7 @@ void UnitItem::UpdateUnitItem() {
 
     if (i == next) {
         if (lockRoot) lockRoot->SetActive(true);
-        if (openUseText) openUseText->SetText(unit->openUse.ToString());
+        if (openUseText) openUseText->SetText(Notation::Shown(unit->openUse));
         if (lockTipText) lockTipText->SetText(Localization::Text("newProductionLine"));
         if (panel) panel->curOpenBtn = openBtn;
         const bool affordable = !(unit->openUse > money);
@@ -97,16 +99,20 @@ void UnitItem::UpdateUnitItem() {
                             {std::to_string(i + 1), unit->unitName, std::to_string(unit->level)}));
     }
     if (outPutSpeedText) {
-        outPutSpeedText->SetText(FormatComposite("{0}/s", {unit->outputSpeed.ToString()}));
+        outPutSpeedText->SetText(FormatComposite("{0}/s", {Notation::Shown(unit->outputSpeed)}));
     }
     if (unit->level >= UConst::Value_LevelMax) {
+        ShowLevelCount(0);
         ShowUpgradeFinished(true);
         if (upgradeText) upgradeText->SetText(Localization::Text("maxLevel"));
         return;
     }
     ShowUpgradeFinished(false);
-    if (upgradeText) upgradeText->SetText(unit->updrageUse.ToString());
-    const bool affordable = money >= unit->updrageUse;
+    const BulkBuyMode mode = panel ? panel->bulkBuyMode : BulkBuyMode::One;
+    const BulkPurchase plan = BulkBuy::Plan(unit->factoryIndex, i, unit->level, money, mode);
+    if (upgradeText) upgradeText->SetText(Notation::Shown(plan.price));
+    ShowLevelCount(mode == BulkBuyMode::One ? 0 : plan.levels);
+    const bool affordable = plan.affordable;
     if (canUpgradeTip) canUpgradeTip->SetActive(affordable);
     if (upgradeBtnImage) upgradeBtnImage->color = affordable ? colorNormal : colorDis;
 }
@@ -121,6 +127,23 @@ void UnitItem::ShowUpgradeFinished(bool finished) {
         rect && upgradeTextWidth > 0 && maxTextWidth > 0) {
         rect->anchoredPosition.x = finished ? 0 : upgradeTextX;
         rect->sizeDelta.x = finished ? maxTextWidth : upgradeTextWidth;
+    }
+}
+
+void UnitItem::ShowLevelCount(int32_t levels) {
+    const bool shown = levels > 0;
+    if (upgradeCountText) {
+        upgradeCountText->gameObject()->SetActive(shown);
+        if (shown) upgradeCountText->SetText(FormatComposite("+{0}", {std::to_string(levels)}));
+    }
+    if (shown == countShown_) return;
+    countShown_ = shown;
+    const float dy = shown ? -priceDrop : priceDrop;
+    for (engine::GameObject* part :
+         {upgradeText ? upgradeText->gameObject() : nullptr, upgradeCoin.Get()}) {
+        if (engine::RectTransform* rect = part ? part->rectTransform() : nullptr) {
+            rect->anchoredPosition.y += dy;
+        }
     }
 }
 
@@ -154,45 +177,97 @@ void UnitItem::OnEggLaid() {
     LayEgg();
 }
 
+// A closed line bought: the price and the line are saved together.
+class UnitItem::BuyLine final : public RegisteredAction<BuyLine> {
+public:
+    static constexpr std::string_view kName = "BuyLine";
+    BuyLine(UnitItem& row, GameManager& game, UnitData& unit)
+        : row_(row), game_(game), unit_(unit) {}
+
+    // Only a line that is still closed can be bought.
+    Refusal CanRun() const override {
+        return unit_.level > 0 ? Refusal::Unavailable : Refusal::None;
+    }
+    Price Cost() const override { return Price::Coins(unit_.openUse); }
+    void Apply() override {
+        unit_.UpdateUnitData(1);
+        row_.factoryData->UpdateFactoryOutputSpeed();
+        FactoryPanel* panel = row_.panel.Get();
+        if (panel) panel->UpdateItemList();
+        row_.UpdateUnitItem();
+        row_.LayEgg();
+        if (panel) panel->UpdateFactoryOPSpeed();
+        if (panel) panel->Celebrate(FarmMoment::LineBought, row_.gameObject());
+        if (MissionLink* missions = game_.Missions()) {
+            missions->FactoryMission(MissionType::FactoryUnitCount);
+        }
+    }
+
+private:
+    UnitItem& row_;
+    GameManager& game_;
+    UnitData& unit_;
+};
+
+// An open line up by the levels of the farm's bulk mode (one, ten, a hundred, as many as the
+// wallet pays): every level and its price are saved together.
+class UnitItem::UpgradeLine final : public RegisteredAction<UpgradeLine> {
+public:
+    static constexpr std::string_view kName = "UpgradeLine";
+    UpgradeLine(UnitItem& row, GameManager& game, UnitData& unit)
+        : row_(row), game_(game), unit_(unit), plan_(Plan(row, game, unit)) {}
+
+    Refusal CanRun() const override {
+        if (unit_.level <= 0 || unit_.level >= UConst::Value_LevelMax) return Refusal::Unavailable;
+        return plan_.affordable ? Refusal::None : Refusal::NotEnoughCoins;
+    }
+    // Paid level by level in Apply, as presses of x1 would: the wallet, the coin missions
+    // and the line end exactly where those presses would leave them.
+    void Apply() override {
+        for (int32_t k = 0; k < plan_.levels; ++k) {
+            if (!game_.UseMoney(unit_.updrageUse)) {
+                LogError("Bulk upgrade: the wallet refused level " +
+                         std::to_string(unit_.level + 1) + " of a planned " +
+                         std::to_string(plan_.levels) + "; stopped there");
+                break;
+            }
+            unit_.UpdateUnitData(unit_.level + 1);
+        }
+        SoundManager::Play("UseMoney");
+        row_.factoryData->UpdateFactoryOutputSpeed();
+        row_.UpdateUnitItem();
+        FactoryPanel* panel = row_.panel.Get();
+        if (panel) panel->UpdateItemList();
+        if (panel) panel->UpdateFactoryOPSpeed();
+    }
+
+private:
+    static BulkPurchase Plan(const UnitItem& row, const GameManager& game, const UnitData& unit) {
+        const BulkBuyMode mode = row.panel ? row.panel->bulkBuyMode : BulkBuyMode::One;
+        const BigAmount money = game.playerData ? game.playerData->money : BigAmount::Zero();
+        return BulkBuy::Plan(unit.factoryIndex, unit.index, unit.level, money, mode);
+    }
+
+    UnitItem& row_;
+    GameManager& game_;
+    UnitData& unit_;
+    BulkPurchase plan_;
+};
+
 void UnitItem::OnOpenBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
-    // Only a line that is still closed can be bought.
-    if (!game || !unit || unit->level > 0) return;
-    // The price and the line are saved together.
-    StoreTransaction action;
-    if (!game->UseMoney(unit->openUse)) {
-        PaymentRefusal::NotEnoughCoins();
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    unit->UpdateUnitData(1);
-    factoryData->UpdateFactoryOutputSpeed();
-    if (panel) panel->UpdateItemList();
-    UpdateUnitItem();
-    LayEgg();
-    if (panel) panel->UpdateFactoryOPSpeed();
-    if (panel) panel->Celebrate(FarmMoment::LineBought, gameObject());
-    if (MissionLink* missions = game->Missions()) {
-        missions->FactoryMission(MissionType::FactoryUnitCount);
-    }
+    if (!game || !unit) return;
+    BuyLine action(*this, *game, *unit);
+    RunAction(action);
 }
 
 void UnitItem::OnUpgradeBtnClick() {
     GameManager* game = Game();
     UnitData* unit = CurrentUnit();
-    if (!game || !unit || unit->level <= 0 || unit->level >= UConst::Value_LevelMax) return;
-    StoreTransaction action;
-    if (!game->UseMoney(unit->updrageUse)) {
-        PaymentRefusal::NotEnoughCoins();
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    unit->UpdateUnitData(unit->level + 1);
-    factoryData->UpdateFactoryOutputSpeed();
-    UpdateUnitItem();
-    if (panel) panel->UpdateItemList();
-    if (panel) panel->UpdateFactoryOPSpeed();
+    if (!game || !unit) return;
+    UpgradeLine action(*this, *game, *unit);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -57,6 +57,10 @@ public:
     float upgradeTextX = 0;
     float upgradeTextWidth = 0;
     float maxTextWidth = 0;
+    // The levels a press buys, over the price (shown in every mode but ×1); the price and
+    // its coin then sit lower by priceDrop.
+    engine::Ref<engine::Text> upgradeCountText;
+    float priceDrop = 0;
 
     engine::Ref<engine::Text> eggCount;
     engine::Ref<engine::Image> eggCDImage;
@@ -81,6 +85,9 @@ public:
     const engine::TweenHandle& EggTween() const { return running_.eggTween; }
 
 private:
+    class BuyLine;
+    class UpgradeLine;
+
     // Run-time state, left behind by copies of the template.
     struct Running {
         engine::TweenHandle eggTween;
@@ -96,9 +103,12 @@ private:
     void OnEggLaid();
     // The upgrade button's price look, or its finished look at the top level.
     void ShowUpgradeFinished(bool finished);
+    // The count over the price, or none (0).
+    void ShowLevelCount(int32_t levels);
 
     Running running_;
     int32_t lineIndex_ = -1;
+    bool countShown_ = false;
 };
 
 }  // namespace zorbel

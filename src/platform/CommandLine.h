@@ -3,6 +3,7 @@
 //   zorbel [--data-dir DIR] [--config FILE] [--headless] [--frames N]
 //          [--screenshot FILE] [--script FILE] [--clock-offset SECONDS] [--gallery]
 //          [--realtime] [--no-intro] [--window WxH] [--export FILE] [--import FILE] [--help]
+//          [--version]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,7 @@ struct CommandLineOptions {
     int windowWidth = 0;    // 0: the default window size
     int windowHeight = 0;
     bool help = false;
+    bool version = false;  // print the game's version and stop
     // Instead of playing: write the saved state to this file, or replace it with this one.
     std::filesystem::path exportFile;
     std::filesystem::path importFile;
@@ -34,7 +36,8 @@ struct CommandLineOptions {
 
 struct CommandLineResult {
     CommandLineOptions options;
-    // Set when the program must stop at once: 0 after --help, 2 after a bad command line.
+    // Set when the program must stop at once: 0 after --help or --version, 2 after a bad
+    // command line.
     std::optional<int> exitCode;
     // One line: the usage text's first line for --help is not here; a bad line's reason is.
     std::string error;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/ProgramFolder.h"
 
 namespace zorbel {
 
@@ -43,6 +44,9 @@ std::optional<Config> Config::Parse(std::string_view text, const std::string& so
 }
 
 std::filesystem::path Config::DefaultFile() {
+    if (const auto installed = InstalledFolder(InstalledLayout::Data); !installed.empty()) {
+        return installed / "config" / "zorbel.json";
+    }
     return std::filesystem::path(ZORBEL_CONFIG_DIR) / "zorbel.json";
 }
 

@@ -22,7 +22,8 @@ const char* SystemLanguageName(SystemLanguage language);
 // Chinese is traditional for the Hant script or the regions TW, HK and MO, else simplified.
 SystemLanguage LanguageFromLocale(std::string_view tag);
 
-// True when any network interface other than loopback is up and has an address.
+// True when any network interface other than loopback is up and has an address (in a page:
+// when the browser is online). Bound per build: NetworkInterfaces.cpp, web/BrowserOnline.cpp.
 bool HasNetworkInterface();
 
 class Device {
@@ -36,6 +37,8 @@ public:
     virtual bool IsNetworkReachable() const = 0;
     // A short notice over everything; may be called from any thread.
     virtual void Toast(std::string_view text) = 0;
+    // The player asked the system (or the browser) for less motion on screen.
+    virtual bool PrefersReducedMotion() const { return false; }
 };
 
 }  // namespace zorbel

@@ -2,13 +2,17 @@
 
 #include <dlfcn.h>
 
+#include "platform/ProgramFolder.h"
+
 namespace zorbel {
 
 std::vector<std::filesystem::path> ModuleFolders() {
     std::vector<std::filesystem::path> folders;
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) folders.push_back(self.parent_path());
+    if (std::filesystem::path self = ProgramFolder(); !self.empty()) folders.push_back(self);
+    if (std::filesystem::path installed = InstalledFolder(InstalledLayout::Modules);
+        !installed.empty()) {
+        folders.push_back(installed);
+    }
     folders.emplace_back(ZORBEL_MODULE_DIR);
     return folders;
 }

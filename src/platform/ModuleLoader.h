@@ -8,7 +8,7 @@
 namespace zorbel {
 
 // Where modules are looked for: beside the program first, then where the build put them
-// (test programs live below it).
+// (test programs live below it; an installed game's private library folder).
 std::vector<std::filesystem::path> ModuleFolders();
 
 // The address of `symbol` in the first `file` found in `folders` that loads and has it; null

@@ -14,7 +14,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
-#include "platform/fcm/DesktopFcmSdk.h"
 
 namespace zorbel {
 namespace {
@@ -68,199 +67,243 @@ std::string Quote(std::string_view s) {
     return out;
 }
 
+// What a command's parser works on: the words after the command, its usage for the
+// messages, the command being filled and the reason of a refusal.
+struct Arguments {
+    std::string_view rest;
+    std::string_view usage;
+    ScriptCommand& c;
+    std::string& why;
+
+    std::string_view Next() { return NextWord(rest); }
+    // The line ends here.
+    bool NoMore() {
+        if (rest.empty()) return true;
+        why = "unexpected " + Quote(rest) + " after the command; usage: " + std::string(usage);
+        return false;
+    }
+    bool Need(std::string_view value) {
+        if (!value.empty()) return true;
+        why = "missing value; usage: " + std::string(usage);
+        return false;
+    }
+    bool Refuse(std::string reason) {
+        why = std::move(reason);
+        return false;
+    }
+};
+
+// Each parser reads its command's arguments into `a.c`; false, with the reason, on a bad one.
+using ArgumentParser = bool (*)(Arguments& a);
+
+bool NoArguments(Arguments& a) {
+    return a.NoMore();
+}
+
+// One object path (or a key, or a name), nothing after it.
+bool OnePath(Arguments& a) {
+    a.c.path = std::string(a.Next());
+    return a.Need(a.c.path) && a.NoMore();
+}
+
+// A path, then the rest of the line as the text (spaces and tags included).
+bool PathAndText(Arguments& a) {
+    a.c.path = std::string(a.Next());
+    if (!a.Need(a.rest)) return false;
+    a.c.text = std::string(a.rest);
+    return true;
+}
+
+// The rest of the line as the path (a file name may hold spaces).
+bool RestAsPath(Arguments& a) {
+    if (!a.Need(a.rest)) return false;
+    a.c.path = std::string(a.rest);
+    return true;
+}
+
+bool WaitSeconds(Arguments& a) {
+    const std::string_view value = a.Next();
+    if (!a.Need(value) || !a.NoMore()) return false;
+    const auto s = Number(value);
+    if (!s || *s < 0) {
+        return a.Refuse("wait needs a number of seconds of at least 0, not " + Quote(value));
+    }
+    if (*s > kScriptMaxWaitSeconds)
+        return a.Refuse("wait of more than an hour; move the clock instead");
+    a.c.seconds = *s;
+    return true;
+}
+
+bool FrameCount(Arguments& a) {
+    const std::string_view value = a.Next();
+    if (!a.Need(value) || !a.NoMore()) return false;
+    const auto n = Whole(value);
+    if (!n || *n < 1 || value.front() == '+' || value.front() == '-') {
+        return a.Refuse("frames needs a whole number of at least 1, not " + Quote(value));
+    }
+    if (*n > kScriptMaxFrames) {
+        return a.Refuse("frames beyond " + std::to_string(kScriptMaxFrames) + " (an hour)");
+    }
+    a.c.count = *n;
+    return true;
+}
+
+bool TapPoint(Arguments& a) {
+    const std::string_view xs = a.Next();
+    const std::string_view ys = a.Next();
+    if (!a.Need(ys) || !a.NoMore()) return false;
+    const auto x = Number(xs);
+    const auto y = Number(ys);
+    if (!x || !y || *x < 0 || *y < 0) {
+        return a.Refuse("tap needs two pixel positions of at least 0, not " + Quote(xs) + " " +
+                        Quote(ys));
+    }
+    a.c.x = static_cast<float>(*x);
+    a.c.y = static_cast<float>(*y);
+    return true;
+}
+
+bool DragPoints(Arguments& a) {
+    std::string_view words[4];
+    for (auto& w : words) w = a.Next();
+    if (!a.Need(words[3]) || !a.NoMore()) return false;
+    float values[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto v = Number(words[i]);
+        if (!v || *v < 0) {
+            return a.Refuse("drag needs four pixel positions of at least 0, not " +
+                            Quote(words[i]));
+        }
+        values[i] = static_cast<float>(*v);
+    }
+    a.c.x = values[0];
+    a.c.y = values[1];
+    a.c.toX = values[2];
+    a.c.toY = values[3];
+    return true;
+}
+
+bool WheelTurn(Arguments& a) {
+    const std::string_view xs = a.Next();
+    const std::string_view ys = a.Next();
+    std::string_view steps = a.Next();
+    if (!a.Need(steps) || !a.NoMore()) return false;
+    const auto x = Number(xs);
+    const auto y = Number(ys);
+    if (!x || !y || *x < 0 || *y < 0) {
+        return a.Refuse("wheel needs two pixel positions of at least 0, not " + Quote(xs) + " " +
+                        Quote(ys));
+    }
+    // Steps may carry a sign: "+3" up, "-3" down.
+    if (!steps.empty() && steps.front() == '+') steps.remove_prefix(1);
+    const auto n = Number(steps);
+    if (!n || *n == 0 || std::fabs(*n) > kScriptMaxWheelSteps) {
+        return a.Refuse("wheel needs a number of steps other than 0 and within " +
+                        std::to_string(static_cast<int>(kScriptMaxWheelSteps)) + ", not " +
+                        Quote(steps));
+    }
+    a.c.x = static_cast<float>(*x);
+    a.c.y = static_cast<float>(*y);
+    a.c.steps = static_cast<float>(*n);
+    return true;
+}
+
+bool WindowSize(Arguments& a) {
+    const std::string_view ws = a.Next();
+    const std::string_view hs = a.Next();
+    if (!a.Need(hs) || !a.NoMore()) return false;
+    const auto w = Whole(ws);
+    const auto h = Whole(hs);
+    if (!w || !h || *w < 1 || *h < 1 || *w > kScriptMaxWindowSide || *h > kScriptMaxWindowSide ||
+        ws.front() == '+' || hs.front() == '+') {
+        return a.Refuse("window needs two whole pixel sizes from 1 to " +
+                        std::to_string(kScriptMaxWindowSide) + ", not " + Quote(ws) + " " +
+                        Quote(hs));
+    }
+    a.c.x = static_cast<float>(*w);
+    a.c.y = static_cast<float>(*h);
+    return true;
+}
+
+bool ActiveFlag(Arguments& a) {
+    a.c.path = std::string(a.Next());
+    const std::string_view value = a.Next();
+    if (!a.Need(value) || !a.NoMore()) return false;
+    if (value != "true" && value != "false") {
+        return a.Refuse("expect-active needs true or false, not " + Quote(value));
+    }
+    a.c.flag = value == "true";
+    return true;
+}
+
+bool ClockShift(Arguments& a) {
+    const std::string_view value = a.Next();
+    if (!a.Need(value) || !a.NoMore()) return false;
+    const auto s = Whole(value);
+    if (!s)
+        return a.Refuse("clock needs a whole number of seconds such as +600, not " + Quote(value));
+    if (*s > kScriptMaxClockSeconds || *s < -kScriptMaxClockSeconds) {
+        return a.Refuse("clock moved by more than a hundred years");
+    }
+    a.c.count = *s;
+    return true;
+}
+
+bool FcmCode(Arguments& a) {
+    const std::string_view value = a.Next();
+    if (!a.Need(value)) return false;
+    const auto code = Whole(value);
+    if (!code || *code < INT32_MIN || *code > INT32_MAX) {
+        return a.Refuse("fcm needs a whole result code, not " + Quote(value));
+    }
+    a.c.count = *code;
+    a.c.text = std::string(a.rest);
+    return true;
+}
+
+// Every command of a script: its word, what it does, its usage and how its arguments read.
+// A new command is one row here (and its case in ScriptRunner::Run).
+struct CommandSyntax {
+    std::string_view word;
+    ScriptOp op;
+    std::string_view usage;
+    ArgumentParser parse;
+};
+
+constexpr CommandSyntax kCommands[] = {
+    {"wait", ScriptOp::Wait, "wait SECONDS", WaitSeconds},
+    {"frames", ScriptOp::Frames, "frames N", FrameCount},
+    {"press", ScriptOp::Press, "press OBJECT/PATH", OnePath},
+    {"hold", ScriptOp::Hold, "hold OBJECT/PATH", OnePath},
+    {"release", ScriptOp::Release, "release", NoArguments},
+    {"tap", ScriptOp::Tap, "tap X Y", TapPoint},
+    {"drag", ScriptOp::Drag, "drag FROM_X FROM_Y TO_X TO_Y", DragPoints},
+    {"wheel", ScriptOp::Wheel, "wheel X Y STEPS", WheelTurn},
+    {"window", ScriptOp::Window, "window W H", WindowSize},
+    {"expect-text", ScriptOp::ExpectText, "expect-text OBJECT/PATH TEXT", PathAndText},
+    {"expect-active", ScriptOp::ExpectActive, "expect-active OBJECT/PATH true|false", ActiveFlag},
+    {"expect-key", ScriptOp::ExpectKey, "expect-key KEY VALUE", PathAndText},
+    {"screenshot", ScriptOp::Screenshot, "screenshot FILE", RestAsPath},
+    {"clock", ScriptOp::Clock, "clock +SECONDS", ClockShift},
+    {"fcm", ScriptOp::Fcm, "fcm CODE [MESSAGE]", FcmCode},
+    {"quit", ScriptOp::Quit, "quit", NoArguments},
+};
+
 // Parses one line that holds a command; sets `why` for a bad one.
 std::optional<ScriptCommand> ParseLine(std::string_view line, int number, std::string& why) {
     std::string_view rest = line;
     const std::string_view word = NextWord(rest);
-    ScriptCommand c;
-    c.line = number;
-    auto noMore = [&](std::string_view usage) {
-        if (!rest.empty()) {
-            why = "unexpected " + Quote(rest) + " after the command; usage: " + std::string(usage);
-            return false;
-        }
-        return true;
-    };
-    auto need = [&](std::string_view value, std::string_view usage) {
-        if (value.empty()) {
-            why = "missing value; usage: " + std::string(usage);
-            return false;
-        }
-        return true;
-    };
-
-    if (word == "wait") {
-        const std::string_view usage = "wait SECONDS";
-        const std::string_view value = NextWord(rest);
-        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
-        const auto s = Number(value);
-        if (!s || *s < 0) {
-            why = "wait needs a number of seconds of at least 0, not " + Quote(value);
-            return std::nullopt;
-        }
-        if (*s > kScriptMaxWaitSeconds) {
-            why = "wait of more than an hour; move the clock instead";
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Wait;
-        c.seconds = *s;
-    } else if (word == "frames") {
-        const std::string_view usage = "frames N";
-        const std::string_view value = NextWord(rest);
-        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
-        const auto n = Whole(value);
-        if (!n || *n < 1 || value.front() == '+' || value.front() == '-') {
-            why = "frames needs a whole number of at least 1, not " + Quote(value);
-            return std::nullopt;
-        }
-        if (*n > kScriptMaxFrames) {
-            why = "frames beyond " + std::to_string(kScriptMaxFrames) + " (an hour)";
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Frames;
-        c.count = *n;
-    } else if (word == "press") {
-        const std::string_view usage = "press OBJECT/PATH";
-        c.path = std::string(NextWord(rest));
-        if (!need(c.path, usage) || !noMore(usage)) return std::nullopt;
-        c.op = ScriptOp::Press;
-    } else if (word == "tap") {
-        const std::string_view usage = "tap X Y";
-        const std::string_view xs = NextWord(rest);
-        const std::string_view ys = NextWord(rest);
-        if (!need(ys, usage) || !noMore(usage)) return std::nullopt;
-        const auto x = Number(xs);
-        const auto y = Number(ys);
-        if (!x || !y || *x < 0 || *y < 0) {
-            why = "tap needs two pixel positions of at least 0, not " + Quote(xs) + " " + Quote(ys);
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Tap;
-        c.x = static_cast<float>(*x);
-        c.y = static_cast<float>(*y);
-    } else if (word == "drag") {
-        const std::string_view usage = "drag FROM_X FROM_Y TO_X TO_Y";
-        std::string_view words[4];
-        for (auto& w : words) w = NextWord(rest);
-        if (!need(words[3], usage) || !noMore(usage)) return std::nullopt;
-        float values[4];
-        for (int i = 0; i < 4; ++i) {
-            const auto v = Number(words[i]);
-            if (!v || *v < 0) {
-                why = "drag needs four pixel positions of at least 0, not " + Quote(words[i]);
-                return std::nullopt;
-            }
-            values[i] = static_cast<float>(*v);
-        }
-        c.op = ScriptOp::Drag;
-        c.x = values[0];
-        c.y = values[1];
-        c.toX = values[2];
-        c.toY = values[3];
-    } else if (word == "wheel") {
-        const std::string_view usage = "wheel X Y STEPS";
-        const std::string_view xs = NextWord(rest);
-        const std::string_view ys = NextWord(rest);
-        std::string_view steps = NextWord(rest);
-        if (!need(steps, usage) || !noMore(usage)) return std::nullopt;
-        const auto x = Number(xs);
-        const auto y = Number(ys);
-        if (!x || !y || *x < 0 || *y < 0) {
-            why =
-                "wheel needs two pixel positions of at least 0, not " + Quote(xs) + " " + Quote(ys);
-            return std::nullopt;
-        }
-        // Steps may carry a sign: "+3" up, "-3" down.
-        if (!steps.empty() && steps.front() == '+') steps.remove_prefix(1);
-        const auto n = Number(steps);
-        if (!n || *n == 0 || std::fabs(*n) > kScriptMaxWheelSteps) {
-            why = "wheel needs a number of steps other than 0 and within " +
-                  std::to_string(static_cast<int>(kScriptMaxWheelSteps)) + ", not " + Quote(steps);
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Wheel;
-        c.x = static_cast<float>(*x);
-        c.y = static_cast<float>(*y);
-        c.steps = static_cast<float>(*n);
-    } else if (word == "window") {
-        const std::string_view usage = "window W H";
-        const std::string_view ws = NextWord(rest);
-        const std::string_view hs = NextWord(rest);
-        if (!need(hs, usage) || !noMore(usage)) return std::nullopt;
-        const auto w = Whole(ws);
-        const auto h = Whole(hs);
-        if (!w || !h || *w < 1 || *h < 1 || *w > kScriptMaxWindowSide ||
-            *h > kScriptMaxWindowSide || ws.front() == '+' || hs.front() == '+') {
-            why = "window needs two whole pixel sizes from 1 to " +
-                  std::to_string(kScriptMaxWindowSide) + ", not " + Quote(ws) + " " + Quote(hs);
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Window;
-        c.x = static_cast<float>(*w);
-        c.y = static_cast<float>(*h);
-    } else if (word == "expect-text") {
-        const std::string_view usage = "expect-text OBJECT/PATH TEXT";
-        c.path = std::string(NextWord(rest));
-        if (!need(rest, usage)) return std::nullopt;
-        c.op = ScriptOp::ExpectText;
-        c.text = std::string(rest);
-    } else if (word == "expect-active") {
-        const std::string_view usage = "expect-active OBJECT/PATH true|false";
-        c.path = std::string(NextWord(rest));
-        const std::string_view value = NextWord(rest);
-        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
-        if (value != "true" && value != "false") {
-            why = "expect-active needs true or false, not " + Quote(value);
-            return std::nullopt;
-        }
-        c.op = ScriptOp::ExpectActive;
-        c.flag = value == "true";
-    } else if (word == "expect-key") {
-        const std::string_view usage = "expect-key KEY VALUE";
-        c.path = std::string(NextWord(rest));
-        if (!need(rest, usage)) return std::nullopt;
-        c.op = ScriptOp::ExpectKey;
-        c.text = std::string(rest);
-    } else if (word == "screenshot") {
-        const std::string_view usage = "screenshot FILE";
-        if (!need(rest, usage)) return std::nullopt;
-        c.op = ScriptOp::Screenshot;
-        c.path = std::string(rest);
-    } else if (word == "clock") {
-        const std::string_view usage = "clock +SECONDS";
-        const std::string_view value = NextWord(rest);
-        if (!need(value, usage) || !noMore(usage)) return std::nullopt;
-        const auto s = Whole(value);
-        if (!s) {
-            why = "clock needs a whole number of seconds such as +600, not " + Quote(value);
-            return std::nullopt;
-        }
-        if (*s > kScriptMaxClockSeconds || *s < -kScriptMaxClockSeconds) {
-            why = "clock moved by more than a hundred years";
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Clock;
-        c.count = *s;
-    } else if (word == "fcm") {
-        const std::string_view usage = "fcm CODE [MESSAGE]";
-        const std::string_view value = NextWord(rest);
-        if (!need(value, usage)) return std::nullopt;
-        const auto code = Whole(value);
-        if (!code || *code < INT32_MIN || *code > INT32_MAX) {
-            why = "fcm needs a whole result code, not " + Quote(value);
-            return std::nullopt;
-        }
-        c.op = ScriptOp::Fcm;
-        c.count = *code;
-        c.text = std::string(rest);
-    } else if (word == "quit") {
-        if (!noMore("quit")) return std::nullopt;
-        c.op = ScriptOp::Quit;
-    } else {
-        why = "unknown command " + Quote(word);
-        return std::nullopt;
+    for (const CommandSyntax& syntax : kCommands) {
+        if (syntax.word != word) continue;
+        ScriptCommand c;
+        c.line = number;
+        c.op = syntax.op;
+        Arguments arguments{rest, syntax.usage, c, why};
+        if (!syntax.parse(arguments)) return std::nullopt;
+        return c;
     }
-    return c;
+    why = "unknown command " + Quote(word);
+    return std::nullopt;
 }
 
 engine::GameObject* FindByName(engine::GameObject& o, std::string_view name, bool includeInactive) {
@@ -375,6 +418,22 @@ ScriptRunner::State ScriptRunner::Advance() {
     return state_;
 }
 
+bool ScriptRunner::Reachable(const ScriptCommand& c, std::string_view verb,
+                             engine::GameObject*& o, engine::Vector2& centre) {
+    engine::World& world = host_.ScriptWorld();
+    o = FindObjectByPath(world, c.path, true);
+    const std::string what = "cannot " + std::string(verb) + " " + Quote(c.path) + ": ";
+    if (!o) return Failed(c, what + "no such object");
+    if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
+    if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
+    if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
+    centre = o->rectTransform()->WorldRect().Center();
+    engine::GameObject* hit = world.eventSystem().Raycast(centre);
+    if (!hit) return Failed(c, what + "nothing there takes a press");
+    if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
+    return true;
+}
+
 bool ScriptRunner::Run(const ScriptCommand& c) {
     engine::World& world = host_.ScriptWorld();
     switch (c.op) {
@@ -386,21 +445,38 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             framesLeft_ = c.count;
             return false;
         case ScriptOp::Press: {
-            engine::GameObject* o = FindObjectByPath(world, c.path, true);
-            const std::string what = "cannot press " + Quote(c.path) + ": ";
-            if (!o) return Failed(c, what + "no such object");
-            if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
-            if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
-            if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
-            const engine::Vector2 centre = o->rectTransform()->WorldRect().Center();
-            engine::GameObject* hit = world.eventSystem().Raycast(centre);
-            if (!hit) return Failed(c, what + "nothing there takes a press");
-            if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
+            if (held_) {
+                return Failed(c, "cannot press " + Quote(c.path) + ": " + Quote(heldPath_) +
+                                     " is held; release it first");
+            }
+            engine::GameObject* o = nullptr;
+            engine::Vector2 centre;
+            if (!Reachable(c, "press", o, centre)) return false;
             if (!world.eventSystem().ClickObject(o))
-                return Failed(c, what + "the press was refused");
+                return Failed(c, "cannot press " + Quote(c.path) + ": the press was refused");
             LogInfo("script: pressed " + Quote(o->Path()));
             return true;
         }
+        case ScriptOp::Hold: {
+            if (held_) {
+                return Failed(c, "cannot hold " + Quote(c.path) + ": " + Quote(heldPath_) +
+                                     " is held already; release it first");
+            }
+            engine::GameObject* o = nullptr;
+            if (!Reachable(c, "hold", o, heldAt_)) return false;
+            world.eventSystem().PointerDown(heldAt_);
+            held_ = true;
+            heldPath_ = o->Path();
+            LogInfo("script: holding " + Quote(heldPath_));
+            return true;
+        }
+        case ScriptOp::Release:
+            if (!held_) return Failed(c, "cannot release: nothing is held");
+            held_ = false;
+            // Released where it was held: a button still under the finger is clicked.
+            world.eventSystem().PointerUp(heldAt_);
+            LogInfo("script: released " + Quote(heldPath_));
+            return true;
         case ScriptOp::Tap:
             host_.Tap(c.x, c.y);
             return true;
@@ -472,10 +548,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             return true;
         }
         case ScriptOp::Fcm: {
-            auto* fcm = dynamic_cast<DesktopFcmSdk*>(GetAntiAddictionSdk());
-            if (!fcm) return Failed(c, "there is no desktop anti-addiction SDK");
-            if (!fcm->Inject(static_cast<int32_t>(c.count), c.text)) {
-                return Failed(c, "the anti-addiction SDK is not started");
+            std::string why;
+            if (!host_.ReportAntiAddictionCode(static_cast<int32_t>(c.count), c.text, why)) {
+                return Failed(c, why);
             }
             return true;
         }

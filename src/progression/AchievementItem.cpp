@@ -4,9 +4,11 @@
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "progression/AchievementData.h"
+#include "progression/AchievementManager.h"
+#include "ui/Celebration.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -45,21 +47,72 @@ void AchievementItem::UpdateGetBtn() {
     const AchievementData& ad = *achievementData;
     if (getMask) getMask->SetActive(ad.isGet);
     if (getBtn) getBtn->gameObject()->SetActive(!ad.isGet);
-    if (getBtnBg) getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
+    if (getBtnBg) {
+        // Not finished: grey, so it does not read as pressable (the bar beside it counts).
+        getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
+        getBtnBg->material =
+            ad.isFinished ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
 }
+
+// A reached achievement's bonus claimed: the claim and the farm's new output together.
+class AchievementItem::ClaimAchievement final : public RegisteredAction<ClaimAchievement> {
+public:
+    static constexpr std::string_view kName = "ClaimAchievement";
+    ClaimAchievement(AchievementItem& row, AchievementData& achievement)
+        : row_(row), achievement_(achievement) {}
+
+    Refusal CanRun() const override {
+        const bool ready = achievement_.isFinished && !achievement_.isGet;
+        return ready ? Refusal::None : Refusal::Unavailable;
+    }
+    void Apply() override {
+        achievement_.GetReward();
+        row_.UpdateGetBtn();
+        GameManager* game = GameManager::Instance();
+        if (FactoryData* farm = game ? game->GetFactoryData(achievement_.factoryType) : nullptr) {
+            farm->OnScienceAchievementChangeUpdateOptputSpeed();
+        } else {
+            LogError(
+                "Achievement claimed with no farm loaded; its output follows at the next start");
+        }
+    }
+
+private:
+    AchievementItem& row_;
+    AchievementData& achievement_;
+};
 
 void AchievementItem::OnGetBtnClick() {
     SoundManager::Play("Button");
-    if (!achievementData || !achievementData->isFinished || achievementData->isGet) return;
-    StoreTransaction action;
-    achievementData->GetReward();
-    UpdateGetBtn();
-    GameManager* game = GameManager::Instance();
-    if (FactoryData* farm = game ? game->GetFactoryData(achievementData->factoryType) : nullptr) {
-        farm->OnScienceAchievementChangeUpdateOptputSpeed();
-    } else {
-        LogError("Achievement claimed with no farm loaded; its output follows at the next start");
+    if (!achievementData) return;
+    ClaimAchievement action(*this, *achievementData);
+    if (RunAction(action)) Celebrate();
+}
+
+void AchievementItem::Celebrate() {
+    Celebration* card = Celebration::Find(world());
+    AchievementManager* achievements = AchievementManager::Instance();
+    if (!card || !achievements || !achievementData) return;
+    const FactoryType farm = achievementData->factoryType;
+    card->Show(Localization::Text("celebrateAchievement"),
+               Localization::Format("achievementMultiplier", FarmName(farm),
+                                    achievements->GetAchievementAddition(farm)),
+               kCupPicture);
+}
+
+std::string AchievementItem::FarmName(FactoryType farm) {
+    switch (farm) {
+        case FactoryType::Chicken:
+            return Localization::Text("chickenFarm");
+        case FactoryType::Duck:
+            return Localization::Text("duckFarm");
+        case FactoryType::Goose:
+            return Localization::Text("gooseFarm");
+        case FactoryType::None:
+            break;
     }
+    return {};
 }
 
 }  // namespace zorbel

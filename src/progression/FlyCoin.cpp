@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "progression/FlyCoinPanel.h"
 #include "progression/MainPanel.h"
+#include "ui/ReducedMotion.h"
 
 namespace zorbel {
 
@@ -17,7 +18,41 @@ void FlyCoin::Show(MoneyType mt, engine::Vector3 pos) {
     gameObject()->SetPosition(pos);
     moneyType = mt;
     InitFlyCoin();
+    if (ReducedMotion::On()) {
+        FadeAtCounter();
+        return;
+    }
     Fly1();
+}
+
+void FlyCoin::FadeAtCounter() {
+    engine::World* w = world();
+    if (!w) return;
+    // The icons gather on the counter they would have flown to and fade there.
+    gameObject()->SetPosition(Target());
+    for (const auto& ref : iconList) {
+        engine::Image* icon = ref.Get();
+        if (!icon) continue;
+        engine::Ref<engine::Image> picture(icon);
+        w->tweens()
+            .Value(icon->gameObject(), 0.0f, ReducedMotion::kFadeSeconds,
+                   ReducedMotion::kFadeSeconds,
+                   [picture](float t) {
+                       if (engine::Image* img = picture.Get()) {
+                           img->color.a = 1.0f - t / ReducedMotion::kFadeSeconds;
+                       }
+                   })
+            ->SetEase(engine::Ease::Linear);
+    }
+    Invoke("End", ReducedMotion::kFadeSeconds, [this] { PutAway(); });
+}
+
+void FlyCoin::PutAway() {
+    if (auto* panel = gameObject()->GetComponentInParent<FlyCoinPanel>()) {
+        panel->Recycle(*this);
+    } else {
+        gameObject()->Destroy();
+    }
 }
 
 void FlyCoin::InitFlyCoin() {
@@ -36,6 +71,8 @@ void FlyCoin::InitFlyCoin() {
         engine::GameObject* object = icon->gameObject();
         if (!taken) startPosList.push_back(object->localPosition());
         object->SetLocalPosition({0, 0, 0});
+        // A burst used again may have faded out last time.
+        icon->color.a = 1.0f;
         object->SetActive(true);
     }
 }
@@ -65,13 +102,7 @@ void FlyCoin::Fly2() {
             static_cast<float>(Platform::Random().Range(lowest, highest + 1)) / 1000.0f;
         w->tweens().Move(icon->gameObject(), target, seconds);
     }
-    Invoke("End", kDestroyAfterFly, [this] {
-        if (auto* panel = gameObject()->GetComponentInParent<FlyCoinPanel>()) {
-            panel->Recycle(*this);
-        } else {
-            gameObject()->Destroy();
-        }
-    });
+    Invoke("End", kDestroyAfterFly, [this] { PutAway(); });
 }
 
 engine::Vector3 FlyCoin::Target() const {

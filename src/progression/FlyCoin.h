@@ -2,7 +2,8 @@
 // One burst of coin or diamond icons: they scatter from the centre of the burst to
 // their places in the template, then each flies to the main screen's coin or diamond
 // counter in its own time, and the burst is put away (into the scene's pool of bursts, or
-// destroyed without one). Purely visual: the wallet
+// destroyed without one). With reduced motion the icons fade on the counter instead.
+// Purely visual: the wallet
 // has been credited before the burst starts.
 //
 // Bursts are copies of FlyCoinPanel's template; a copy starts with no run-time state.
@@ -44,7 +45,12 @@ public:
     // The flight to the counter.
     void Fly2();
 
+    // With reduced motion: the icons shown on the counter, fading out.
+    void FadeAtCounter();
+
 private:
+    // Into the pool of bursts, or destroyed without one.
+    void PutAway();
     // The counter's world position; the burst's own when there is no main screen.
     engine::Vector3 Target() const;
 };

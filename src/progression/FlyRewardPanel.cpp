@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceManager.h"
 #include "platform/Log.h"
@@ -62,7 +63,7 @@ void FlyRewardPanel::Show(FlyRewardType frt) {
                                  : BigAmount::Zero();
             SetText(descText, Localization::Text("desc_FreeCoin"));
             SetText(adBtnText, Localization::Text("Btn_Collect"));
-            SetText(timeText, freeCoinCount.ToString());
+            SetText(timeText, Notation::Shown(freeCoinCount));
             break;
         }
         case FlyRewardType::AutoCollect: {

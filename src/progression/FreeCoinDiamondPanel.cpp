@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "progression/RewardFeedback.h"
@@ -33,8 +34,8 @@ void FreeCoinDiamondPanel::Show(MainPanelButtonType mpbt) {
         SetText(rewardNameText, Localization::Text("randomCoin"));
         // Plain output: the free-coin research raises only the bubble's lump.
         rewardCoin = game ? game->GetTotalFactorySpeed() * kCoinSeconds : BigAmount::Zero();
-        SetText(rewardText, rewardCoin.ToString());
-        SetText(rewardX10Text, (rewardCoin * kVideoMultiple).ToString());
+        SetText(rewardText, Notation::Shown(rewardCoin));
+        SetText(rewardX10Text, Notation::Shown(rewardCoin * kVideoMultiple));
     } else if (diamonds) {
         SetText(rewardNameText, Localization::Text("randomDiamond"));
         rewardDiamond = kDiamonds;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/World.h"
 #include "progression/LuckWheelItem.h"
+#include "ui/Celebration.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 
@@ -16,6 +18,7 @@ namespace zorbel {
 namespace {
 // Coin segment i pays (i / 2 x 1800 + 1800) seconds of output.
 constexpr double kCoinSecondsStep = 1800;
+constexpr int kSecondsPerMinute = 60;
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -81,10 +84,40 @@ void LuckWheelPanel::InitWheel() {
         if (item->icon) item->icon->sprite = coinSegment ? coin : diamond;
         if (item->text) {
             const int index = static_cast<int>(i);
-            item->text->SetText(coinSegment ? GetItemRewardCoin(index).ToString()
+            item->text->SetText(coinSegment ? Notation::Shown(GetItemRewardCoin(index))
                                             : std::to_string(GetItemRewardDiamond(index)));
         }
     }
+    KeepLabelsUpright();
+}
+
+void LuckWheelPanel::LateUpdate(float) {
+    if (wheelTsf && wheelTsf->localEulerAngles().z != labelsSetFor_) KeepLabelsUpright();
+}
+
+void LuckWheelPanel::KeepLabelsUpright() {
+    if (!wheelTsf) return;
+    const float turn = wheelTsf->localEulerAngles().z;
+    labelsSetFor_ = turn;
+    // A label turned against the wheel reads the right way up wherever it is.
+    for (const engine::Ref<LuckWheelItem>& item : itemList) {
+        if (LuckWheelItem* label = item.Get())
+            label->gameObject()->SetLocalEulerAngles({0, 0, -turn});
+    }
+}
+
+std::string LuckWheelPanel::PrizeText(int i, const BigAmount& coins) {
+    if (i % 2 == 1) return Localization::Format("prizeDiamonds", GetItemRewardDiamond(i));
+    const int minutes = static_cast<int>(((i / 2) * kCoinSecondsStep + kCoinSecondsStep) /
+                                         kSecondsPerMinute);
+    return Localization::Format("prizeCoins", Notation::Shown(coins), minutes);
+}
+
+void LuckWheelPanel::ShowPrize(int segment, const BigAmount& coins) {
+    Celebration* card = Celebration::Find(world());
+    if (!card) return;
+    card->Show(Localization::Text("celebratePrize"), PrizeText(segment, coins),
+               segment % 2 == 1 ? "UI/Art/Common/diamond" : "UI/Art/Common/coin");
 }
 
 BigAmount LuckWheelPanel::GetItemRewardCoin(int i) {
@@ -121,25 +154,50 @@ void LuckWheelPanel::RotateWheel() {
     running_.spin->OnComplete([this, turn] { OnSpinEnd(turn); });
 }
 
-void LuckWheelPanel::OnSpinEnd(int turn) {
-    const int segment = PaidSegment(turn);
-    GameManager* game = GameManager::Instance();
-    if (game && game->playerData) {
-        // The prize and whatever it moves (coin missions) are saved together.
-        StoreTransaction action;
-        const engine::Vector3 from = wheelTsf ? wheelTsf->position() : engine::Vector3{};
-        auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel);
-        if (segment % 2 == 1) {
-            game->AddDiamond(GetItemRewardDiamond(segment));
+// The prize of the segment the wheel stopped at, and whatever it moves (coin missions), in
+// one commit.
+class LuckWheelPanel::PayWheelPrize final : public RegisteredAction<PayWheelPrize> {
+public:
+    static constexpr std::string_view kName = "PayWheelPrize";
+    PayWheelPrize(const LuckWheelPanel& wheel, GameManager& game, int segment)
+        : wheel_(wheel), game_(game), segment_(segment) {}
+
+    Refusal CanRun() const override {
+        return game_.playerData ? Refusal::None : Refusal::Unavailable;
+    }
+    void Apply() override {
+        const engine::Vector3 from =
+            wheel_.wheelTsf ? wheel_.wheelTsf->position() : engine::Vector3{};
+        auto* fly = Link<FlyCoinPanelLink>(game_.flyCoinPanel);
+        if (segment_ % 2 == 1) {
+            game_.AddDiamond(GetItemRewardDiamond(segment_));
             if (fly) fly->ShowFlyMoney(MoneyType::Diamond, from);
         } else {
             // The output rate at this moment, which may differ from the label's.
-            game->AddMoney(GetItemRewardCoin(segment));
+            game_.AddMoney(GetItemRewardCoin(segment_));
             if (fly) fly->ShowFlyMoney(MoneyType::Coin, from);
         }
     }
+
+private:
+    const LuckWheelPanel& wheel_;
+    GameManager& game_;
+    int segment_;
+};
+
+void LuckWheelPanel::OnSpinEnd(int turn) {
+    const int segment = PaidSegment(turn);
+    bool paid = false;
+    BigAmount coins;
+    if (GameManager* game = GameManager::Instance()) {
+        // What the payment adds, at this moment's rate.
+        coins = GetItemRewardCoin(segment);
+        PayWheelPrize action(*this, *game, segment);
+        paid = RunAction(action);
+    }
     isSpining = false;
     UpdateGuideMode();
+    if (paid) ShowPrize(segment, coins);
 }
 
 }  // namespace zorbel

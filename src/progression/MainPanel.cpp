@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "economy/ScienceType.h"
 #include "platform/Log.h"
@@ -101,10 +102,24 @@ void MainPanel::UpdateMoneyText() {
     if (RollingAmount* roll = moneyRoll.Get()) {
         roll->Show(game->playerData->money);
     } else {
-        SetText(moneyText, game->playerData->money.ToString());
+        SetText(moneyText, Notation::Shown(game->playerData->money));
     }
     if (auto* shop = Link<ShopPanelLink>(game->shopPanel)) shop->UpdateMoneyText();
     CountDownSideButton();
+}
+
+void MainPanel::OnEnable() {
+    EventManager::Instance().Register(Event_NotationChange,
+                                      EventHandler::Of<&MainPanel::OnNotationChange>(this));
+}
+
+void MainPanel::OnDisable() {
+    EventManager::Instance().UnRegister(Event_NotationChange,
+                                        EventHandler::Of<&MainPanel::OnNotationChange>(this));
+}
+
+void MainPanel::OnNotationChange(const std::any& /*sender*/, const Event& /*e*/) {
+    UpdateMoneyText();
 }
 
 void MainPanel::UpdateCDItem() {

@@ -7,6 +7,7 @@
 // It never polls the economy: the wallet, the boosts, missions, achievements, the farm
 // screen and the tutorial call its update operations. The one exception is the
 // one-second boost countdown (UpdateCD), which re-runs itself while a boost is active.
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "progression/MainPanelButtonType.h"
 #include "progression/MainPanelLinks.h"
 #include "ui/BasePanelUI.h"
+#include "ui/EventManager.h"
 
 namespace zorbel {
 
@@ -102,6 +104,13 @@ public:
     MainPanelButtonType GetRandomButtonType() const;
     // One attempt to pop up a side button.
     void TrigggerMainPanelBtn();
+
+    // A new notation: the counter redrawn in it.
+    void OnNotationChange(const std::any& sender, const Event& e);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void CountDownSideButton();

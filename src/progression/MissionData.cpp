@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "economy/StoredValues.h"
@@ -56,6 +57,15 @@ void MissionData::Init(int32_t id_) {
     MissionCheck();
 }
 
+std::string MissionData::ShownText() const {
+    if (missionType != MissionType::UseCoin && missionType != MissionType::GetCoin) {
+        return displayStr;
+    }
+    return Localization::Format(
+        missionType == MissionType::UseCoin ? "missionUseCoin" : "missionGetCoin",
+        Notation::Shown(targetBigNum));
+}
+
 void MissionData::InitMissionData() {
     const int32_t L = missionLevel;
     auto& store = Platform::Store();
@@ -93,7 +103,7 @@ void MissionData::InitMissionData() {
                 use ? MissionManager::GetUseCoinCount(L) : MissionManager::GetGetCoinCount(L);
             curBigNum = StoredValues::ReadAmount(CoinKey(missionType));
             displayStr = Localization::Format(use ? "missionUseCoin" : "missionGetCoin",
-                                              targetBigNum.ToString());
+                                              Notation::Shown(targetBigNum));
             break;
         }
         case MissionType::PlayTime:

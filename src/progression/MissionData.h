@@ -45,6 +45,8 @@ public:
     BigAmount curBigNum;
     bool finished = false;
     std::string displayStr;
+    // The goal as shown now: a coin goal in the notation chosen at this moment.
+    std::string ShownText() const;
 
 private:
     MissionManager* manager_;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "progression/MissionData.h"
 #include "progression/MissionPanel.h"
@@ -35,8 +35,13 @@ void MissionItem::UpdateItem() {
     const MissionData& md = *missionData;
     if (collectText) collectText->SetText(Localization::Text("Btn_Collect"));
     if (diamondCountText) diamondCountText->SetText(std::to_string(md.rewardCount));
-    if (missionText) missionText->SetText(md.displayStr);
-    if (collectImage) collectImage->color = md.finished ? colorFinished : colorNormal;
+    if (missionText) missionText->SetText(md.ShownText());
+    if (collectImage) {
+        // Not finished: grey, so it does not read as pressable (the bar beside it counts).
+        collectImage->color = md.finished ? colorFinished : colorNormal;
+        collectImage->material =
+            md.finished ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
     if (progressBar) {
         // Far beyond its target a coin mission's fraction no longer fits a float.
         const float progress = md.BarProgress();
@@ -58,22 +63,39 @@ void MissionItem::OnDisable() {
     CancelInvoke(kRefresh);
 }
 
-void MissionItem::OnCollectBtnClick() {
+// A finished mission's diamonds claimed: the level, the diamonds and the slot's next mission
+// are saved together; the diamonds fly after.
+class MissionItem::ClaimMission final : public RegisteredAction<ClaimMission> {
+public:
+    static constexpr std::string_view kName = "ClaimMission";
+    ClaimMission(MissionItem& row, MissionData& mission) : row_(row), mission_(mission) {}
+
     // An unfinished mission keeps its button pressable; only the colour tells.
-    if (!missionData || !missionData->finished) return;
-    {
-        // The level, the diamonds and the slot's next mission are saved together.
-        StoreTransaction action;
-        missionData->MissionFinished();
+    Refusal CanRun() const override {
+        return mission_.finished ? Refusal::None : Refusal::Unavailable;
     }
-    const GameManager* game = GameManager::Instance();
-    if (auto* fly = game ? Link<FlyCoinPanelLink>(game->flyCoinPanel) : nullptr) {
-        const engine::Vector3 from =
-            diamondCountText ? diamondCountText->gameObject()->position() : engine::Vector3{};
-        fly->ShowFlyMoney(MoneyType::Diamond, from);
+    void Apply() override { mission_.MissionFinished(); }
+    void Shown() override {
+        const GameManager* game = GameManager::Instance();
+        if (auto* fly = game ? Link<FlyCoinPanelLink>(game->flyCoinPanel) : nullptr) {
+            const engine::Vector3 from = row_.diamondCountText
+                                             ? row_.diamondCountText->gameObject()->position()
+                                             : engine::Vector3{};
+            fly->ShowFlyMoney(MoneyType::Diamond, from);
+        }
+        row_.CancelInvoke(kRefresh);
+        row_.UpdateItem();
     }
-    CancelInvoke(kRefresh);
-    UpdateItem();
+
+private:
+    MissionItem& row_;
+    MissionData& mission_;
+};
+
+void MissionItem::OnCollectBtnClick() {
+    if (!missionData) return;
+    ClaimMission action(*this, *missionData);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -41,6 +41,7 @@ protected:
     void OnDisable() override;
 
 private:
+    class ClaimMission;
     bool bound_ = false;
 };
 

@@ -1,10 +1,12 @@
 #include "progression/OfflinePanel.h"
 
 #include <string>
+#include <utility>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "progression/RewardFeedback.h"
 #include "ui/Localization.h"
@@ -34,9 +36,44 @@ void OfflinePanel::Show(int64_t rewardTime) {
     GameManager* game = GameManager::Instance();
     reward =
         game ? game->GetTotalFactorySpeed() * static_cast<double>(rewardTime) : BigAmount::Zero();
-    SetText(coinText, reward.ToString());
+    SetText(coinText, Notation::Shown(reward));
     RewardFeedback::LoadRewardVideo();
 }
+
+// The offer taken, once, free, for a video or for diamonds: cleared and paid in one commit,
+// so a kill leaves the offer on the books or paid, never both and never neither.
+class OfflinePanel::TakeOfflineEarnings final : public RegisteredAction<TakeOfflineEarnings> {
+public:
+    static constexpr std::string_view kName = "TakeOfflineEarnings";
+    TakeOfflineEarnings(OfflinePanel& screen, GameManager& game, int multiple, Price price)
+        : screen_(screen), game_(game), multiple_(multiple), price_(std::move(price)) {}
+
+    // A video that ends after the offer was taken another way pays nothing more.
+    Refusal CanRun() const override {
+        return screen_.IsShow() ? Refusal::None : Refusal::Unavailable;
+    }
+    Price Cost() const override { return price_; }
+    void Apply() override {
+        game_.TakeOfflineReward();
+        game_.AddMoney(screen_.reward * multiple_);
+    }
+    void Shown() override {
+        RewardFeedback::Burst(MoneyType::Coin, screen_.gameObject()->position());
+        screen_.Hide();
+    }
+    std::string_view PaidSound() const override { return "Button"; }
+    void Refused(Refusal why) const override {
+        if (why == Refusal::Unavailable) return;
+        SoundManager::Play("Error");
+        RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
+    }
+
+private:
+    OfflinePanel& screen_;
+    GameManager& game_;
+    int multiple_;
+    Price price_;
+};
 
 void OfflinePanel::BtnEvent() {
     BasePanelUI::BtnEvent();
@@ -61,33 +98,19 @@ void OfflinePanel::BtnEvent() {
     if (btnDiamond) {
         btnDiamond->onClick.AddListener([this] {
             GameManager* game = GameManager::Instance();
-            if (!IsShow() || !game) return;
-            // The diamonds, the offer's clearing and the coins are saved together.
-            StoreTransaction action;
-            if (!game->UseDiamond(UConst::Value_DiamondOfflineUse)) {
-                SoundManager::Play("Error");
-                RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
-                return;
-            }
-            SoundManager::Play("Button");
-            Take(kDiamondMultiple);
+            if (!game) return;
+            TakeOfflineEarnings action(*this, *game, kDiamondMultiple,
+                                       Price::Diamonds(UConst::Value_DiamondOfflineUse));
+            RunAction(action);
         });
     }
 }
 
 void OfflinePanel::Take(int multiple) {
     GameManager* game = GameManager::Instance();
-    // A video that ends after the offer was taken another way pays nothing more.
-    if (!IsShow() || !game) return;
-    // Cleared and paid in one commit: a kill leaves the offer on the books or paid, never
-    // both and never neither.
-    {
-        StoreTransaction action;
-        game->TakeOfflineReward();
-        game->AddMoney(reward * multiple);
-    }
-    RewardFeedback::Burst(MoneyType::Coin, gameObject()->position());
-    Hide();
+    if (!game) return;
+    TakeOfflineEarnings action(*this, *game, multiple, Price::Free());
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -48,6 +48,7 @@ public:
 private:
     // Pays `multiple` times the offer, with its burst, and hides.
     void Take(int multiple);
+    class TakeOfflineEarnings;
 };
 
 }  // namespace zorbel

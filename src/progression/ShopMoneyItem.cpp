@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "progression/RewardFeedback.h"
@@ -32,7 +33,7 @@ void ShopMoneyItem::Init(ShopItemType type, float h, int32_t dc) {
     GameManager* game = GameManager::Instance();
     getCount = game ? game->GetTotalFactorySpeed() * (static_cast<double>(h) * kSecondsPerHour)
                     : BigAmount::Zero();
-    if (getCountText) getCountText->SetText(getCount.ToString());
+    if (getCountText) getCountText->SetText(Notation::Shown(getCount));
     if (timeText) timeText->SetText(Localization::ToText(h) + "H");
     if (diamondText) diamondText->SetText(std::to_string(dc));
 
@@ -67,18 +68,28 @@ void ShopMoneyItem::GetByVideo() {
     });
 }
 
-void ShopMoneyItem::GetByDiamond() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    // The diamonds and the coins are saved together.
-    StoreTransaction action;
-    if (!game->UseDiamond(diamondCount)) {
+// Coins bought with diamonds: the diamonds and the coins are saved together.
+class ShopMoneyItem::BuyCoinsWithDiamonds final : public RegisteredAction<BuyCoinsWithDiamonds> {
+public:
+    static constexpr std::string_view kName = "BuyCoinsWithDiamonds";
+    explicit BuyCoinsWithDiamonds(ShopMoneyItem& row) : row_(row) {}
+
+    Price Cost() const override { return Price::Diamonds(row_.diamondCount); }
+    void Apply() override { row_.Pay(row_.getCount); }
+    // The shop says no with a tip and the button's own sound.
+    void Refused(Refusal) const override {
         RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
         SoundManager::Play("Button");
-        return;
     }
-    SoundManager::Play("UseMoney");
-    Pay(getCount);
+
+private:
+    ShopMoneyItem& row_;
+};
+
+void ShopMoneyItem::GetByDiamond() {
+    if (!GameManager::Instance()) return;
+    BuyCoinsWithDiamonds action(*this);
+    RunAction(action);
 }
 
 void ShopMoneyItem::Pay(const BigAmount& amount) {
@@ -86,7 +97,7 @@ void ShopMoneyItem::Pay(const BigAmount& amount) {
     if (!game) return;
     game->AddMoney(amount);
     RewardFeedback::Burst(MoneyType::Coin, gameObject()->position());
-    RewardFeedback::Tip(Localization::Format("shopGetCoin", amount.ToString()));
+    RewardFeedback::Tip(Localization::Format("shopGetCoin", Notation::Shown(amount)));
 }
 
 }  // namespace zorbel

@@ -42,6 +42,7 @@ protected:
 private:
     void GetByVideo();
     void GetByDiamond();
+    class BuyCoinsWithDiamonds;
     // Pays `amount` with its burst from this row and its tip.
     void Pay(const BigAmount& amount);
 };

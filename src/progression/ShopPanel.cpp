@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
 #include "progression/RewardFeedback.h"
 #include "progression/ShopMoneyItem.h"
@@ -61,7 +62,7 @@ void ShopPanel::UpdateDiamondText() {
 void ShopPanel::UpdateMoneyText() {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerData || !moneyText) return;
-    moneyText->SetText(game->playerData->money.ToString());
+    moneyText->SetText(Notation::Shown(game->playerData->money));
 }
 
 }  // namespace zorbel

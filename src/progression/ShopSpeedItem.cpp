@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/GameManager.h"
-#include "platform/StoreTransaction.h"
+#include "economy/PlayerAction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
 #include "progression/RewardFeedback.h"
@@ -66,18 +66,33 @@ void ShopSpeedItem::GetByVideo() {
     });
 }
 
+// Double output bought with diamonds: one purchase, one commit, whatever the boost comes to
+// save.
+class ShopSpeedItem::BuyBoostWithDiamonds final : public RegisteredAction<BuyBoostWithDiamonds> {
+public:
+    static constexpr std::string_view kName = "BuyBoostWithDiamonds";
+    BuyBoostWithDiamonds(const ShopSpeedItem& row, GameManager& game) : row_(row), game_(game) {}
+
+    Price Cost() const override { return Price::Diamonds(row_.diamondCount); }
+    void Apply() override {
+        game_.AddSpeedx2Time(static_cast<int64_t>(row_.min) * kSecondsPerMinute);
+    }
+    // The shop says no with a tip and the button's own sound.
+    void Refused(Refusal) const override {
+        RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
+        SoundManager::Play("Button");
+    }
+
+private:
+    const ShopSpeedItem& row_;
+    GameManager& game_;
+};
+
 void ShopSpeedItem::GetByDiamond() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    // One purchase, one commit, whatever the boost comes to save.
-    StoreTransaction action;
-    if (!game->UseDiamond(diamondCount)) {
-        RewardFeedback::Tip(Localization::Text("tip_diamondNotEnough"));
-        SoundManager::Play("Button");
-        return;
-    }
-    SoundManager::Play("UseMoney");
-    game->AddSpeedx2Time(static_cast<int64_t>(min) * kSecondsPerMinute);
+    BuyBoostWithDiamonds action(*this, *game);
+    RunAction(action);
 }
 
 }  // namespace zorbel

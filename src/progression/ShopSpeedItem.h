@@ -38,6 +38,7 @@ protected:
 private:
     void GetByVideo();
     void GetByDiamond();
+    class BuyBoostWithDiamonds;
 };
 
 }  // namespace zorbel

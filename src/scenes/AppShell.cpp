@@ -12,6 +12,7 @@
 #include "scenes/AppPanelsBuilder.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
+#include "ui/Localization.h"
 #include "ui/PromotionLinks.h"
 #include "ui/ScreenShot.h"
 #include "ui/UIManager.h"
@@ -24,6 +25,12 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
     // Before any scene: the panel manager makes the slideshow's records from them.
     SetPromotionLinks(PromotionLinks::FromConfig(config));
     AppShell shell;
+
+    // The texts live as long as the program: a notice raised before the first scene (the
+    // store's, at opening) and every label of every scene find the player's language.
+    engine::GameObject* textsObject = world.CreateObject("Localization");
+    world.DontDestroyOnLoad(textsObject);
+    Localization::SetInstance(textsObject->AddComponent<Localization>());
 
     // Made inactive so that the configuration is in place when they wake, as layout data is.
     engine::GameObject* facadeObject = world.CreateObject("SDKManager");

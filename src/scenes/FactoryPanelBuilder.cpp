@@ -45,10 +45,16 @@ constexpr float kTabCentre = FactoryPanelLayout::TopFree + kGap + kTab.y / 2;
 constexpr float kInfoTop = FactoryPanelLayout::TopFree + kGap + kTab.y + kGap;
 constexpr Vector2 kInfo{kColumn, 168};
 constexpr float kInfoCentre = kInfoTop + kInfo.y / 2;
-constexpr float kListTop = kInfoTop + kInfo.y + kGap;
+// The bulk-buy toggle between the card and the list: a caption, then the four modes.
+constexpr float kBulkTop = kInfoTop + kInfo.y + kGap;
+constexpr Vector2 kBulkButton{96, 54};
+constexpr float kBulkSpacing = 8;
+constexpr float kBulkCentre = kBulkTop + kBulkButton.y / 2;
+constexpr float kListTop = kBulkTop + kBulkButton.y + kGap;
 constexpr float kListBottom = 12;
 constexpr Vector2 kCell{kColumn, FactoryPanel::kCellHeight};
 constexpr float kRowSpacing = 10;
+constexpr int kBulkCount = kBulkBuyModeCount;
 
 // Inside a row: the egg square of the row art at the left, the price button at the right.
 constexpr Vector2 kSquareCentre{-kColumn / 2 + 52, 4};
@@ -224,6 +230,11 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
     row->upgradeTextX = kPriceTextX;
     row->upgradeTextWidth = kPriceTextWidth;
     row->maxTextWidth = kFinishedTextWidth;
+    row->upgradeCountText =
+        B::TextChild(*upgrade.button->gameObject(), "Count", {kPriceTextWidth, 26},
+                     {kPriceTextX, 24}, Style(19, B::Palette::White, TextAnchor::MiddleCenter));
+    row->upgradeCountText->gameObject()->SetActive(false);
+    row->priceDrop = 10;
 
     GameObject* lock = B::StretchedChild(*object, "Lock");
     row->lockRoot = lock;
@@ -342,6 +353,30 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     panel->collectText =
         B::TextChild(*get, "Text", {180, 60}, {0, 3},
                      Style(34, B::Palette::White, TextAnchor::MiddleCenter), "Btn_Collect");
+
+    // ----- the bulk-buy toggle
+    GameObject* bulk = TopChild(*root, "BulkBar", {kColumn, kBulkButton.y}, 0, kBulkCentre);
+    const float captionWidth =
+        kColumn - kBulkCount * kBulkButton.x - (kBulkCount - 1) * kBulkSpacing - kBulkSpacing;
+    B::TextChild(*bulk, "Caption", {captionWidth, kBulkButton.y},
+                 {-kColumn / 2 + captionWidth / 2, 0},
+                 Style(26, B::Palette::DarkBrown, TextAnchor::MiddleLeft), "bulkBuy");
+    const char* const modeNames[kBulkCount] = {"One", "Ten", "Hundred", "Max"};
+    for (int m = 0; m < kBulkCount; ++m) {
+        const float x = kColumn / 2 - kBulkButton.x / 2 -
+                        static_cast<float>(kBulkCount - 1 - m) * (kBulkButton.x + kBulkSpacing);
+        GameObject* object = B::Child(*bulk, modeNames[m], kBulkButton, {x, 0});
+        B::AddImage(*object, Art::Tab, B::Palette::Cream, true);
+        panel->bulkButtons[m] = object->AddComponent<engine::Button>();
+        const auto mode = static_cast<BulkBuyMode>(m);
+        engine::Text* label =
+            B::TextChild(*object, "Label", {kBulkButton.x - 8, kBulkButton.y - 6}, {0, 1},
+                         Style(24, B::Palette::DarkBrown, TextAnchor::MiddleCenter),
+                         mode == BulkBuyMode::Max ? "bulkMax" : "");
+        if (mode != BulkBuyMode::Max) label->SetText(std::string(BulkBuy::FixedLabel(mode)));
+    }
+    panel->bulkCurColor = B::Palette::White;
+    panel->bulkNoCurColor = Color::FromHex(0xB5A892);
 
     // ----- the list
     GameObject* list = root->CreateUIChild("List");

@@ -19,6 +19,7 @@
 #include "progression/FreeCoinDiamondPanel.h"
 #include "progression/GameTipManager.h"
 #include "progression/GameTipPanel.h"
+#include "progression/AmountLegendPanel.h"
 #include "progression/GuideManager.h"
 #include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
@@ -27,6 +28,7 @@
 #include "progression/MissionPanel.h"
 #include "progression/NewsPanel.h"
 #include "progression/OfflinePanel.h"
+#include "progression/OptionsPanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/AchievementPanelBuilder.h"
@@ -35,11 +37,14 @@
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/GameTipPanelBuilder.h"
+#include "scenes/AmountLegendPanelBuilder.h"
+#include "scenes/CelebrationBuilder.h"
 #include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/OfflinePanelBuilder.h"
+#include "scenes/OptionsPanelBuilder.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
@@ -74,7 +79,9 @@ void BuildMainScene(engine::Scene& scene) {
     RegisterPromotionPrefabs(world.resources());
 
     // Services first: they wake before the screens, so every label finds its language.
-    scene.CreateObject("Localization")->AddComponent<Localization>();
+    // The program's own texts when it made them before the first scene.
+    if (!world.FindObjectOfType<Localization>(true))
+        scene.CreateObject("Localization")->AddComponent<Localization>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.CreateObject("ScienceManager")->AddComponent<ScienceManager>();
     // Reused objects (coin bursts) wait under it; they go with the scene.
@@ -111,13 +118,27 @@ void BuildMainScene(engine::Scene& scene) {
     SettingPanel* settings = BuildSettingPanel(*canvasObject);
     // The studio's other titles and the players' group at the foot of the settings.
     if (settings->foot) BuildPromotionFoot(*settings->foot);
+    // Opened from the settings, over them.
+    OptionsPanel* options = BuildOptionsPanel(*canvasObject);
+    if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
+        AddSettingsOptionsLink(*options, *settingsBg);
+    }
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
     LuckWheelPanel* wheel = BuildLuckWheelPanel(*canvasObject);
     GameTipPanel* gameTip = BuildGameTipPanel(*canvasObject);
+    // Opened from the coin counter and the settings, over both.
+    AmountLegendPanel* legend = BuildAmountLegendPanel(*canvasObject);
+    if (main->moneyBtn) AddCoinCounterLegendButton(*legend, *main->moneyBtn->gameObject());
+    if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
+        AddSettingsLegendLink(*legend, *settingsBg);
+    }
+    if (options->legendBtn) legend->openBtns.push_back(options->legendBtn);
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // A prize, a claimed achievement or a new farm gets a short card over all of it.
+    BuildCelebration(*canvasObject);
     // The tutorial's overlay comes to the front whenever it shows a step.
     GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
 

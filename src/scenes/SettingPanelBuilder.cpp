@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/SavedStateButtons.h"
-#include "platform/SavedStateTransfer.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
@@ -129,24 +127,14 @@ SettingPanel* BuildSettingPanel(GameObject& parent) {
     panel->yhBtn = yh.button;
     panel->yhText = yh.label;
 
-    // Saving to a file and loading from one, where the build can hand files to the player.
-    if (GetSavedStateTransfer()) {
-        constexpr Vector2 kSaveButton{250, 62};
-        const B::TextStyle label{26, B::Palette::White, TextAnchor::MiddleCenter};
-        GameObject* saves = B::Child(bg, "SavedState", {kRowWidth, kSaveButton.y}, {0, top - 748});
-        auto* buttons = saves->AddComponent<SavedStateButtons>();
-        buttons->exportBtn =
-            B::MakeButton(*saves, "ExportBtn", B::ButtonColor::Green, kSaveButton,
-                          {-kSaveButton.x / 2 - 14, 0}, "setting_exportSave", label)
-                .button;
-        buttons->importBtn = B::MakeButton(*saves, "ImportBtn", B::ButtonColor::Blue, kSaveButton,
-                                           {kSaveButton.x / 2 + 14, 0}, "setting_importSave", label)
-                                 .button;
-    }
-
     // Left empty here: other features put their items in it.
     panel->foot =
         B::Child(bg, "Foot", {L::kFootWidth, L::kFootHeight}, {0, -top + 40 + L::kFootHeight / 2});
+
+    // At the right of the foot's heading, the one free place on every shape.
+    panel->versionText =
+        B::TextChild(bg, "Version", {L::kFootWidth, 32}, {0, -top + 40 + L::kFootHeight - 12},
+                     {20, B::Palette::DarkBrown, TextAnchor::MiddleRight});
 
     panel->btnClose = B::CloseButton(bg);
     return panel;

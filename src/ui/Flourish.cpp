@@ -8,12 +8,14 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/World.h"
+#include "ui/ReducedMotion.h"
 
 namespace zorbel::Flourish {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr float kGlowSize = 90;
 
 // The confetti's colours: the game's palette.
 constexpr engine::Color kConfettiColors[] = {
@@ -36,11 +38,39 @@ engine::Vector3 Flight(const Piece& p, float t) {
             p.start.z};
 }
 
+// The burst with less motion: one sparkle that shows where the moment was and fades out
+// where it stands.
+void Glow(engine::GameObject& layer, engine::Vector3 at, bool sparkles) {
+    engine::World* world = layer.world();
+    engine::GameObject* object = layer.CreateUIChild(kPieceName);
+    object->rectTransform()->sizeDelta = {kGlowSize, kGlowSize};
+    object->SetPosition(at);
+    auto* image = object->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    image->sprite = world->resources().LoadPicture(kSparklePicture);
+    image->color = sparkles ? engine::Color::White() : kConfettiColors[0];
+    engine::Ref<engine::GameObject> ref(object);
+    engine::Ref<engine::Image> picture(image);
+    world->tweens()
+        .Value(object, 0.0f, ReducedMotion::kFadeSeconds, ReducedMotion::kFadeSeconds,
+               [picture](float t) {
+                   if (engine::Image* img = picture.Get()) {
+                       img->color.a = 1.0f - t / ReducedMotion::kFadeSeconds;
+                   }
+               })
+        ->SetEase(engine::Ease::Linear)
+        .OnComplete([ref] {
+            if (engine::GameObject* o = ref.Get()) o->Destroy();
+        });
+}
+
 }  // namespace
 
 void Pop(engine::GameObject& target) {
     engine::World* world = target.world();
     if (!world) return;
+    // With less motion the moment is told by the burst's fade alone.
+    if (ReducedMotion::On()) return;
     const engine::Vector3 rest = target.localScale();
     engine::Ref<engine::GameObject> ref(&target);
     engine::Tweens* tweens = &world->tweens();
@@ -55,6 +85,21 @@ void Pop(engine::GameObject& target) {
         });
 }
 
+void CardIn(engine::GameObject& card) {
+    engine::World* world = card.world();
+    if (!world) return;
+    world->tweens().Kill(&card);
+    // With less motion the card is simply there.
+    if (ReducedMotion::On()) {
+        card.SetLocalScale({1, 1, 1});
+        return;
+    }
+    card.SetLocalScale(engine::Vector3{1, 1, 1} * kCardInScale);
+    world->tweens()
+        .Scale(&card, engine::Vector3{1, 1, 1}, kCardInSeconds)
+        ->SetEase(engine::Ease::OutBack);
+}
+
 void Burst(engine::GameObject& layer, engine::Vector3 at, BurstKind kind) {
     engine::World* world = layer.world();
     if (!world) {
@@ -62,6 +107,10 @@ void Burst(engine::GameObject& layer, engine::Vector3 at, BurstKind kind) {
         return;
     }
     const bool sparkles = kind == BurstKind::Sparkles;
+    if (ReducedMotion::On()) {
+        Glow(layer, at, sparkles);
+        return;
+    }
     const int count = sparkles ? kSparkles : kConfetti;
     std::optional<engine::Picture> sparkle;
     if (sparkles) sparkle = world->resources().LoadPicture(kSparklePicture);

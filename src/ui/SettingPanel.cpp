@@ -1,6 +1,7 @@
 #include "ui/SettingPanel.h"
 
 #include "platform/Log.h"
+#include "platform/Version.h"
 #include "platform/engine/World.h"
 #include "ui/AppShellLink.h"
 #include "ui/Localization.h"
@@ -108,6 +109,7 @@ void SettingPanel::UpdateText() {
     SetText(titleText, "title_setting");
     SetText(ysText, "privacy");
     SetText(yhText, "userAgreement");
+    if (versionText) versionText->SetText(Localization::Format("setting_version", GameVersion()));
 }
 
 void SettingPanel::UpdateSoundImage() {

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> ysText;
     engine::Ref<engine::Text> yhText;
+    // "Version 1.0.0" at the panel's bottom edge.
+    engine::Ref<engine::Text> versionText;
     engine::Ref<engine::Button> soundBtn;
     engine::Ref<engine::Image> soundOpen;
     engine::Ref<engine::Image> soundClose;

@@ -33,6 +33,11 @@ inline constexpr std::string_view Key_CurMissionB = "mid{0}curB";
 inline constexpr std::string_view Key_OfflineStartTime = "offlineStartTime";
 // Seconds of absence offered by the offline screen and not yet taken; empty when none.
 inline constexpr std::string_view Key_OfflineRewardTime = "offlineRewardTime";
+// When each boost ends, on the seconds clock; empty when it is not running. A paid boost
+// runs on across a restart with the time it had left.
+inline constexpr std::string_view Key_Speedx2EndTime = "speedx2EndTime";
+inline constexpr std::string_view Key_Speedx3EndTime = "speedx3EndTime";
+inline constexpr std::string_view Key_AutoCollectEndTime = "autoCollectEndTime";
 inline constexpr std::string_view Key_CurGuideIndex = "guideIndex";
 inline constexpr std::string_view Key_Show_Privacy = "showPrivacy";
 inline constexpr std::string_view Key_SystemLanguage = "systemLanguage";

@@ -151,6 +151,15 @@ const BadFile kBadFiles[] = {
     {"ListValue", Export(R"("f0u3": [12])"), "\"f0u3\""},
     {"EmptyKey", Export(R"("": 1)"), "not a key"},
     {"KeyWithALineBreak", Export(R"("money\n": "5.00")"), "not a key"},
+    // 120 KB nested 60,000 deep: describing it once ran off the stack.
+    {"DeeplyNestedValue", Export(R"("f0u3": )" + std::string(60000, '[') + std::string(60000, ']')),
+     "nested deeper than"},
+    {"DeeplyNestedVersion",
+     R"({"format": "zorbel-saved-state", "version": )" + std::string(60000, '[') +
+         std::string(60000, ']') + R"(, "values": {}})",
+     "nested deeper than"},
+    {"ShallowListVersion", R"({"format": "zorbel-saved-state", "version": [[1]], "values": {}})",
+     "version an array"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SavedStateBadFileTest, ::testing::ValuesIn(kBadFiles),
@@ -171,7 +180,8 @@ TEST_F(SavedStateFileTest, AMissingFileOrAFolderChangesNothing) {
 TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
     WriteText(json, Export(R"("money": "-5K", "diamondCount": -3, "f0u3": 9999, "f1s2": 77,
                              "m2f": -4, "mid1t": 9, "guideIndex": 99, "SoundTarnix": 2,
-                             "f1ac0": -7)"));
+                             "f1ac0": -7, "bulkBuyMode": -2, "amountNotation": 5,
+                             "reducedMotion": 3)"));
     auto s = StoreWith(playedFile, {});
     std::string error;
     ASSERT_TRUE(SavedStateFile::Import(*s, json, error)) << error;
@@ -184,9 +194,12 @@ TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
     EXPECT_EQ(s->GetInt("guideIndex", 0), 21);
     EXPECT_EQ(s->GetInt("SoundTarnix", 0), 2) << "any value of it is sound";
     EXPECT_EQ(s->GetInt("f1ac0", -1), 0);
-    ASSERT_EQ(errors.size(), 8u);
-    for (const char* key :
-         {"money", "diamondCount", "f0u3", "f1s2", "m2f", "mid1t", "guideIndex", "f1ac0"}) {
+    EXPECT_EQ(s->GetInt("bulkBuyMode", -1), 0);
+    EXPECT_EQ(s->GetInt("amountNotation", -1), 2);
+    EXPECT_EQ(s->GetInt("reducedMotion", -1), 1);
+    ASSERT_EQ(errors.size(), 11u);
+    for (const char* key : {"money", "diamondCount", "f0u3", "f1s2", "m2f", "mid1t", "guideIndex",
+                            "f1ac0", "bulkBuyMode", "amountNotation", "reducedMotion"}) {
         int naming = 0;
         for (const std::string& line : errors)
             naming += line.find(std::string("\"") + key + "\"") != std::string::npos;

@@ -10,6 +10,7 @@
 
 #include "ProgramFixture.h"
 #include "platform/SqliteStore.h"
+#include "platform/Version.h"
 
 namespace zorbel {
 namespace {
@@ -188,6 +189,13 @@ TEST_F(ProgramTest, HelpPrintsTheUsage) {
     const ProgramRun run = Start("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--data-dir DIR"), std::string::npos) << run.out;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+TEST_F(ProgramTest, VersionPrintsTheBuildsVersionOnOneLine) {
+    const ProgramRun run = Start("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "zorbel " + std::string(GameVersion()) + "\n");
     EXPECT_TRUE(run.err.empty()) << run.err;
 }
 

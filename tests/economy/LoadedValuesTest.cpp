@@ -40,6 +40,10 @@ const LoadCase kLoadCases[] = {
      [](GameManager& g) { return Coins(g.playerData->money); }, 0},
     {"NegativeUncollected", "f0um", std::string("-5.00"),
      [](GameManager& g) { return Coins(FarmOf(g, FT::Chicken).unGetMoney); }, 0},
+    // A value of the other kind reads as absent, with its line like any other.
+    {"DiamondsAsText", "diamondCount", std::string("lots"),
+     [](GameManager& g) { return g.playerData->diamond; }, 0},
+    {"MoneyAsInteger", "money", 5000, [](GameManager& g) { return Coins(g.playerData->money); }, 0},
     {"NegativeDiamonds", "diamondCount", -5, [](GameManager& g) { return g.playerData->diamond; },
      0},
     {"HighestFarmBelowZero", "maxFactoryIndex", -1,

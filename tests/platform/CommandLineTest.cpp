@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         std::ofstream(dir / "config.json") << "{}";
         std::ofstream(dir / "play.txt") << "wait 1\n";
+        mkfifo((dir / "pipe").c_str(), 0600);
     }
     // Replaces the placeholders DIR, with the test folder, in each argument.
     std::vector<std::string> Args(std::vector<std::string> args) const {
@@ -71,6 +73,14 @@ TEST_F(CommandLineTest, HelpStopsWithStatusZeroEvenBesideBadFiles) {
     EXPECT_NE(UsageText().find("--screenshot FILE"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, VersionStopsWithStatusZeroAndIsNotHelp) {
+    const CommandLineResult r = ParseCommandLine(Args({"--script", "DIR/nothing.txt", "--version"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.options.version);
+    EXPECT_FALSE(r.options.help);
+    EXPECT_NE(UsageText().find("--version"), std::string::npos);
+}
+
 struct BadLine {
     std::vector<std::string> args;
     std::string mentions;  // part of the one-line error
@@ -109,15 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--clock-offset", "1000000000000"}, "2000 years"},
         BadLine{{"--clock-offset", "-9223372036854775808"}, "2000 years"},
         BadLine{{"--headless=yes"}, "takes no value"},
+        BadLine{{"--version=2"}, "takes no value"},
         BadLine{{"--config", "DIR/missing.json"}, "does not exist"},
         BadLine{{"--config", "DIR"}, "is a folder"},
         BadLine{{"--script", "DIR/nothing.txt"}, "script file"},
         BadLine{{"--screenshot", "DIR/no/such/out.png"}, "does not exist"},
         BadLine{{"--export"}, "'--export' needs a value"},
-        BadLine{{"--export", "DIR/no/such/state.json"}, "folder of export file"},
+        BadLine{{"--export", "DIR/no/such/state.json"}, "folder that does not exist"},
         BadLine{{"--export", "DIR"}, "is a folder"},
         BadLine{{"--import", "DIR/nothing.json"}, "import file"},
-        BadLine{{"--import", "DIR/play.txt", "--export", "DIR/out.json"}, "together"}));
+        BadLine{{"--import", "DIR/play.txt", "--export", "DIR/out.json"}, "together"},
+        // A FIFO would block the program on opening it, before its first frame.
+        BadLine{{"--config", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--script", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--import", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--export", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--screenshot", "DIR/pipe"}, "is not a regular file"},
+        BadLine{{"--import", "/dev/zero"}, "is not a regular file"}));
 
 TEST_F(CommandLineTest, ExportAndImportTakeTheirFile) {
     const CommandLineResult out = ParseCommandLine(Args({"--export", "DIR/state.json"}));

@@ -17,7 +17,8 @@ TEST_F(ConfigTest, ShippedConfigurationNamesTheBuild) {
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->GetString("channel"), "Sorvik");
     EXPECT_EQ(config->GetString("title"), "Zorbel");
-    EXPECT_EQ(config->GetString("version"), "1.0.0");
+    // The version is the build's (GameVersion), written in one place only.
+    EXPECT_EQ(config->Find("version"), nullptr);
     EXPECT_FALSE(config->GetBool("debug", true));
     ASSERT_NE(config->Find("ads"), nullptr);
     EXPECT_TRUE(config->Find("ads")->is_object());

@@ -7,6 +7,7 @@
 #include "RewardSceneFixture.h"
 #include "platform/engine/Image.h"
 #include "progression/ShopPanel.h"
+#include "scenes/MainScene.h"
 #include "ui/Util.h"
 
 namespace zorbel::testing {
@@ -35,6 +36,13 @@ protected:
         return Object(path)->GetComponent<engine::Image>()->color;
     }
     int64_t Speedx2Left() const { return game->speedx2EndTime - Util::NowSeconds(); }
+    // The game ended without its quit (killed) and started again on what it saved.
+    void NewGame() {
+        world.reset();
+        world = std::make_unique<engine::World>();
+        world->RegisterScene("Main", BuildMainScene);
+        BootWithAdverts();
+    }
 };
 
 TEST_F(ShopPanelTest, EachWayInOpensTheShopWithTheBalances) {
@@ -177,6 +185,30 @@ TEST_F(ShopPanelTest, SpeedTimeBoughtWhileTheBoostRunsIsAddedToItsEnd) {
     EXPECT_FALSE(game->speedx2);
     Tap(Row("SpeedDiamond2", "DiamondBtn"));
     EXPECT_EQ(Speedx2Left(), 50 * 60);
+}
+
+TEST_F(ShopPanelTest, ABoostBoughtRunsOnAcrossAKillWithTheTimeItHadLeftAndNoMore) {
+    Open(500);
+    Tap(Row("SpeedDiamond1", "DiamondBtn"));
+    ASSERT_EQ(Speedx2Left(), 20 * 60);
+    EXPECT_EQ(store.GetInt("diamondCount", 0), 401);
+    clock.AdvanceSeconds(5 * 60);
+
+    // Killed: the scene goes without its quit, and a new game starts on what was saved.
+    NewGame();
+    EXPECT_TRUE(game->speedx2);
+    EXPECT_EQ(Speedx2Left(), 15 * 60) << "the restart neither lengthens nor shortens it";
+    world->Step(1.0f);
+    EXPECT_TRUE(Active("MainPanel/Root/Boosts/Speed2"));
+    EXPECT_EQ(TextAt("MainPanel/Root/Boosts/Speed2/Time"), "15:00");
+    EXPECT_EQ(store.GetInt("diamondCount", 0), 401) << "paid once";
+
+    // Run out while the game was away: over at the next start, with nothing left saved.
+    clock.AdvanceSeconds(15 * 60);
+    NewGame();
+    EXPECT_FALSE(game->speedx2);
+    world->Step(1.0f);
+    EXPECT_FALSE(Active("MainPanel/Root/Boosts/Speed2"));
 }
 
 TEST_F(ShopPanelTest, VideoRowsPayWhenWatchedToTheEndAndNothingOtherwise) {

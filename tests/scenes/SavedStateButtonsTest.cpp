@@ -1,4 +1,4 @@
-// The settings' "Save to file" and "Load from file" in the real main scene, on a real store
+// "Save to file" and "Load from file" in the real main scene, on a real store
 // file, with the page's file handling faked: what is offered, what a loaded file changes, and
 // that a bad file changes nothing.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 namespace zorbel::testing {
 namespace {
 
-constexpr const char* kRow = "SettingPanel/Root/Bg/SavedState/";
+constexpr const char* kRow = "OptionsPanel/Root/Bg/SavedState/";
 
 class SavedStateButtonsTest : public SoundWorldFixture {
 protected:
@@ -66,7 +66,9 @@ protected:
         world->Step(0.1f);
         ASSERT_TRUE(Press("MainPanel/Root/TopBar/SettingBtn"));
         world->Step(1.0f / 30);
-        ASSERT_TRUE(At("SettingPanel/Root")->activeInHierarchy());
+        ASSERT_TRUE(Press("SettingPanel/Root/Bg/OptionsBtn"));
+        world->Step(1.0f / 30);
+        ASSERT_TRUE(At("OptionsPanel/Root")->activeInHierarchy());
     }
     engine::GameObject* At(const std::string& path) const {
         engine::GameObject* canvas = world->Find("UIRootCanvas");
@@ -96,8 +98,8 @@ protected:
 
 TEST_F(SavedStateButtonsTest, OnlyABuildThatHandsFilesToThePlayerShowsThem) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_NE(At("SettingPanel/Root/Bg/Links/YsBtn"), nullptr);
-    EXPECT_EQ(At("SettingPanel/Root/Bg/SavedState"), nullptr);
+    EXPECT_NE(At("OptionsPanel/Root/Bg/Keys"), nullptr);
+    EXPECT_EQ(At("OptionsPanel/Root/Bg/SavedState"), nullptr);
 }
 
 TEST_F(SavedStateButtonsTest, AFileSavedThenLoadedBringsTheStateBackAndStartsTheGameAgain) {

@@ -12,8 +12,10 @@
 
 #include "app/Main.h"
 #include "platform/Config.h"
+#include "platform/Version.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/AudioDevice.h"
@@ -22,6 +24,8 @@
 #include "support/SoundWorldFixture.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
+#include "progression/MainPanel.h"
+#include "ui/Flourish.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 
@@ -200,6 +204,7 @@ TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKep
     const std::string farmTab = "FactoryPanel/Root/Tabs/ChickenTab/Label";
     ASSERT_EQ(TextAt(menuLabel), FileText("English", "menu_shop"));
     ASSERT_EQ(TextAt(s + "Title"), FileText("English", "title_setting"));
+    EXPECT_EQ(TextAt(s + "Version"), "Version " + std::string(GameVersion()));
     EXPECT_TRUE(Shown(s + "Languages/English/Select"));
     EXPECT_FALSE(Shown(s + "Languages/Chinese/Select"));
 
@@ -210,6 +215,7 @@ TEST_F(SettingPanelTest, ALanguageSwitchRedrawsEveryScreenInTheSameFrameAndIsKep
     EXPECT_EQ(TextAt(s + "Title"), FileText("Chinese", "title_setting"));
     EXPECT_EQ(TextAt(s + "Links/YsBtn/Text"), FileText("Chinese", "privacy"));
     EXPECT_EQ(TextAt(s + "SoundRow/Label"), FileText("Chinese", "setting_sound"));
+    EXPECT_EQ(TextAt(s + "Version"), "版本 " + std::string(GameVersion()));
     EXPECT_TRUE(Shown(s + "Languages/Chinese/Select"));
     EXPECT_FALSE(Shown(s + "Languages/English/Select"));
     EXPECT_EQ(store.GetString("systemLanguage", ""), "Chinese");
@@ -234,6 +240,169 @@ TEST_F(SettingPanelTest, ASwitchWhileHiddenShowsAtTheNextOpening) {
     Localization::Instance()->SetLanguage(Language::Chinese);
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
     EXPECT_EQ(TextAt(std::string(kSettings) + "Title"), FileText("Chinese", "title_setting"));
+}
+
+// The legend of the amount letters opens from the settings and from the coin counter's "?",
+// and speaks the language of the moment, switched while it was closed or not.
+TEST_F(SettingPanelTest, TheAmountLegendOpensFromBothPlacesInTheLanguageOfTheMoment) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenSettings());
+    const std::string s = kSettings;
+    const std::string legend = "AmountLegendPanel/Root";
+    EXPECT_EQ(TextAt(s + "LegendBtn/Text"), FileText("English", "legend_open"));
+    ASSERT_TRUE(Press(s + "LegendBtn"));
+    ASSERT_TRUE(Shown(legend));
+    EXPECT_EQ(TextAt(legend + "/Bg/Title"), FileText("English", "legend_title"));
+    const std::string rows = TextAt(legend + "/Bg/Rows");
+    EXPECT_EQ(rows.substr(0, rows.find('\n')), "1K = 1,000 (thousand)");
+    EXPECT_NE(rows.find("\n1T = 1,000B (trillion)\n1a = 1,000T\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("\n1z = 1,000y\n1aa = 1,000z\n1ab = 1,000aa\n"), std::string::npos)
+        << rows;
+    ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
+    EXPECT_FALSE(Shown(legend));
+
+    ASSERT_TRUE(Press(s + "Languages/ChineseT"));
+    ASSERT_TRUE(Press(s + "CloseBtn"));
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/MoneyBtn/LegendBtn"));
+    ASSERT_TRUE(Shown(legend));
+    EXPECT_EQ(TextAt(legend + "/Bg/Title"), FileText("ChineseT", "legend_title"));
+    EXPECT_EQ(TextAt(legend + "/Bg/Intro"), FileText("ChineseT", "legend_intro"));
+    EXPECT_EQ(TextAt(legend + "/Bg/Rows").substr(0, TextAt(legend + "/Bg/Rows").find('\n')),
+              "1K = 1,000（" + FileText("ChineseT", "legend_K") + "）");
+    // The counter itself still opens the shop.
+    ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/MoneyBtn"));
+    EXPECT_TRUE(Shown("ShopPanel/Root"));
+}
+
+
+// ----- more settings: notation and reduced motion --------------------------------------------
+
+class OptionsTest : public SettingPanelTest {
+protected:
+    static constexpr const char* kOptions = "OptionsPanel/Root/Bg/";
+    void OpenOptions() {
+        ASSERT_NO_FATAL_FAILURE(OpenSettings());
+        ASSERT_TRUE(Press(std::string(kSettings) + "OptionsBtn"));
+        ASSERT_TRUE(Shown("OptionsPanel/Root"));
+    }
+    void CloseAll() {
+        ASSERT_TRUE(Press(std::string(kOptions) + "CloseBtn"));
+        ASSERT_TRUE(Press(std::string(kSettings) + "CloseBtn"));
+        world->Step(1.0f / 30);
+    }
+    int Pieces() const {
+        engine::GameObject* layer = At("FactoryPanel/Root/Effects");
+        int n = 0;
+        for (size_t i = 0; layer && i < layer->childCount(); ++i) {
+            n += layer->child(i)->name() == Flourish::kPieceName;
+        }
+        return n;
+    }
+};
+
+TEST_F(OptionsTest, EveryShownAmountFollowsTheNotationAtOnceAndKeepsIt) {
+    store.SetString("money", "5.00M");
+    store.SetInt("f0u0", 3);
+    store.SetInt("f0u1", 1);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string o = kOptions;
+    const std::string money = "MainPanel/Root/TopBar/MoneyBtn/Text";
+    const std::string row1 = "FactoryPanel/Root/List/Viewport/Content/Unit1/Open/UpgradeBtn/Text";
+    const std::string buy2 = "FactoryPanel/Root/List/Viewport/Content/Unit2/Lock/OpenBtn/Text";
+    EXPECT_EQ(TextAt(money), "5M");
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    EXPECT_EQ(TextAt(o + "NotationRow/Label"), "Numbers");
+    EXPECT_EQ(TextAt(o + "Notations/Letters/Text"), "12.34T");
+    EXPECT_EQ(TextAt(o + "Notations/Scientific/Text"), "1.23e13");
+    EXPECT_EQ(TextAt(o + "Notations/Engineering/Text"), "12.3e12");
+    EXPECT_TRUE(Shown(o + "Notations/Letters/Select"));
+    EXPECT_FALSE(Shown(o + "Notations/Scientific/Select"));
+
+    struct Step {
+        const char* button;
+        int saved;
+        const char* money;
+        const char* upgrade;
+        const char* buy;
+    };
+    for (const Step& step : {Step{"Scientific", 1, "5.00e6", "2.40e3", "1.40e5"},
+                             Step{"Engineering", 2, "5.00e6", "2.40e3", "140e3"}}) {
+        ASSERT_TRUE(Press(o + "Notations/" + step.button));
+        EXPECT_EQ(store.GetInt("amountNotation", -1), step.saved);
+        EXPECT_TRUE(Shown(o + "Notations/" + step.button + "/Select"));
+        EXPECT_FALSE(Shown(o + "Notations/Letters/Select"));
+        // The screens under the options, redrawn in the same frame.
+        EXPECT_EQ(TextAt(money), step.money);
+        EXPECT_EQ(TextAt(row1), step.upgrade);
+        EXPECT_EQ(TextAt(buy2), step.buy);
+    }
+    // The saved state keeps the letters: notation is how amounts are shown, not stored.
+    EXPECT_EQ(store.GetString("money", ""), "5.00M");
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(TextAt(buy2), "140e3");
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    EXPECT_TRUE(Shown(o + "Notations/Engineering/Select"));
+    ASSERT_TRUE(Press(o + "Notations/Letters"));
+    EXPECT_EQ(TextAt(buy2), "140K");
+    EXPECT_EQ(TextAt(money), "5M");
+
+    // The "?" beside the choice opens the legend of the letters over it.
+    ASSERT_TRUE(Press(o + "NotationRow/LegendBtn"));
+    EXPECT_TRUE(Shown("AmountLegendPanel/Root"));
+}
+
+TEST_F(OptionsTest, ANotationOutOfRangeIsReadAsTheNearestOne) {
+    store.SetInt("amountNotation", 7);
+    store.SetString("money", "5.00M");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(store.GetInt("amountNotation", -1), 2);
+    EXPECT_EQ(TextAt("MainPanel/Root/TopBar/MoneyBtn/Text"), "5.00e6");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("amountNotation"), std::string::npos) << errors.front();
+}
+
+TEST_F(OptionsTest, ReducedMotionFollowsTheDeviceUntilChosenAndTurnsBurstsIntoFades) {
+    device.reducedMotion = true;
+    store.SetInt("f0u0", 1);
+    store.SetString("f0um", "50.00");
+    store.SetString("money", "1.00M");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string toggle = std::string(kOptions) + "MotionRow/MotionBtn";
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    EXPECT_TRUE(Shown(toggle + "/Open")) << "the device asks for less motion";
+    EXPECT_FALSE(store.HasKey("reducedMotion"));
+    ASSERT_TRUE(Press(toggle));
+    EXPECT_EQ(store.GetInt("reducedMotion", -1), 0);
+    EXPECT_TRUE(Shown(toggle + "/Close"));
+    ASSERT_TRUE(Press(toggle));
+    EXPECT_EQ(store.GetInt("reducedMotion", -1), 1);
+    EXPECT_TRUE(Shown(toggle + "/Open"));
+    ASSERT_NO_FATAL_FAILURE(CloseAll());
+
+    // A line bought: one sparkle, fading where it stands, instead of a burst.
+    ASSERT_TRUE(Press("FactoryPanel/Root/List/Viewport/Content/Unit1/Lock/OpenBtn"));
+    EXPECT_EQ(store.GetInt("f0u1", -1), 1);
+    ASSERT_EQ(Pieces(), 1);
+    engine::GameObject* layer = At("FactoryPanel/Root/Effects");
+    engine::GameObject* glow = layer->child(layer->childCount() - 1);
+    const engine::Vector3 at = glow->position();
+    world->Step(0.1f);
+    EXPECT_EQ(glow->position(), at);
+    EXPECT_LT(glow->GetComponent<engine::Image>()->color.a, 1.0f);
+    for (int i = 0; i < 5; ++i) world->Step(0.1f);
+    EXPECT_EQ(Pieces(), 0);
+
+    // Collected: the counter shows the sum at once and the coins fade on it.
+    auto* mainPanel = world->FindObjectOfType<MainPanel>();
+    ASSERT_NE(mainPanel, nullptr);
+    ASSERT_TRUE(Press("FactoryPanel/Root/GetBtn"));
+    ASSERT_TRUE(mainPanel->moneyRoll);
+    EXPECT_FALSE(mainPanel->moneyRoll->Rolling());
+    engine::GameObject* burst = At("FlyCoinPanel")->FindChild("FlyCoin");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->position(), mainPanel->moneyTsf->position());
 }
 
 }  // namespace

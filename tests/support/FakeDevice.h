@@ -18,10 +18,12 @@ public:
     SystemLanguage Language() const override { return language; }
     bool IsNetworkReachable() const override { return reachable; }
     void Toast(std::string_view text) override { toasts.emplace_back(text); }
+    bool PrefersReducedMotion() const override { return reducedMotion; }
 
     SystemLanguage language = SystemLanguage::English;
     bool reachable = true;
     bool openLinkResult = true;
+    bool reducedMotion = false;
     std::string clipboard;
     std::vector<std::string> links;
     std::vector<std::string> toasts;

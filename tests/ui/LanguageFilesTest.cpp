@@ -95,7 +95,7 @@ const char* const kButtonKeys[] = {
     "maxLevel",      "btnGrow",        "btnLevelUp", "tabNormal",     "tabDiamond",
     "btn_science",   "getAchievement", "btn_wheel",  "btn_wheelFree", "frt_AutoCollect",
     "frt_FreeCoin",  "frt_Speed3",     "free",       "gameTipGo",     "privacy",
-    "userAgreement",
+    "userAgreement", "bulkMax",
 };
 
 enum class Script { Simplified, Traditional, Latin };

@@ -12,7 +12,7 @@
 // game's update check goes through the browser's fetch and gets its answer.
 // A saved state past the tutorial is made by the native program (ZORBEL, its --import) and put
 // in the browser's storage as the page keeps it.
-// Usage: node page-e2e.js SITE_DIR OUT_DIR SERVICE ZORBEL   (puppeteer-core on NODE_PATH)
+// Usage: node page-e2e.js SITE_DIR OUT_DIR [SERVICE [ZORBEL]]   (puppeteer-core on NODE_PATH)
 'use strict';
 const { spawn, spawnSync } = require('child_process');
 const fs = require('fs');
@@ -21,8 +21,13 @@ const puppeteer = require('puppeteer-core');
 
 const site = path.resolve(process.argv[2]);
 const out = path.resolve(process.argv[3]);
-const service = process.argv[4];
-const nativeProgram = process.argv[5];
+// The native builds' programs, by default those of build/release.
+const nativeBuild = path.join(__dirname, '..', '..', 'build', 'release');
+const service = process.argv[4] || path.join(nativeBuild, 'tests', 'sorvik_test_service');
+const nativeProgram = process.argv[5] || path.join(nativeBuild, 'zorbel');
+// Served by another static server (the archive's check), the page's hosting is what is tried:
+// loading, offline starts, new versions; what does not hang on the server ran already.
+const hostingOnly = !!process.env.ZORBEL_WEB_SERVER;
 const server = path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js');
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
@@ -57,9 +62,13 @@ function startPrinting(program, args, pattern, env) {
   });
 }
 
+// ZORBEL_WEB_SERVER names another static server to serve the page with (a command taking the
+// site and a port, printing the address), as the archive's check does; serve.js proxies too.
 async function startServer(proxy, { root = site, port = 0 } = {}) {
-  const { child, match } = await startPrinting(process.execPath, [server, root, String(port), ...(proxy ? [proxy] : [])],
-                                               /(http:\/\/127\.0\.0\.1:(\d+)\/)/);
+  const other = !proxy && process.env.ZORBEL_WEB_SERVER;
+  const command = other ? ['sh', ['-c', `exec ${other} "$0" "$1"`, root, String(port)]]
+                        : [process.execPath, [server, root, String(port), ...(proxy ? [proxy] : [])]];
+  const { child, match } = await startPrinting(command[0], command[1], /(http:\/\/127\.0\.0\.1:(\d+)\/)/);
   return { child, url: match[1], port: Number(match[2]) };
 }
 
@@ -212,12 +221,14 @@ async function installabilityErrors(page) {
 async function openSettings(page) {
   await tap(page, 412, 28);
   await sleep(700);
+  await tap(page, 100, 135);  // "More"
+  await sleep(700);
 }
 async function exportSave(page, folder) {
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
   const before = await page.evaluate(() => (Module.zorbelDownloads || []).length);
-  await tap(page, 140, 532);
+  await tap(page, 143, 665);
   await page.waitForFunction((n) => (Module.zorbelDownloads || []).length > n, { timeout: 5000 }, before);
   const { name } = await page.evaluate(() => Module.zorbelDownloads[Module.zorbelDownloads.length - 1]);
   const file = path.join(folder, name);
@@ -226,7 +237,7 @@ async function exportSave(page, folder) {
   return file;
 }
 async function importSave(page, file) {
-  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), tap(page, 310, 532)]);
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), tap(page, 307, 665)]);
   await chooser.accept([file]);
 }
 
@@ -335,7 +346,7 @@ async function seedSavedState(browser, url, values) {
 
     // The first line is free: its buy button.
     await sleep(600);
-    await tap(page, 333, 333);
+    await tap(page, 333, 372);  // below the bulk-buy toggle
     check((await waitSaved(page, 'f0u0', (v) => v === '1')) === '1', 'the first line is bought');
     await sleep(2000);
     await page.screenshot({ path: path.join(out, '3-first-line.png') });
@@ -421,102 +432,108 @@ async function seedSavedState(browser, url, values) {
     let a = await open(browser, url + '?no-intro', { intro: false });
     check((await saved(a.page, 'guideIndex')) === '21', 'a saved state past the tutorial is in the browser storage');
 
-    // A tab closed right after a tap: the tap's coins are kept (the page saves as it goes away).
-    await sleep(2500);
-    const justCollected = await collect(a.page);
-    await a.page.close();
-    a = await open(browser, url + '?no-intro', { intro: false });
-    check((await saved(a.page, 'money')) === justCollected,
-          `a tab closed right after collecting keeps the coins (${justCollected}, after: ${await saved(a.page, 'money')})`);
+    if (!hostingOnly) {
+      // A tab closed right after a tap: the tap's coins are kept (the page saves as it goes away).
+      await sleep(2500);
+      const justCollected = await collect(a.page);
+      await a.page.close();
+      a = await open(browser, url + '?no-intro', { intro: false });
+      check((await saved(a.page, 'money')) === justCollected,
+            `a tab closed right after collecting keeps the coins (${justCollected}, after: ${await saved(a.page, 'money')})`);
 
-    // Two tabs: the second waits with a notice and does not start its game.
-    let b = await open(browser, url + '?no-intro', { firstFrame: false });
-    check(await waitNotice(b.page), `a second tab says the game is open elsewhere ("${await notice(b.page)}")`);
-    check(!(await b.page.evaluate(() => Module.calledRun)), 'the second tab has not started its game');
-    await b.page.screenshot({ path: path.join(out, '7-open-elsewhere.png') });
-    // Progress in the first tab, then the second takes over: the first stops and says so, the
-    // second plays on what the first saved.
-    await sleep(1500);
-    const inA = await collect(a.page);
-    await takeOver(b.page);
-    check(await waitNotice(a.page), 'the first tab stops and shows the notice when the second takes over');
-    await waitStarted(b.page);
-    await sleep(500);
-    check((await saved(b.page, 'money')) === inA, `the tab that took over plays on the progress of the first (${inA})`);
-    const framesStopped = await a.page.evaluate(() => Module.zorbelFrames);
-    // Progress in the second tab; then the playing tab is closed first.
-    await sleep(2000);
-    const inB = await collect(b.page);
-    check(inB !== inA, `the second tab plays (${inA} -> ${inB})`);
-    check((await a.page.evaluate(() => Module.zorbelFrames)) === framesStopped, 'the stopped tab runs no frame');
-    await b.page.close();
-    // The first tab takes the game back (it starts again, on the second one's progress).
-    await takeOver(a.page);
-    await waitStarted(a.page);
-    await sleep(500);
-    check((await saved(a.page, 'money')) === inB,
-          `progress made in the second tab survives it being closed first (${inB}, got ${await saved(a.page, 'money')})`);
-    // The other order: a third tab takes over, the stopped one is closed first.
-    let c = await open(browser, url + '?no-intro', { firstFrame: false });
-    check(await waitNotice(c.page), 'a third tab shows the notice');
-    await takeOver(c.page);
-    await waitStarted(c.page);
-    check(await waitNotice(a.page), 'the playing tab hands over again');
-    await a.page.close();
-    await sleep(2000);
-    const inC = await collect(c.page);
-    await c.page.close();
-    a = await open(browser, url + '?no-intro', { intro: false });
-    check((await saved(a.page, 'money')) === inC, `progress made after the other tab was closed survives (${inC})`);
-    check(!(await notice(a.page)), 'with every other tab closed the game starts at once');
+      // Two tabs: the second waits with a notice and does not start its game.
+      let b = await open(browser, url + '?no-intro', { firstFrame: false });
+      check(await waitNotice(b.page), `a second tab says the game is open elsewhere ("${await notice(b.page)}")`);
+      check(!(await b.page.evaluate(() => Module.calledRun)), 'the second tab has not started its game');
+      await b.page.screenshot({ path: path.join(out, '7-open-elsewhere.png') });
+      // Progress in the first tab, then the second takes over: the first stops and says so, the
+      // second plays on what the first saved.
+      await sleep(1500);
+      const inA = await collect(a.page);
+      await takeOver(b.page);
+      check(await waitNotice(a.page), 'the first tab stops and shows the notice when the second takes over');
+      await waitStarted(b.page);
+      await sleep(500);
+      check((await saved(b.page, 'money')) === inA, `the tab that took over plays on the progress of the first (${inA})`);
+      const framesStopped = await a.page.evaluate(() => Module.zorbelFrames);
+      // Progress in the second tab; then the playing tab is closed first.
+      await sleep(2000);
+      const inB = await collect(b.page);
+      check(inB !== inA, `the second tab plays (${inA} -> ${inB})`);
+      check((await a.page.evaluate(() => Module.zorbelFrames)) === framesStopped, 'the stopped tab runs no frame');
+      await b.page.close();
+      // The first tab takes the game back (it starts again, on the second one's progress).
+      await takeOver(a.page);
+      await waitStarted(a.page);
+      await sleep(500);
+      check((await saved(a.page, 'money')) === inB,
+            `progress made in the second tab survives it being closed first (${inB}, got ${await saved(a.page, 'money')})`);
+      // The other order: a third tab takes over, the stopped one is closed first.
+      let c = await open(browser, url + '?no-intro', { firstFrame: false });
+      check(await waitNotice(c.page), 'a third tab shows the notice');
+      await takeOver(c.page);
+      await waitStarted(c.page);
+      check(await waitNotice(a.page), 'the playing tab hands over again');
+      await a.page.close();
+      await sleep(2000);
+      const inC = await collect(c.page);
+      await c.page.close();
+      a = await open(browser, url + '?no-intro', { intro: false });
+      check((await saved(a.page, 'money')) === inC, `progress made after the other tab was closed survives (${inC})`);
+      check(!(await notice(a.page)), 'with every other tab closed the game starts at once');
 
-    // The save to a file and back: exported, played on, imported: as exported.
-    await sleep(1000);
-    await openSettings(a.page);
-    await a.page.screenshot({ path: path.join(out, '8-settings-save-buttons.png') });
-    const downloads = path.join(out, 'downloads');
-    fs.mkdirSync(downloads, { recursive: true });
-    const exported = await exportSave(a.page, downloads);
-    const exportedJson = JSON.parse(fs.readFileSync(exported, 'utf8'));
-    check(exportedJson.format === 'zorbel-saved-state' && exportedJson.values.money === await saved(a.page, 'money'),
-          `"Save to file" downloads the saved state (${path.basename(exported)}, money ${exportedJson.values.money})`);
-    await sleep(600);
-    await tap(a.page, 398, 100);  // the settings' close button
-    await sleep(600);
-    await sleep(1500);
-    check((await collect(a.page)) !== exportedJson.values.money, 'played on after the export');
-    // A damaged file first: refused, said so, nothing changed.
-    const damaged = path.join(downloads, 'damaged.json');
-    fs.writeFileSync(damaged, fs.readFileSync(exported, 'utf8').slice(0, 60));
-    const beforeDamaged = await saved(a.page, 'money');
-    await openSettings(a.page);
-    await importSave(a.page, damaged);
-    await sleep(500);
-    await a.page.screenshot({ path: path.join(out, '9-damaged-file-refused.png') });
-    const refusedLog = await a.page.evaluate(() => Module.FS.readFile('/data/zorbel.log', { encoding: 'utf8' }));
-    check(/the picked file was refused/.test(refusedLog) && (await saved(a.page, 'money')) === beforeDamaged,
-          'a damaged file is refused with a message and changes nothing');
-    // The good file: the page starts again on the exported state, the replaced one kept.
-    const navigated = a.page.waitForNavigation({ timeout: 15000 });
-    await importSave(a.page, exported);
-    await navigated;
-    await waitStarted(a.page);
-    await sleep(500);
-    check((await saved(a.page, 'money')) === exportedJson.values.money,
-          `after loading the file the state is back as exported (money ${await saved(a.page, 'money')})`);
-    const kept = await a.page.evaluate(() => Module.FS.readdir('/data').filter((f) => f.startsWith('zorbel.db.before-import-')));
-    check(kept.length === 1, `the state it replaced is kept beside the store (${kept.join(', ')})`);
+      // The save to a file and back: exported, played on, imported: as exported.
+      await sleep(1000);
+      await openSettings(a.page);
+      await a.page.screenshot({ path: path.join(out, '8-settings-save-buttons.png') });
+      const downloads = path.join(out, 'downloads');
+      fs.mkdirSync(downloads, { recursive: true });
+      const exported = await exportSave(a.page, downloads);
+      const exportedJson = JSON.parse(fs.readFileSync(exported, 'utf8'));
+      check(exportedJson.format === 'zorbel-saved-state' && exportedJson.values.money === await saved(a.page, 'money'),
+            `"Save to file" downloads the saved state (${path.basename(exported)}, money ${exportedJson.values.money})`);
+      await sleep(600);
+      await tap(a.page, 398, 100);  // "More settings" closed, then the settings
+      await sleep(600);
+      await tap(a.page, 398, 100);
+      await sleep(600);
+      await sleep(1500);
+      check((await collect(a.page)) !== exportedJson.values.money, 'played on after the export');
+      // A damaged file first: refused, said so, nothing changed.
+      const damaged = path.join(downloads, 'damaged.json');
+      fs.writeFileSync(damaged, fs.readFileSync(exported, 'utf8').slice(0, 60));
+      const beforeDamaged = await saved(a.page, 'money');
+      await openSettings(a.page);
+      await importSave(a.page, damaged);
+      await sleep(500);
+      await a.page.screenshot({ path: path.join(out, '9-damaged-file-refused.png') });
+      const refusedLog = await a.page.evaluate(() => Module.FS.readFile('/data/zorbel.log', { encoding: 'utf8' }));
+      check(/the picked file was refused/.test(refusedLog) && (await saved(a.page, 'money')) === beforeDamaged,
+            'a damaged file is refused with a message and changes nothing');
+      // The good file: the page starts again on the exported state, the replaced one kept.
+      const navigated = a.page.waitForNavigation({ timeout: 15000 });
+      await importSave(a.page, exported);
+      await navigated;
+      await waitStarted(a.page);
+      await sleep(500);
+      check((await saved(a.page, 'money')) === exportedJson.values.money,
+            `after loading the file the state is back as exported (money ${await saved(a.page, 'money')})`);
+      const kept = await a.page.evaluate(() => Module.FS.readdir('/data').filter((f) => f.startsWith('zorbel.db.before-import-')));
+      check(kept.length === 1, `the state it replaced is kept beside the store (${kept.join(', ')})`);
 
-    // A tab hidden for an hour: the hour comes back as offline earnings, once.
-    await hideFor(a.page, 3600);
-    await a.page.screenshot({ path: path.join(out, '10-back-after-an-hour.png') });
-    const offered = await saved(a.page, 'offlineRewardTime');
-    check(Number(offered) >= 3000 && Number(offered) <= 3002,
-          `an hour hidden is offered as offline time (${offered} s past the first ten minutes)`);
-    await hideFor(a.page, 5);
-    check((await saved(a.page, 'offlineRewardTime')) === offered, `and offered once (${await saved(a.page, 'offlineRewardTime')})`);
-    check(a.errors.length === 0, `no script errors in the tabs (${a.errors.join('; ')})`);
-    await a.page.close();
+      // A tab hidden for an hour: the hour comes back as offline earnings, once.
+      await hideFor(a.page, 3600);
+      await a.page.screenshot({ path: path.join(out, '10-back-after-an-hour.png') });
+      const offered = await saved(a.page, 'offlineRewardTime');
+      check(Number(offered) >= 3000 && Number(offered) <= 3002,
+            `an hour hidden is offered as offline time (${offered} s past the first ten minutes)`);
+      await hideFor(a.page, 5);
+      check((await saved(a.page, 'offlineRewardTime')) === offered, `and offered once (${await saved(a.page, 'offlineRewardTime')})`);
+      check(a.errors.length === 0, `no script errors in the tabs (${a.errors.join('; ')})`);
+      await a.page.close();
+    } else {
+      await a.page.close();
+    }
 
     // Offline: the server is gone, the page still starts, plays and saves.
     child.kill();
@@ -524,17 +541,19 @@ async function seedSavedState(browser, url, values) {
     run = await open(browser, url + '?no-intro', { intro: false });
     await sleep(1000);
     check(run.firstFrameMs > 0, 'with the server gone the page still starts');
-    check((await saved(run.page, 'guideIndex')) === '21', 'with the server gone the saved state is there');
+    check((await saved(run.page, 'showPrivacy')) === '1', 'with the server gone the saved state is there');
     await run.page.screenshot({ path: path.join(out, '11-offline.png') });
-    // The hour's earnings are still on offer: taken, stored, and there at the next start.
-    const beforeOffline = await saved(run.page, 'money');
-    await tap(run.page, 102, 537);
-    const offlinePlayed = await waitSaved(run.page, 'money', (v) => v !== beforeOffline);
-    await stored(run.page);
-    await run.page.close();
-    run = await open(browser, url + '?no-intro', { intro: false });
-    check(offlinePlayed !== beforeOffline && (await saved(run.page, 'money')) === offlinePlayed,
-          `with the server gone the game plays and saves (${beforeOffline} -> ${offlinePlayed})`);
+    if (!hostingOnly) {
+      // The hour's earnings are still on offer: taken, stored, and there at the next start.
+      const beforeOffline = await saved(run.page, 'money');
+      await tap(run.page, 102, 537);
+      const offlinePlayed = await waitSaved(run.page, 'money', (v) => v !== beforeOffline);
+      await stored(run.page);
+      await run.page.close();
+      run = await open(browser, url + '?no-intro', { intro: false });
+      check(offlinePlayed !== beforeOffline && (await saved(run.page, 'money')) === offlinePlayed,
+            `with the server gone the game plays and saves (${beforeOffline} -> ${offlinePlayed})`);
+    }
     await run.page.close();
 
     // A new version served later: taken at the next start after the one that found it.
@@ -556,7 +575,7 @@ async function seedSavedState(browser, url, values) {
     await run.page.close();
     run = await open(browser, url + '?no-intro', { intro: false });
     check(await isNext(run.page), 'the next start runs the new version');
-    check((await saved(run.page, 'guideIndex')) === '21', 'and the saved state is still there');
+    check((await saved(run.page, 'showPrivacy')) === '1', 'and the saved state is still there');
 
     // A browser restart, too.
     await browser.close();
@@ -565,10 +584,12 @@ async function seedSavedState(browser, url, values) {
     check(run.intro && run.introGone, 'after a browser restart the intro plays again, then goes');
     check((await saved(run.page, 'f0u0')) === '3', 'after a browser restart the line is still at its level');
     check(run.errors.length === 0, `no script errors after the restart (${run.errors.join('; ')})`);
-    if (service && fs.existsSync(service)) {
+    if (hostingOnly) {
+      console.log('skipped: the update check through fetch (served by another server)');
+    } else if (fs.existsSync(service)) {
       await serviceRun();
     } else {
-      console.log('FAIL no local service built (make web-test builds it)');
+      console.log(`FAIL no local service at ${service} (make web-test builds it)`);
       failures++;
     }
   } catch (e) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/ProgramFolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
@@ -16,6 +17,11 @@ namespace zorbel::engine {
 namespace {
 std::vector<std::filesystem::path> DefaultRoots() {
     std::vector<std::filesystem::path> roots;
+    // An installed game keeps the generated assets with the others.
+    if (const auto installed = InstalledFolder(InstalledLayout::Data); !installed.empty()) {
+        roots.push_back(installed / "assets");
+        return roots;
+    }
 #ifdef ZORBEL_GENERATED_ASSET_DIR
     roots.emplace_back(ZORBEL_GENERATED_ASSET_DIR);
 #endif

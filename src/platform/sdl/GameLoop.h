@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Script.h"
+#include "platform/fcm/DesktopFcmSdk.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -78,6 +79,10 @@ private:
         input_->Wheel(0, steps);
     }
     bool ResizeWindow(int width, int height, std::string& why) override;
+    bool ReportAntiAddictionCode(int32_t code, const std::string& message,
+                                 std::string& why) override {
+        return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
+    }
 
     void SyncScreen();
     void EndScript();

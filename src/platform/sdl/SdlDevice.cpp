@@ -4,6 +4,10 @@
 
 #include <cctype>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/Log.h"
 #include "platform/sdl/Toasts.h"
 
@@ -85,6 +89,20 @@ bool SdlDevice::IsNetworkReachable() const {
 
 void SdlDevice::Toast(std::string_view text) {
     if (toasts_) toasts_->Show(std::string(text));
+}
+
+bool SdlDevice::PrefersReducedMotion() const {
+#ifdef __EMSCRIPTEN__
+    // Asked of the page's own thread: the game may run on a worker without matchMedia.
+    return MAIN_THREAD_EM_ASM_INT({
+               return typeof matchMedia === 'function' &&
+                              matchMedia('(prefers-reduced-motion: reduce)').matches
+                          ? 1
+                          : 0;
+           }) != 0;
+#else
+    return false;
+#endif
 }
 
 std::string SdlDevice::LastLink() const {

@@ -26,6 +26,8 @@ public:
     SystemLanguage Language() const override;
     bool IsNetworkReachable() const override;
     void Toast(std::string_view text) override;
+    // The page's prefers-reduced-motion; the desktop has no such setting to read.
+    bool PrefersReducedMotion() const override;
 
     // The last link asked for (scripts check it).
     std::string LastLink() const;
