@@ -3,6 +3,7 @@
 
 #include "SorvikServicesFixture.h"
 #include "platform/engine/ScrollRect.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 namespace {
@@ -42,7 +43,7 @@ struct VersionCase {
 };
 
 TEST_F(SorvikUpdateCheckTest, TheLastPieceOfTheLatestVersionDecidesTheNotice) {
-    const std::string standard(SorvikUpdatePanel().tipStr);
+    const std::string standard = Localization::Text(SorvikUpdatePanel().tipStr);
     for (const VersionCase& c : {
              VersionCase{"1", "2.0.7", 6, "请更新到最新版本", true, false, "请更新到最新版本"},
              VersionCase{"2", "2.0.7", 6, "", true, true, nullptr},
