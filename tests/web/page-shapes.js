@@ -149,6 +149,7 @@ module.exports = async function shapesRun({ url, out, chromium, browserArgs, zor
     const after = await until(async () => ((await audio()) === 'running' ? 'running' : ''), 3000) || await audio();
     check(before !== 'running' && after === 'running', `one touch tap starts the sound (${before}, then ${after})`);
     await until(() => quietly(page, () => !document.querySelector('video.zorbel-video')), 5000);
+    await sleep(1500);  // the terms' dialog comes in
     await tapOn(page, 'AppCanvas/PrivacyUI/Root/Bg/OkBtn', true);
     check(await waitSaved(page, 'showPrivacy', '1'), 'on the phone the terms are accepted by a touch');
     await tapOn(page, 'UIRootCanvas/GuidePanel/DialogRoot/DialogBtn', true);
