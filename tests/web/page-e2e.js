@@ -587,9 +587,7 @@ async function seedSavedState(browser, url, values) {
     // The page at the shapes phones and desktops give, played where things are drawn.
     await browser.close();
     browser = null;
-    const zorbel = service && path.join(path.dirname(service), '..', 'zorbel');
-    await require('./page-shapes.js')({ url, out, chromium, browserArgs, check,
-                                        zorbel: zorbel && fs.existsSync(zorbel) ? zorbel : null });
+    await require('./page-shapes.js')({ url, out, chromium, browserArgs, seedSavedState, check });
     if (hostingOnly) {
       console.log('skipped: the update check through fetch (served by another server)');
     } else if (fs.existsSync(service)) {

@@ -3,11 +3,8 @@
 // device pixels a CSS pixel) and turned sideways (844 x 390), and a mouse in a 1440 x 900
 // window. The phone's first start is played with the browser's rule that sound starts only from
 // the user's activation; the played runs start from a saved state made by the native program
-// (`--import`), given to the page in a folder of its own (`?data-dir=/seed`).
+// (`--import`), put in the browser's storage before the page opens (seedSavedState).
 'use strict';
-const { execFileSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
@@ -89,39 +86,20 @@ async function dragBetween(page, from, to, touch) {
   else await page.mouse.up();
 }
 
-// The saved state `values` as the native program stores it, base64.
-function savedState(zorbel, values) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zorbel-seed-'));
-  const file = path.join(dir, 'state.json');
-  fs.writeFileSync(file, JSON.stringify({ format: 'zorbel-saved-state', version: 1, values }));
-  execFileSync(zorbel, ['--data-dir', path.join(dir, 'data'), '--import', file], { stdio: 'ignore' });
-  const bytes = fs.readFileSync(path.join(dir, 'data', 'zorbel.db'));
-  fs.rmSync(dir, { recursive: true, force: true });
-  return bytes.toString('base64');
-}
-
 const started = (page) => until(() => quietly(page, () => typeof Module !== 'undefined' && !!Module.zorbelFirstFrameMs), 30000);
 
 const farmRow = (n) => `UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit${n}`;
 
-module.exports = async function shapesRun({ url, out, chromium, browserArgs, zorbel, check }) {
+module.exports = async function shapesRun({ url, out, chromium, browserArgs, seedSavedState, check }) {
   const browser = await puppeteer.launch({
     executablePath: chromium, headless: true, userDataDir: path.join(out, 'profile-shapes'),
     // As on phones: a page's sound starts only from the user's activation.
     args: browserArgs('--autoplay-policy=document-user-activation-required'),
   });
-  const open = async (viewport, address, seed) => {
+  const open = async (viewport, address, values) => {
+    if (values) await seedSavedState(browser, url, values);
     const page = await browser.newPage();
     await page.setViewport(viewport);
-    if (seed) {
-      await page.evaluateOnNewDocument((b64) => {
-        window.Module = window.Module || {};
-        (Module.preRun = Module.preRun || []).push(() => {
-          Module.FS.mkdir('/seed');
-          Module.FS.writeFile('/seed/zorbel.db', Uint8Array.from(atob(b64), (ch) => ch.charCodeAt(0)));
-        });
-      }, seed);
-    }
     await page.goto(address);
     await started(page);
     return page;
@@ -162,14 +140,10 @@ module.exports = async function shapesRun({ url, out, chromium, browserArgs, zor
     check(await waitSaved(page, 'f0u0', '1'), "on the phone the tutorial's hand is pressed by a touch");
     await page.close();
 
-    if (!zorbel) {
-      console.log('skipped: the runs from a saved state (no native program to make it)');
-      return;
-    }
     // A reload at the step of the first upgrade, with the coins for it: the button's copy lies
     // exactly over its row's button, before and after.
-    const step6 = savedState(zorbel, { showPrivacy: 1, guideIndex: 6, systemLanguage: 'English', f0u0: 1, money: '134.40' });
-    page = await open(phone, url + '?data-dir=/seed&no-intro', step6);
+    const step6 = { showPrivacy: 1, guideIndex: 6, systemLanguage: 'English', f0u0: 1, money: '134.40' };
+    page = await open(phone, url + '?no-intro', step6);
     for (const when of ['at the start', 'after a reload']) {
       const copy = 'UIRootCanvas/GuidePanel/HandRoot/BtnRoot/GuideBtn';
       await until(() => shown(page, copy));
@@ -191,9 +165,9 @@ module.exports = async function shapesRun({ url, out, chromium, browserArgs, zor
     const played = { showPrivacy: 1, guideIndex: 21, systemLanguage: 'English', f0umax: 10, maxFactoryIndex: 1,
                      factory1index: 1, money: '100.00T' };
     for (let n = 0; n < 10; n++) played['f0u' + n] = 1;
-    const seed = savedState(zorbel, played);
+    const seed = played;
     for (const [name, viewport, touch] of [['sideways', sideways, true], ['desktop', desktop, false]]) {
-      page = await open(viewport, url + '?data-dir=/seed&no-intro', seed);
+      page = await open(viewport, url + '?no-intro', seed);
       const where = `${viewport.width}x${viewport.height} ${touch ? 'by touch' : 'with the mouse'}`;
       await until(() => shown(page, 'UIRootCanvas/FactoryPanel/Root/Tabs/ChickenTab'), 10000);
       await sleep(300);
