@@ -48,6 +48,7 @@ enum class ScriptOp {
     Clock,
     Fcm,
     Window,
+    Key,
     Quit
 };
 
@@ -94,6 +95,12 @@ engine::GameObject* FindObjectByPath(const engine::World& world, std::string_vie
                                      bool includeInactive);
 
 // What the runner needs from the program around it.
+// The keys a script may press: "space", "up", "down", "enter", "escape", "1" … "6",
+// "f11", "f12".
+inline constexpr std::string_view kScriptKeys[] = {"space", "up", "down", "enter", "escape", "1",
+                                                   "2",     "3",  "4",    "5",     "6",      "f11",
+                                                   "f12"};
+
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
@@ -109,6 +116,8 @@ public:
     virtual void Drag(float fromX, float fromY, float toX, float toY) = 0;
     // The pointer moved over the point, then the wheel turned by `steps`.
     virtual void Wheel(float x, float y, float steps) = 0;
+    // Presses and releases a key as the keyboard would (a name of kScriptKeys).
+    virtual void PressKey(std::string_view /*name*/) {}
     // Resizes the window; false with the reason when it cannot be resized.
     virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
         why = "this program has no window to resize";

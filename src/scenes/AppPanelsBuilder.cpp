@@ -11,6 +11,7 @@
 #include "platform/engine/ScrollRect.h"
 #include "scenes/UiBuilder.h"
 #include "ui/UIManager.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -118,6 +119,7 @@ void BuildPrivacyUI(GameObject& panelObject) {
     dialog->cancelText = ButtonLabel(cancel, B::ButtonColor::Yellow, AppPanelTexts::kRefuse);
     dialog->okButton = ok.button;
     dialog->okText = ButtonLabel(ok, B::ButtonColor::Green, AppPanelTexts::kAgree);
+    B::KeyFor(*ok.button, KeyTarget::Confirm);
 }
 
 void BuildRateUsPanel(GameObject& panelObject) {

@@ -78,7 +78,10 @@ private:
         input_->Wheel(0, steps);
     }
     bool ResizeWindow(int width, int height, std::string& why) override;
+    void PressKey(std::string_view name) override;
 
+    // F11: the window fills the screen, or leaves it.
+    void ToggleFullScreen();
     void SyncScreen();
     void EndScript();
 
