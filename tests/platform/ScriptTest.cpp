@@ -109,6 +109,9 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"window 0 800", "whole pixel sizes"},
         {"window 800 450.5", "whole pixel sizes"},
         {"window 9000 450", "whole pixel sizes"},
+        {"key", "usage: key NAME"},
+        {"key tab", "unknown key 'tab'"},
+        {"key enter now", "unexpected 'now'"},
     };
     std::string text = "# header\n";
     for (const Case& c : cases) text += std::string(c.line) + "\nwait 1\n";
@@ -218,6 +221,7 @@ protected:
         drags.push_back({fromX, fromY, toX, toY});
     }
     void Wheel(float x, float y, float steps) override { wheels.push_back({x, y, steps}); }
+    void PressKey(std::string_view name) override { keys.emplace_back(name); }
 
     std::unique_ptr<World> world;
     GameObject* root = nullptr;
@@ -231,6 +235,7 @@ protected:
     std::vector<Vector2> taps;
     std::vector<std::vector<float>> drags;
     std::vector<Vector3> wheels;
+    std::vector<std::string> keys;
     bool overlay = false;
     bool clockMovable = true;
 };
@@ -262,6 +267,11 @@ TEST_F(ScriptRunnerTest, APlayThroughPressesChecksAndFinishes) {
     EXPECT_EQ(wheels, (std::vector<Vector3>{{30, 40, -2}}));
     EXPECT_EQ(shots, std::vector<std::string>{"shot.png@0"});
     EXPECT_EQ(frames, 1) << "the script ends the frame after its screenshot";
+}
+
+TEST_F(ScriptRunnerTest, KeysGoToTheHostInTheirOrder) {
+    EXPECT_EQ(Run("key down\nkey enter\nkey 6\nkey escape\n"), ScriptRunner::State::Finished);
+    EXPECT_EQ(keys, (std::vector<std::string>{"down", "enter", "6", "escape"}));
 }
 
 TEST_F(ScriptRunnerTest, WaitsCountFrameTimeAndFrames) {

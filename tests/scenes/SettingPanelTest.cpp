@@ -1,4 +1,4 @@
-// The settings screen in the real main scene, with the real sound manager on a silent
+// The settings screens in the real main scene, and the keyboard that reaches them, with the real sound manager on a silent
 // sound device and the real bootstrap opening the documents: toggles, links, the
 // language choice, and what of it survives a restart.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "ui/Localization.h"
 #include "progression/MainPanel.h"
 #include "ui/Flourish.h"
+#include "ui/KeyboardControl.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 
@@ -403,6 +404,114 @@ TEST_F(OptionsTest, ReducedMotionFollowsTheDeviceUntilChosenAndTurnsBurstsIntoFa
     engine::GameObject* burst = At("FlyCoinPanel")->FindChild("FlyCoin");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->position(), mainPanel->moneyTsf->position());
+}
+
+// ----- the keyboard ----------------------------------------------------------------------------
+
+class KeyboardTest : public SettingPanelTest {
+protected:
+    void StartWithKeys(bool quitAsks = true) {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        auto* keys = world->CreateObject("KeyboardControl")->AddComponent<KeyboardControl>();
+        keys->quitAsks = quitAsks;
+        world->Step(0.0f);
+    }
+    void Key(engine::KeyCode key) {
+        world->PressKey(key);
+        world->Step(1.0f / 30);
+        world->Step(1.0f / 30);
+    }
+    // Whether the object is there and shown; no failure when it is not there at all.
+    bool ShownIfAny(const std::string& path) const {
+        engine::GameObject* canvas = world->Find("UIRootCanvas");
+        engine::GameObject* o = canvas ? canvas->FindChild(path) : nullptr;
+        return o && o->activeInHierarchy();
+    }
+    bool Marked(int row) const {
+        return ShownIfAny("FactoryPanel/Root/List/Viewport/Content/Unit" + std::to_string(row) +
+                          "/FocusRing");
+    }
+};
+
+TEST_F(KeyboardTest, ArrowsMarkARowEnterPressesItSpaceCollects) {
+    store.SetString("money", "5.00M");
+    store.SetString("f0um", "70.00");
+    store.SetInt("f0u0", 3);
+    store.SetInt("f0u1", 1);
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys());
+    // Nothing is marked until an arrow is pressed: Enter alone buys nothing.
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u0", 0), 3);
+    Key(engine::KeyCode::Down);
+    EXPECT_TRUE(Marked(0));
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u0", 0), 4);
+    Key(engine::KeyCode::Down);
+    Key(engine::KeyCode::Down);
+    EXPECT_TRUE(Marked(2));
+    EXPECT_FALSE(Marked(1));
+    // The offered line is bought, and the mark stays on its row, now an upgrade.
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u2", -1), 1);
+    EXPECT_TRUE(Marked(2));
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u2", -1), 2);
+    Key(engine::KeyCode::Up);
+    EXPECT_TRUE(Marked(1));
+    Key(engine::KeyCode::Space);
+    EXPECT_EQ(store.GetString("f0um", ""), "0.00");
+}
+
+TEST_F(KeyboardTest, DigitsOpenTheMenusEscClosesTheTopWindowThenAsksBeforeQuitting) {
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys());
+    Key(engine::KeyCode::Digit1);
+    EXPECT_TRUE(Shown("ShopPanel/Root"));
+    // Under the shop the menu is covered: a digit opens nothing more.
+    Key(engine::KeyCode::Digit6);
+    EXPECT_FALSE(Shown("SettingPanel/Root"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("ShopPanel/Root"));
+    Key(engine::KeyCode::Digit6);
+    EXPECT_TRUE(Shown("SettingPanel/Root"));
+    ASSERT_TRUE(Press(std::string(kSettings) + "OptionsBtn"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("OptionsPanel/Root"));
+    EXPECT_TRUE(Shown("SettingPanel/Root"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("SettingPanel/Root"));
+
+    // On the farm screen Esc asks first; Esc again says no, Enter says yes.
+    Key(engine::KeyCode::Escape);
+    EXPECT_TRUE(Shown("MessageBoxUI/Root"));
+    EXPECT_FALSE(world->quitRequested());
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(ShownIfAny("MessageBoxUI/Root"));
+    Key(engine::KeyCode::Escape);
+    Key(engine::KeyCode::Enter);
+    EXPECT_TRUE(world->quitRequested());
+}
+
+TEST_F(KeyboardTest, WhereTheGameCannotQuitEscOnTheFarmDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys(false));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(ShownIfAny("MessageBoxUI/Root"));
+    EXPECT_FALSE(world->quitRequested());
+}
+
+TEST_F(KeyboardTest, KeysPassTheTutorialsGateAsTapsDo) {
+    store.SetInt("guideIndex", 0);
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys());
+    world->Step(0.3f);
+    ASSERT_TRUE(Shown("GuidePanel/DialogRoot"));
+    // The menu is hidden and the farm under the dim: only the tutorial's answer is reached.
+    Key(engine::KeyCode::Digit1);
+    EXPECT_FALSE(Shown("ShopPanel/Root"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(ShownIfAny("MessageBoxUI/Root"));
+    const int before = store.GetInt("guideIndex", 0);
+    Key(engine::KeyCode::Space);
+    world->Step(0.3f);
+    EXPECT_GT(store.GetInt("guideIndex", 0), before);
 }
 
 }  // namespace
