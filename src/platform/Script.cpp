@@ -461,7 +461,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case ScriptOp::Key:
             host_.PressKey(c.path);
             LogInfo("script: key " + c.path);
-            return true;
+            // The game reads the key in the next frame: the next command sees what it did.
+            framesLeft_ = 1;
+            return false;
         case ScriptOp::Drag:
             host_.Drag(c.x, c.y, c.toX, c.toY);
             return true;

@@ -272,6 +272,7 @@ TEST_F(ScriptRunnerTest, APlayThroughPressesChecksAndFinishes) {
 TEST_F(ScriptRunnerTest, KeysGoToTheHostInTheirOrder) {
     EXPECT_EQ(Run("key down\nkey enter\nkey 6\nkey escape\n"), ScriptRunner::State::Finished);
     EXPECT_EQ(keys, (std::vector<std::string>{"down", "enter", "6", "escape"}));
+    EXPECT_GE(frames, 4) << "each key waits for the frame that reads it";
 }
 
 TEST_F(ScriptRunnerTest, WaitsCountFrameTimeAndFrames) {
