@@ -4,14 +4,14 @@
 PRESET ?= release
 ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz format clean web web-run web-test package \
-	package-test
+.PHONY: deps configure build run test bench fuzz format clean web web-run web-test web-dist \
+	package package-test
 
 # Target-specific values reach the prerequisites too, so `deps` installs what the
 # target asked for needs.
 DEPS_LISTS = packages.txt
 test bench fuzz format: DEPS_LISTS += packages-test.txt
-web web-run web-test: DEPS_LISTS += packages-web.txt
+web web-run web-test web-dist: DEPS_LISTS += packages-web.txt
 package package-test: DEPS_LISTS += packages-release.txt
 
 deps:
@@ -52,9 +52,14 @@ web: deps
 web-run: web
 	node scripts/web/serve.js build/web/site $(WEB_PORT)
 
-web-test: web
+web-test: web-dist
 	@bash scripts/web/install-test-tools.sh build/web-node
 	ctest --preset web
+	@bash scripts/web/dist-check.sh build/dist/zorbel-web-$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt).tar.gz build/web/e2e-dist
+
+# The page as one archive for any static host: build/dist/zorbel-web-<version>.tar.gz.
+web-dist: web
+	@bash scripts/web/dist.sh build/web/site build/web
 
 # The Debian package of the desktop game (build/dist/zorbel_<version>_<arch>.deb), and its
 # check: the package unpacked and played outside the repository (scripts/package/).

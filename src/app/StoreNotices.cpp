@@ -31,6 +31,10 @@ std::string StoreNoticeText(StoreNotice notice) {
                           "Progress cannot be saved right now; the game keeps trying");
         case StoreNotice::WritesSaved:
             return TextOr("store_writesSaved", "Progress is saved again");
+        case StoreNotice::Restored:
+            return TextOr("store_restored",
+                          "Part of your saved progress was damaged on this device; the game "
+                          "restored what it could from an earlier copy");
     }
     return TextOr("store_readOnly", "Progress cannot be saved on this device");
 }

@@ -1,17 +1,9 @@
 #include "platform/Device.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/BrowserOnline.h"
-#endif
 
 namespace zorbel {
 
@@ -64,24 +56,6 @@ SystemLanguage LanguageFromLocale(std::string_view tag) {
     if (language == "ja") return SystemLanguage::Japanese;
     if (language == "ko") return SystemLanguage::Korean;
     return SystemLanguage::Other;
-}
-
-bool HasNetworkInterface() {
-#ifdef __EMSCRIPTEN__
-    // A page sees no interfaces; the browser knows whether it is online.
-    return web::BrowserIsOnline();
-#endif
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool found = false;
-    for (const ifaddrs* it = list; it && !found; it = it->ifa_next) {
-        if (!it->ifa_addr) continue;
-        if (!(it->ifa_flags & IFF_UP) || (it->ifa_flags & IFF_LOOPBACK)) continue;
-        const int family = it->ifa_addr->sa_family;
-        found = family == AF_INET || family == AF_INET6;
-    }
-    freeifaddrs(list);
-    return found;
 }
 
 }  // namespace zorbel

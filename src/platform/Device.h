@@ -22,7 +22,8 @@ const char* SystemLanguageName(SystemLanguage language);
 // Chinese is traditional for the Hant script or the regions TW, HK and MO, else simplified.
 SystemLanguage LanguageFromLocale(std::string_view tag);
 
-// True when any network interface other than loopback is up and has an address.
+// True when any network interface other than loopback is up and has an address (in a page:
+// when the browser is online). Bound per build: NetworkInterfaces.cpp, web/BrowserOnline.cpp.
 bool HasNetworkInterface();
 
 class Device {

@@ -14,7 +14,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
-#include "platform/fcm/DesktopFcmSdk.h"
 
 namespace zorbel {
 namespace {
@@ -286,6 +285,8 @@ constexpr CommandSyntax kCommands[] = {
     {"wait", ScriptOp::Wait, "wait SECONDS", WaitSeconds},
     {"frames", ScriptOp::Frames, "frames N", FrameCount},
     {"press", ScriptOp::Press, "press OBJECT/PATH", OnePath},
+    {"hold", ScriptOp::Hold, "hold OBJECT/PATH", OnePath},
+    {"release", ScriptOp::Release, "release", NoArguments},
     {"tap", ScriptOp::Tap, "tap X Y", TapPoint},
     {"drag", ScriptOp::Drag, "drag FROM_X FROM_Y TO_X TO_Y", DragPoints},
     {"wheel", ScriptOp::Wheel, "wheel X Y STEPS", WheelTurn},
@@ -429,6 +430,22 @@ ScriptRunner::State ScriptRunner::Advance() {
     return state_;
 }
 
+bool ScriptRunner::Reachable(const ScriptCommand& c, std::string_view verb,
+                             engine::GameObject*& o, engine::Vector2& centre) {
+    engine::World& world = host_.ScriptWorld();
+    o = FindObjectByPath(world, c.path, true);
+    const std::string what = "cannot " + std::string(verb) + " " + Quote(c.path) + ": ";
+    if (!o) return Failed(c, what + "no such object");
+    if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
+    if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
+    if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
+    centre = o->rectTransform()->WorldRect().Center();
+    engine::GameObject* hit = world.eventSystem().Raycast(centre);
+    if (!hit) return Failed(c, what + "nothing there takes a press");
+    if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
+    return true;
+}
+
 bool ScriptRunner::Run(const ScriptCommand& c) {
     engine::World& world = host_.ScriptWorld();
     switch (c.op) {
@@ -440,21 +457,38 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             framesLeft_ = c.count;
             return false;
         case ScriptOp::Press: {
-            engine::GameObject* o = FindObjectByPath(world, c.path, true);
-            const std::string what = "cannot press " + Quote(c.path) + ": ";
-            if (!o) return Failed(c, what + "no such object");
-            if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
-            if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
-            if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
-            const engine::Vector2 centre = o->rectTransform()->WorldRect().Center();
-            engine::GameObject* hit = world.eventSystem().Raycast(centre);
-            if (!hit) return Failed(c, what + "nothing there takes a press");
-            if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
+            if (held_) {
+                return Failed(c, "cannot press " + Quote(c.path) + ": " + Quote(heldPath_) +
+                                     " is held; release it first");
+            }
+            engine::GameObject* o = nullptr;
+            engine::Vector2 centre;
+            if (!Reachable(c, "press", o, centre)) return false;
             if (!world.eventSystem().ClickObject(o))
-                return Failed(c, what + "the press was refused");
+                return Failed(c, "cannot press " + Quote(c.path) + ": the press was refused");
             LogInfo("script: pressed " + Quote(o->Path()));
             return true;
         }
+        case ScriptOp::Hold: {
+            if (held_) {
+                return Failed(c, "cannot hold " + Quote(c.path) + ": " + Quote(heldPath_) +
+                                     " is held already; release it first");
+            }
+            engine::GameObject* o = nullptr;
+            if (!Reachable(c, "hold", o, heldAt_)) return false;
+            world.eventSystem().PointerDown(heldAt_);
+            held_ = true;
+            heldPath_ = o->Path();
+            LogInfo("script: holding " + Quote(heldPath_));
+            return true;
+        }
+        case ScriptOp::Release:
+            if (!held_) return Failed(c, "cannot release: nothing is held");
+            held_ = false;
+            // Released where it was held: a button still under the finger is clicked.
+            world.eventSystem().PointerUp(heldAt_);
+            LogInfo("script: released " + Quote(heldPath_));
+            return true;
         case ScriptOp::Tap:
             host_.Tap(c.x, c.y);
             return true;
@@ -532,10 +566,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             return true;
         }
         case ScriptOp::Fcm: {
-            auto* fcm = dynamic_cast<DesktopFcmSdk*>(GetAntiAddictionSdk());
-            if (!fcm) return Failed(c, "there is no desktop anti-addiction SDK");
-            if (!fcm->Inject(static_cast<int32_t>(c.count), c.text)) {
-                return Failed(c, "the anti-addiction SDK is not started");
+            std::string why;
+            if (!host_.ReportAntiAddictionCode(static_cast<int32_t>(c.count), c.text, why)) {
+                return Failed(c, why);
             }
             return true;
         }

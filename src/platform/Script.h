@@ -7,6 +7,8 @@
 //   wait SECONDS            let SECONDS of frame time pass (at most an hour)
 //   frames N                let N frames pass
 //   press PATH              press the object like a player (refused when covered or inactive)
+//   hold PATH               press the object down and keep it down (checked as press)
+//   release                 let the held object go where it was held (a button clicks)
 //   tap X Y                 press and release at window pixels (overlays included)
 //   drag X1 Y1 X2 Y2        press at X1 Y1, move to X2 Y2 and release there (window pixels)
 //   wheel X Y STEPS         turn the wheel over X Y; STEPS > 0 away from you (up), < 0 down
@@ -27,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Math.h"
+
 namespace zorbel::engine {
 class GameObject;
 class World;
@@ -38,6 +42,8 @@ enum class ScriptOp {
     Wait,
     Frames,
     Press,
+    Hold,
+    Release,
     Tap,
     Drag,
     Wheel,
@@ -123,6 +129,13 @@ public:
         why = "this program has no window to resize";
         return false;
     }
+    // The anti-addiction SDK reports `code` as if from its own thread (the "fcm" command);
+    // false with the reason when there is no SDK that can be told codes.
+    virtual bool ReportAntiAddictionCode(int32_t /*code*/, const std::string& /*message*/,
+                                         std::string& why) {
+        why = "there is no desktop anti-addiction SDK";
+        return false;
+    }
 };
 
 class ScriptRunner {
@@ -148,6 +161,10 @@ private:
     // Runs one command; false when the run must stop for this frame.
     bool Run(const ScriptCommand& c);
     bool Failed(const ScriptCommand& c, std::string reason);
+    // The object that `c` names, when a player could put a finger on it, and its centre;
+    // false (the script failed) when not.
+    bool Reachable(const ScriptCommand& c, std::string_view verb, engine::GameObject*& o,
+                   engine::Vector2& centre);
 
     Script script_;
     ScriptHost& host_;
@@ -160,6 +177,10 @@ private:
     double waitUntil_ = -1;
     int64_t framesLeft_ = 0;
     bool screenshotPending_ = false;
+    // The object held down by `hold`, until `release`.
+    bool held_ = false;
+    engine::Vector2 heldAt_;
+    std::string heldPath_;
 };
 
 }  // namespace zorbel

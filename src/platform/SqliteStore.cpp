@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PathText.h"
 #include "platform/SqliteStoreShared.h"
+#include "platform/StoreChecksum.h"
 
 namespace zorbel {
 namespace fs = std::filesystem;
@@ -179,18 +180,24 @@ bool SqliteStore::WriteAll(const std::set<std::string, std::less<>>& keys) {
     return ok;
 }
 
-bool SqliteStore::Write(std::string_view key, const Value& value) {
+void SqliteStore::BindRow(sqlite3_stmt* put, std::string_view key, const Value& value) {
     // An empty view may carry a null pointer, which SQLite would store as NULL.
     static constexpr char kEmpty[] = "";
-    sqlite3_reset(put_);
-    sqlite3_bind_text(put_, 1, key.empty() ? kEmpty : key.data(), static_cast<int>(key.size()),
+    sqlite3_bind_text(put, 1, key.empty() ? kEmpty : key.data(), static_cast<int>(key.size()),
                       SQLITE_STATIC);
     if (const int32_t* i = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(put_, 2, *i);
+        sqlite3_bind_int(put, 2, *i);
     } else {
         const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_text(put_, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
+        sqlite3_bind_text(put, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
+    if (sqlite3_bind_parameter_count(put) == 3)
+        sqlite3_bind_int64(put, 3, StoreChecksum(key, value));
+}
+
+bool SqliteStore::Write(std::string_view key, const Value& value) {
+    sqlite3_reset(put_);
+    BindRow(put_, key, value);
     const int rc = sqlite3_step(put_);
     if (rc != SQLITE_DONE) writeError_ = sqlite3_errmsg(db_);
     sqlite3_reset(put_);

@@ -27,6 +27,7 @@ namespace zorbel {
 // What the player is told about the store (once per change of state).
 enum class StoreNotice {
     ReadOnly,       // the file is sound but cannot be written: nothing is saved this run
+    Restored,       // values that failed their checksum were taken from an older copy (or lost)
     WritesFailing,  // writes are refused (full disk, lost permission): values wait in memory
     WritesSaved,    // writes are accepted again and every waiting value is saved
 };
@@ -93,8 +94,10 @@ public:
     // "<file>.backup-<n>".
     std::filesystem::path BackupFile(int n) const;
     // Reads the values of a store file without writing to it or beside it; false with
-    // `reason` when it fails the store's checks.
-    static bool ReadFile(const std::filesystem::path& file, Entries& values, std::string& reason);
+    // `reason` when it fails the store's checks. A value that fails its checksum is never
+    // read: with `failed`, its key goes there; without, the whole file fails.
+    static bool ReadFile(const std::filesystem::path& file, Entries& values, std::string& reason,
+                         std::vector<std::string>* failed = nullptr);
 
     // Where the notices for the player go; notices raised before a handler is set
     // (at opening) are delivered to it when it is set.
@@ -124,8 +127,19 @@ private:
     bool TryOpenReadOnly(std::string& reason, int& rc);
     // The checks shared by both ways of opening: format, integrity, table layout.
     bool Check(bool& blank, std::string& reason, int& rc);
+    // Reads every sound value; those that fail their checksum are taken from the backups.
     bool Load(std::string& reason);
     void Close();
+    // Gives every value of a file written before checksums its checksum, in one commit.
+    void AddChecksums();
+    // Writes what Load mended from the backups in place of the rows that failed.
+    void SaveRepairs();
+    // For each key in `failed`, the value of the newest backup that holds it sound; and,
+    // since a damaged key reads as another, what the newest backup holds that the file
+    // lacks. Says for the log what was taken from where.
+    std::string TakeFromBackups(const std::vector<std::string>& failed);
+    // Binds a row's key, value and (when the statement takes one) checksum.
+    static void BindRow(sqlite3_stmt* put, std::string_view key, const Value& value);
 
     void Set(std::string_view key, Value value);
     bool Write(std::string_view key, const Value& value);
@@ -154,6 +168,11 @@ private:
     int depth_ = 0;
     bool readOnly_ = false;
     bool inUse_ = false;
+    // The file's values carry checksums.
+    bool summed_ = false;
+    // Rows of the file that failed their checksum, and the keys mended from the backups.
+    std::vector<std::string> failedRows_;
+    std::set<std::string, std::less<>> mended_;
     std::string writeError_;
     NoticeHandler noticeHandler_;
     std::vector<StoreNotice> undelivered_;

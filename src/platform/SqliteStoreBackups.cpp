@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <system_error>
 
@@ -152,6 +153,52 @@ bool SqliteStore::RestoreBackup(std::string& restored) {
         return true;
     }
     return false;
+}
+
+std::string SqliteStore::TakeFromBackups(const std::vector<std::string>& failed) {
+    std::set<std::string, std::less<>> wanted(failed.begin(), failed.end());
+    std::string taken;
+    bool newest = true;
+    for (int n = 1; n <= backups_.keep && !wanted.empty(); ++n) {
+        const fs::path backup = BackupFile(n);
+        Entries values;
+        std::string reason;
+        std::vector<std::string> unsound;
+        if (!Exists(backup) || !ReadFile(backup, values, reason, &unsound)) continue;
+        if (newest) {
+            // A damaged key reads as a key of its own; the real one is then missing here.
+            for (const auto& [key, value] : values) {
+                if (values_.find(key) == values_.end()) wanted.insert(key);
+            }
+            newest = false;
+        }
+        int here = 0;
+        for (auto it = wanted.begin(); it != wanted.end();) {
+            const auto found = values.find(*it);
+            if (found == values.end()) {
+                ++it;
+                continue;
+            }
+            values_[found->first] = found->second;
+            mended_.insert(found->first);
+            ++here;
+            it = wanted.erase(it);
+        }
+        if (here > 0) {
+            taken += (taken.empty() ? "" : ", ") + std::to_string(here) + " taken from " +
+                     Quote(backup) + " (" + ModifiedAt(backup) + ")";
+        }
+    }
+    // Keys that fail here and are in no backup: their damaged rows go, and they read as absent.
+    const size_t lost = std::count_if(wanted.begin(), wanted.end(), [&](const std::string& key) {
+        return std::find(failed.begin(), failed.end(), key) != failed.end();
+    });
+    if (taken.empty()) taken = "no backup holds them";
+    if (lost > 0 && !mended_.empty())
+        taken += "; " + std::to_string(lost) + " in no backup, read as absent";
+    else if (lost > 0)
+        taken += ", read as absent";
+    return taken;
 }
 
 }  // namespace zorbel

@@ -7,11 +7,13 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/PathText.h"
 #include "platform/SqliteStore.h"
 #include "platform/SqliteStoreShared.h"
+#include "platform/StoreChecksum.h"
 
 // Opening the store: the checks a file passes before it is read, and what is done with
 // one that fails them (read only, moved aside, replaced by a backup).
@@ -26,11 +28,15 @@ namespace {
 constexpr int kBusyTimeoutMs = 100;
 
 constexpr const char* kCreateSchema =
-    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL, sum INTEGER) "
+    "WITHOUT ROWID";
 
 // The value column has no declared type, so SQLite keeps each value's own kind:
 // an integer stays INTEGER and a text stays TEXT, even when it looks like a number.
-constexpr const char* kPut = "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)";
+// Each value is written with its checksum.
+constexpr const char* kPut = "INSERT OR REPLACE INTO entries(key, value, sum) VALUES(?1, ?2, ?3)";
+// For a file whose checksums could not be added (its values are written as they were).
+constexpr const char* kPutWithoutSum = "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)";
 
 bool IsInUse(int rc) {
     const int primary = rc & 0xff;
@@ -63,8 +69,9 @@ std::string UriPath(const fs::path& path) {
 }
 
 // The checks every file of ours passes before it is read: format, integrity, table
-// layout. `blank` tells a file with no table yet (a new one).
-bool CheckDatabase(sqlite3* db, bool& blank, std::string& reason, int& rc) {
+// layout. `blank` tells a file with no table yet (a new one), `summed` a table whose values
+// carry their checksums (files written before them have none).
+bool CheckDatabase(sqlite3* db, bool& blank, bool& summed, std::string& reason, int& rc) {
     std::string text;
     if ((rc = Run(db, "PRAGMA application_id", &text)) != SQLITE_OK) return false;
     const long long applicationId = std::strtoll(text.c_str(), nullptr, 10);
@@ -78,7 +85,8 @@ bool CheckDatabase(sqlite3* db, bool& blank, std::string& reason, int& rc) {
     blank = text == "0";
 
     if (applicationId == SqliteStore::kApplicationId) {
-        // Exactly the two columns of the table this store creates.
+        // Exactly the columns of the table this store creates, or of the one it created
+        // before values carried checksums.
         std::string shape;
         sqlite3_stmt* stmt = nullptr;
         rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('entries')", -1,
@@ -94,7 +102,8 @@ bool CheckDatabase(sqlite3* db, bool& blank, std::string& reason, int& rc) {
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return false;
         rc = SQLITE_OK;
-        if (shape != "key,TEXT,1;value,,0;") {
+        summed = shape == "key,TEXT,1;value,,0;sum,INTEGER,0;";
+        if (!summed && shape != "key,TEXT,1;value,,0;") {
             rc = SQLITE_CORRUPT;
             reason = "its table has an unexpected layout";
             return false;
@@ -107,38 +116,57 @@ bool CheckDatabase(sqlite3* db, bool& blank, std::string& reason, int& rc) {
     return true;
 }
 
-// Reads every row into `put`; `ignored` counts the values that are neither a 32-bit
-// integer nor a text.
+// What reading the rows found besides the values.
+struct ReadRows {
+    // Values neither a 32-bit integer nor a text, in a file without checksums.
+    int ignored = 0;
+    // Keys (as found) whose row fails its checksum: never read as values.
+    std::vector<std::string> failed;
+};
+
+// Reads every sound row into `put`.
 template <typename Put>
-bool LoadRows(sqlite3* db, Put put, int& ignored, std::string& reason) {
+bool LoadRows(sqlite3* db, bool summed, Put put, ReadRows& rows, std::string& reason) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &stmt, nullptr);
+    const char* select =
+        summed ? "SELECT key, value, sum FROM entries" : "SELECT key, value, NULL FROM entries";
+    int rc = sqlite3_prepare_v2(db, select, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         reason = sqlite3_errmsg(db);
         return false;
     }
-    ignored = 0;
+    rows = {};
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         std::string key = k ? std::string(k, sqlite3_column_bytes(stmt, 0)) : std::string();
+        std::optional<SqliteStore::Value> value;
         switch (sqlite3_column_type(stmt, 1)) {
             case SQLITE_INTEGER: {
                 const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-                if (v < std::numeric_limits<int32_t>::min() ||
-                    v > std::numeric_limits<int32_t>::max()) {
-                    ++ignored;
-                } else {
-                    put(std::move(key), static_cast<int32_t>(v));
+                if (v >= std::numeric_limits<int32_t>::min() &&
+                    v <= std::numeric_limits<int32_t>::max()) {
+                    value = static_cast<int32_t>(v);
                 }
                 break;
             }
             case SQLITE_TEXT: {
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-                put(std::move(key), std::string(t, sqlite3_column_bytes(stmt, 1)));
+                value = std::string(t, sqlite3_column_bytes(stmt, 1));
                 break;
             }
             default:
-                ++ignored;
+                break;
+        }
+        // A value of a kind the store never writes is damage where values carry sums.
+        const bool sound =
+            value && (!summed || (sqlite3_column_type(stmt, 2) == SQLITE_INTEGER &&
+                                  sqlite3_column_int64(stmt, 2) == StoreChecksum(key, *value)));
+        if (sound) {
+            put(std::move(key), std::move(*value));
+        } else if (summed) {
+            rows.failed.push_back(std::move(key));
+        } else {
+            ++rows.ignored;
         }
     }
     sqlite3_finalize(stmt);
@@ -147,6 +175,14 @@ bool LoadRows(sqlite3* db, Put put, int& ignored, std::string& reason) {
         return false;
     }
     return true;
+}
+
+// Names for a log line: the first few, quoted.
+std::string SomeNames(const std::vector<std::string>& keys) {
+    std::string names;
+    for (size_t i = 0; i < keys.size() && i < 3; ++i) names += (i ? ", '" : "'") + keys[i] + "'";
+    if (keys.size() > 3) names += ", ...";
+    return names;
 }
 
 }  // namespace
@@ -257,7 +293,7 @@ void SqliteStore::Open() {
 }
 
 bool SqliteStore::Check(bool& blank, std::string& reason, int& rc) {
-    return CheckDatabase(db_, blank, reason, rc);
+    return CheckDatabase(db_, blank, summed_, reason, rc);
 }
 
 bool SqliteStore::TryOpen(std::string& reason, int& rc) {
@@ -321,6 +357,7 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
                                    "; COMMIT;";
         rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail({});
+        summed_ = true;
     }
 
     values_.clear();
@@ -328,10 +365,66 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
         rc = sqlite3_extended_errcode(db_);
         return fail(reason);
     }
+    // A file written before values carried checksums gains them, all in one commit.
+    if (!summed_) AddChecksums();
 
-    rc = sqlite3_prepare_v3(db_, kPut, -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr);
+    rc = sqlite3_prepare_v3(db_, summed_ ? kPut : kPutWithoutSum, -1, SQLITE_PREPARE_PERSISTENT,
+                            &put_, nullptr);
     if (rc != SQLITE_OK) return fail({});
+    if (!failedRows_.empty()) SaveRepairs();
     return true;
+}
+
+void SqliteStore::AddChecksums() {
+    bool ok = Run(db_, "BEGIN") == SQLITE_OK &&
+              Run(db_, "ALTER TABLE entries ADD COLUMN sum INTEGER") == SQLITE_OK;
+    sqlite3_stmt* put = nullptr;
+    ok = ok && sqlite3_prepare_v2(db_, kPut, -1, &put, nullptr) == SQLITE_OK;
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) {
+        BindRow(put, it->first, it->second);
+        ok = sqlite3_step(put) == SQLITE_DONE;
+        sqlite3_reset(put);
+    }
+    sqlite3_finalize(put);
+    // What could not be read (a kind the store never writes, already logged) would fail its
+    // checksum at every start from now on.
+    ok = ok && Run(db_, "DELETE FROM entries WHERE sum IS NULL") == SQLITE_OK;
+    ok = ok && Run(db_, "COMMIT") == SQLITE_OK;
+    if (ok) {
+        summed_ = true;
+        return;
+    }
+    // Written as before this run; the next start tries again.
+    LogError("saved state file " + Quote(file_) + ": its values could not be given checksums (" +
+             Shorten(sqlite3_errmsg(db_)) + ")");
+    if (!sqlite3_get_autocommit(db_)) Run(db_, "ROLLBACK");
+}
+
+void SqliteStore::SaveRepairs() {
+    // The rows that failed go; what a backup held of them takes their place.
+    bool ok = Run(db_, "BEGIN") == SQLITE_OK;
+    sqlite3_stmt* drop = nullptr;
+    ok = ok && sqlite3_prepare_v2(db_, "DELETE FROM entries WHERE key = ?1", -1, &drop, nullptr) ==
+                   SQLITE_OK;
+    for (auto it = failedRows_.begin(); ok && it != failedRows_.end(); ++it) {
+        sqlite3_bind_text(drop, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+        ok = sqlite3_step(drop) == SQLITE_DONE;
+        sqlite3_reset(drop);
+    }
+    sqlite3_finalize(drop);
+    for (auto it = mended_.begin(); ok && it != mended_.end(); ++it) {
+        const auto value = values_.find(*it);
+        ok = value == values_.end() || Write(value->first, value->second);
+    }
+    ok = ok && Run(db_, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        writeError_ = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) Run(db_, "ROLLBACK");
+        // Held like any refused write: the mended values are saved with a later one.
+        Failed(mended_);
+    }
+    failedRows_.clear();
+    mended_.clear();
 }
 
 bool SqliteStore::TryOpenReadOnly(std::string& reason, int& rc) {
@@ -369,7 +462,10 @@ bool SqliteStore::TryOpenReadOnly(std::string& reason, int& rc) {
             reason = Shorten(std::move(why));
             values_.clear();
         }
-        // Everything is in memory now; the file is not touched again this run.
+        // Everything is in memory now; the file is not touched again this run (what the
+        // backups mended is kept in memory only).
+        failedRows_.clear();
+        mended_.clear();
         Close();
         std::error_code ec;
         if (copyFolder) fs::remove_all(*copyFolder, ec);
@@ -390,22 +486,31 @@ bool SqliteStore::TryOpenReadOnly(std::string& reason, int& rc) {
 }
 
 bool SqliteStore::Load(std::string& reason) {
-    int ignored = 0;
+    ReadRows rows;
     const bool ok = LoadRows(
-        db_, [this](std::string key, Value value) { values_[std::move(key)] = std::move(value); },
-        ignored, reason);
+        db_, summed_,
+        [this](std::string key, Value value) { values_[std::move(key)] = std::move(value); }, rows,
+        reason);
     if (!ok) {
         values_.clear();
         return false;
     }
-    if (ignored > 0) {
-        LogError("saved state file " + Quote(file_) + ": ignored " + std::to_string(ignored) +
+    if (rows.ignored > 0) {
+        LogError("saved state file " + Quote(file_) + ": ignored " + std::to_string(rows.ignored) +
                  " entries whose value is neither a 32-bit integer nor a text");
+    }
+    if (!rows.failed.empty()) {
+        const std::string taken = TakeFromBackups(rows.failed);
+        LogError("saved state file " + Quote(file_) + ": " + std::to_string(rows.failed.size()) +
+                 " values fail their checksum (" + SomeNames(rows.failed) + "); " + taken);
+        failedRows_ = std::move(rows.failed);
+        Notify(StoreNotice::Restored);
     }
     return true;
 }
 
-bool SqliteStore::ReadFile(const fs::path& file, Entries& values, std::string& reason) {
+bool SqliteStore::ReadFile(const fs::path& file, Entries& values, std::string& reason,
+                           std::vector<std::string>* failed) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
         reason = "not a file";
@@ -415,27 +520,33 @@ bool SqliteStore::ReadFile(const fs::path& file, Entries& values, std::string& r
     const std::string name = "file:" + UriPath(file) + "?immutable=1";
     int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     bool blank = false;
-    int ignored = 0;
+    bool summed = false;
+    ReadRows rows;
     Entries read;
     bool ok = rc == SQLITE_OK;
     if (ok) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        ok = CheckDatabase(db, blank, reason, rc);
+        ok = CheckDatabase(db, blank, summed, reason, rc);
         if (ok && blank) {
             reason = "it holds no store";
             ok = false;
         }
         if (ok) {
             ok = LoadRows(
-                db,
+                db, summed,
                 [&read](std::string key, Value value) { read[std::move(key)] = std::move(value); },
-                ignored, reason);
+                rows, reason);
+        }
+        if (ok && !rows.failed.empty() && !failed) {
+            reason = std::to_string(rows.failed.size()) + " values fail their checksum";
+            ok = false;
         }
     }
     if (!ok && reason.empty()) reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     if (!ok) return false;
     values = std::move(read);
+    if (failed) *failed = std::move(rows.failed);
     return true;
 }
 

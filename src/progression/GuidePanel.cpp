@@ -17,8 +17,6 @@ namespace {
 constexpr float kTapDistance = 10;
 constexpr float kTapsPerSecond = 1.4f;
 constexpr float kTwoPi = 6.28318530718f;
-// Buttons this far above the middle of the screen are pointed at from above.
-constexpr float kFromAboveOver = 380;
 }  // namespace
 
 void GuidePanel::Start() {
@@ -106,12 +104,12 @@ void GuidePanel::ShowHand(engine::Button& target) {
 
     if (handGuideRoot) {
         // The hand comes from where there is room: from the left on the right half of the
-        // screen, from above for buttons high up (the menu's labels stay readable).
+        // screen, and from below: above the menu's buttons are the coin and diamond
+        // counters, which the player watches while the hand shows.
         const engine::Vector3 local =
             handGuideRoot->parent() ? handGuideRoot->parent()->InverseTransformPoint(where) : where;
         const float side = local.x > 0 ? -1.0f : 1.0f;
-        const float up = local.y > kFromAboveOver ? -1.0f : 1.0f;
-        handGuideRoot->SetLocalScale({side, up, 1});
+        handGuideRoot->SetLocalScale({side, 1, 1});
         tapTime_ = 0;
         if (handGuideRoot->activeInHierarchy()) {
             w->tweens().Kill(handGuideRoot.Get());

@@ -5,6 +5,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "progression/GuideHint.h"
 #include "progression/GuidePanel.h"
 #include "scenes/UiBuilder.h"
 #include "ui/KeyTarget.h"
@@ -32,6 +33,14 @@ constexpr Vector2 kFingertipToCentre{22, -42};
 constexpr Vector2 kBox{690, 320};
 constexpr float kBoxY = -380;
 constexpr float kAvatar = 150;
+// The hint between steps: a strip low on the screen, far from the counters.
+constexpr Vector2 kHintBox{660, 96};
+constexpr float kHintY = -560;
+constexpr float kHintAvatar = 84;
+constexpr float kHintHand = 92;
+constexpr float kProgressWidth = 190;
+// Darker than the palette's green: readable on the cream strip.
+constexpr engine::Color kProgressInk = engine::Color::FromHex(0x2F6B12);
 
 }  // namespace
 
@@ -68,6 +77,32 @@ GuidePanel* BuildGuidePanel(GameObject& parent) {
     B::TextChild(*box, "Hint", {kBox.x - 170, 40}, {-25, -kBox.y / 2 + 44},
                  {24, B::Palette::Gray, TextAnchor::MiddleRight}, "guideTapHint");
     dialog->SetActive(false);
+
+    // ----- the hint between steps: nothing in it takes a press
+    GameObject* hintRoot = B::StretchedChild(*panelObject, "HintRoot");
+    auto* hint = panelObject->AddComponent<GuideHint>();
+    hint->hintRoot = hintRoot;
+    hint->boxRestY = kHintY;
+    GameObject* hintBox = B::Child(*hintRoot, "Box", kHintBox, {0, kHintY});
+    hint->box = hintBox;
+    B::AddImage(*hintBox, B::Art::Panel, B::Palette::Cream);
+    B::ImageChild(*hintBox, "Avatar", Art::Hen, B::Palette::Yellow, {kHintAvatar, kHintAvatar},
+                  {-kHintBox.x / 2 + 44, 18});
+    const float textLeft = -kHintBox.x / 2 + 96;
+    const float labelWidth = kHintBox.x - 96 - kProgressWidth - 24;
+    hint->labelText = B::TextChild(*hintBox, "Text", {labelWidth, kHintBox.y - 16},
+                                   {textLeft + labelWidth / 2, 0},
+                                   {28, B::Palette::DarkBrown, TextAnchor::MiddleLeft});
+    hint->progressText = B::TextChild(*hintBox, "Progress", {kProgressWidth, kHintBox.y - 16},
+                                      {kHintBox.x / 2 - 16 - kProgressWidth / 2, 0},
+                                      {30, kProgressInk, TextAnchor::MiddleRight});
+    GameObject* hintHand = B::Child(*hintRoot, "Hand", {8, 8});
+    hint->hand = hintHand;
+    hint->handPicture =
+        B::ImageChild(*hintHand, "Picture", Art::Hand, B::Palette::Yellow, {kHintHand, kHintHand},
+                      kFingertipToCentre * (kHintHand / kHand))
+            ->gameObject();
+    hintRoot->SetActive(false);
     return panel;
 }
 

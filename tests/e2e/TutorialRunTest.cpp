@@ -1,6 +1,7 @@
 // The whole tutorial played by the real program headless (tests/e2e/scripts/tutorial*.txt),
 // from a first start, pressing what a new player would press: the hand's button, the
-// dialogs, the wheel's spin, a mission's collect button, the screens' close buttons. The
+// dialogs, the wheel's spin, a mission's collect button, the screens' close buttons. Where
+// a step waits on the player, the run first idles and checks the hint's progress. The
 // last steps need all ten lines: a second run on a wallet that hours of play have filled. The
 // same scripts run in English and in Chinese; the screenshots are kept in
 // build/<preset>/screenshots/tutorial_<language>_*.png for a look by eye.
@@ -54,10 +55,11 @@ protected:
 TEST_P(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartToTheLastStep) {
     const ProgramRun run = Play("tutorial.txt");
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectShots({"00_welcome.png", "02_first_line.png", "04_collect.png", "06_upgrade.png",
-                 "07_missions.png", "09_collect_mission.png", "10_wheel.png", "12_free_spin.png",
-                 "12_prize.png", "13_research.png", "15_shop.png", "17_achievements.png",
-                 "18_menu.png"});
+    ExpectShots({"00_welcome.png", "02_first_line.png", "04_collect.png", "05_hint_collect.png",
+                 "06_upgrade.png", "07_missions.png", "09_collect_mission.png",
+                 "10_hint_upgrade.png", "10_wheel.png", "12_free_spin.png", "12_prize.png",
+                 "13_hint_buy.png", "13_research.png", "15_shop.png", "17_hint_buy.png",
+                 "17_achievements.png", "18_menu.png"});
 
     // Later that day: hours of play have filled the wallet for the last lines.
     {
@@ -66,7 +68,7 @@ TEST_P(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartToTheLastStep) {
     }
     const ProgramRun last = Play("tutorial_2_ten_lines.txt");
     ASSERT_EQ(last.status, 0) << last.err;
-    ExpectShots({"19_duck_tab.png", "20_farewell.png", "21_end.png"});
+    ExpectShots({"19_hint_lines.png", "19_duck_tab.png", "20_farewell.png", "21_end.png"});
 
     const std::string log = Read(dir / "data" / "zorbel.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;

@@ -82,6 +82,9 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"frames 999999999", "an hour"},
         {"press", "usage: press OBJECT/PATH"},
         {"press A B", "unexpected 'B'"},
+        {"hold", "usage: hold OBJECT/PATH"},
+        {"hold A B", "unexpected 'B'"},
+        {"release A", "unexpected 'A'"},
         {"tap 10", "usage: tap X Y"},
         {"tap -1 5", "at least 0"},
         {"expect-text Gallery/Status", "usage: expect-text"},
@@ -222,6 +225,10 @@ protected:
     }
     void Wheel(float x, float y, float steps) override { wheels.push_back({x, y, steps}); }
     void PressKey(std::string_view name) override { keys.emplace_back(name); }
+    bool ReportAntiAddictionCode(int32_t code, const std::string& message,
+                                 std::string& why) override {
+        return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
+    }
 
     std::unique_ptr<World> world;
     GameObject* root = nullptr;
@@ -358,6 +365,38 @@ TEST_F(ScriptRunnerTest, AScriptWithBadLinesNeverRuns) {
     EXPECT_EQ(r.failure(), "script:2: unknown command 'fly'");
     EXPECT_EQ(r.Advance(), ScriptRunner::State::Failed);
     EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ScriptRunnerTest, AHeldButtonLooksPressedUntilReleasedAndThenClicks) {
+    // Stopped while the button is held, as a screenshot would see it.
+    EXPECT_EQ(Run("hold Root/Button\nframes 5\nrelease\n", 3), ScriptRunner::State::Running);
+    auto* held = button->GetComponent<Button>();
+    EXPECT_TRUE(held->looksPressed());
+    EXPECT_EQ(presses, 0) << "holding is not clicking";
+    for (int i = 0; i < 10 && runner->state() == ScriptRunner::State::Running; ++i) {
+        world->Step(1.0f / 30);
+        runner->Advance();
+    }
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Finished) << runner->failure();
+    EXPECT_FALSE(held->looksPressed());
+    EXPECT_EQ(presses, 1);
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"release", "script:1: cannot release: nothing is held"},
+        {"hold Root/Hidden", "script:1: cannot hold 'Root/Hidden': it is inactive"},
+        {"hold Root/Button\npress Root/Button",
+         "script:2: cannot press 'Root/Button': 'Root/Button' is held; release it first"},
+        {"hold Root/Button\nhold Root/Button",
+         "script:2: cannot hold 'Root/Button': 'Root/Button' is held already; release it first"},
+    };
+    for (const auto& [script, message] : refused) {
+        presses = 0;
+        EXPECT_EQ(Run(script), ScriptRunner::State::Failed) << script;
+        EXPECT_EQ(runner->failure(), message) << script;
+        EXPECT_EQ(presses, 0) << script;
+        world->eventSystem().PointerUp({0, 0});
+        presses = 0;
+    }
 }
 
 // Hands each code to the desktop anti-addiction SDK, which reports it from its thread.

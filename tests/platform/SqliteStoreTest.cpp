@@ -221,23 +221,23 @@ TEST_F(SqliteStoreTest, WhenNoFileCanBeMadeValuesLiveInMemoryForTheRun) {
     EXPECT_EQ(ReadBytes(folder / "blocker"), "not a folder");
 }
 
-TEST_F(SqliteStoreTest, ValueOfAnUnknownKindIsSkippedAndTheFileKept) {
-    {
-        SqliteStore store(file);
-        store.SetInt("good", 1);
-    }
-    RawExec(file,
-            "INSERT INTO entries VALUES('blob', x'0102'), ('real', 1.5), "
-            "('huge', 9999999999), ('tiny', -2147483649)");
+TEST_F(SqliteStoreTest, ValueOfAnUnknownKindInAFileWithoutChecksumsIsSkippedAndTheFileKept) {
+    // A file as the store wrote it before its values carried checksums.
+    RawExec(file, "PRAGMA application_id=" + std::to_string(SqliteStore::kApplicationId) +
+                      "; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                      "WITHOUT ROWID; INSERT INTO entries VALUES('good', 1), ('blob', x'0102'), "
+                      "('real', 1.5), ('huge', 9999999999), ('tiny', -2147483649)");
 
-    const auto store = OpenStore();
-    EXPECT_TRUE(store->IsPersistent());
-    EXPECT_EQ(store->GetInt("good", 0), 1);
-    for (const char* key : {"blob", "real", "huge", "tiny"}) {
-        EXPECT_EQ(store->GetInt(key, -7), -7) << key;
-        EXPECT_EQ(store->GetString(key, "d"), "d") << key;
+    for (int start = 0; start < 2; ++start) {
+        const auto store = OpenStore();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("good", 0), 1);
+        for (const char* key : {"blob", "real", "huge", "tiny"}) {
+            EXPECT_EQ(store->GetInt(key, -7), -7) << key;
+            EXPECT_EQ(store->GetString(key, "d"), "d") << key;
+        }
     }
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u) << "said once, at the start that gave the values checksums";
     EXPECT_NE(errors[0].find("ignored 4 entries"), std::string::npos) << errors[0];
     EXPECT_TRUE(DamagedFiles(folder.Path()).empty());
 }

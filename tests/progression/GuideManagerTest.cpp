@@ -13,6 +13,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
+#include "progression/GuideHint.h"
 #include "progression/GuideManager.h"
 #include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
@@ -29,6 +30,10 @@ const std::string kHand = "GuidePanel/HandRoot";
 const std::string kCopy = "GuidePanel/HandRoot/BtnRoot/GuideBtn";
 const std::string kRows = "FactoryPanel/Root/List/Viewport/Content/";
 const std::string kMenu = "MainPanel/Root/TopBar/Menu/";
+const std::string kHint = "GuidePanel/HintRoot";
+const std::string kHintLabel = "GuidePanel/HintRoot/Box/Text";
+const std::string kHintProgress = "GuidePanel/HintRoot/Box/Progress";
+const std::string kHintHand = "GuidePanel/HintRoot/Hand";
 
 std::string Row(int i) {
     return kRows + "Unit" + std::to_string(i);
@@ -377,6 +382,109 @@ TEST_F(GuideManagerTest, DialogsReadInTheLanguageOfTheStart) {
     Frames(0.3f);
     EXPECT_EQ(TextAt(kDialogText).find("欢迎来到你的农场"), 0u);
     EXPECT_EQ(TextAt("GuidePanel/DialogRoot/Box/Hint"), "点击任意处继续");
+}
+
+// ----- hints between the steps
+
+struct HintCase {
+    int step;
+    std::vector<int> lines;  // levels of the chicken farm's lines
+    const char* money;
+    std::string label;
+    std::string progress;
+    std::string pointsAt;  // the button under the hand; empty for no hand
+};
+
+TEST_F(GuideManagerTest, AWaitingStepHintsAtWhatItNeedsOnceThePlayerIsIdle) {
+    const std::string collect = "FactoryPanel/Root/GetBtn";
+    const std::vector<HintCase> cases = {
+        {5, {1}, "11.20", "Collect again", "11.20 / 120", collect},
+        {10, {2}, "0", "Upgrade line 1 to level 3", "2 / 3", collect},
+        {10, {2}, "300", "Upgrade line 1 to level 3", "2 / 3", Row(0) + "/Open/UpgradeBtn"},
+        {13, {3}, "72.92K", "Buy line 2", "72.92K / 8K", Row(1) + "/Lock/OpenBtn"},
+        {15, {3, 2}, "10", "Upgrade line 2 to level 3", "2 / 3", collect},
+        {17, {3, 3}, "57.72K", "Buy line 3", "57.72K / 140K", collect},
+        {19, {3, 3, 1}, "1T", "Buy all ten lines", "3 / 10", Row(3) + "/Lock/OpenBtn"},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + " with " + c.money);
+        TearDown();
+        SetUp();
+        Start(c.step, [&] {
+            SeedLines(c.lines);
+            store.SetString("money", c.money);
+        });
+        Frames(GuideHint::kIdleSeconds - 1);
+        EXPECT_FALSE(Active(kHint)) << "not while the player may still act";
+        Frames(1 + GuideHint::kRefreshSeconds + 0.1f);
+        ASSERT_TRUE(Active(kHint));
+        EXPECT_EQ(TextAt(kHintLabel), c.label);
+        EXPECT_EQ(TextAt(kHintProgress), c.progress);
+        ASSERT_EQ(Active(kHintHand), !c.pointsAt.empty());
+        const engine::Vector3 tip = Object(kHintHand)->position();
+        const engine::Vector3 button = Object(c.pointsAt)->position();
+        EXPECT_NEAR(tip.x, button.x, 0.5f);
+        EXPECT_NEAR(tip.y, button.y, 0.5f);
+        // Nothing of it takes a press: the button under the hand is pressed as ever.
+        EXPECT_EQ(world->eventSystem().Raycast({tip.x, tip.y})->IsChildOf(Object(c.pointsAt)),
+                  true);
+        // Clear of the coin and diamond counters at the top.
+        const engine::Rect box = Object(kHint + "/Box")->rectTransform()->WorldRect();
+        const engine::Rect counters = Object("MainPanel/Root/TopBar")->rectTransform()->WorldRect();
+        EXPECT_LT(box.y + box.height, counters.y);
+    }
+}
+
+TEST_F(GuideManagerTest, AHintGoesAtATouchAndWhenItsStepShows) {
+    Start(5, [&] {
+        SeedLines({1});
+        store.SetString("money", "100");
+    });
+    Frames(GuideHint::kIdleSeconds + 1);
+    ASSERT_TRUE(Active(kHint));
+    world->eventSystem().Click({10, 10});
+    Frames(0.1f);
+    EXPECT_FALSE(Active(kHint)) << "a touch ends the idle time";
+    Frames(GuideHint::kIdleSeconds + 1);
+    ASSERT_TRUE(Active(kHint));
+
+    ASSERT_TRUE(Press("FactoryPanel/Root/GetBtn"));
+    Seconds(2);
+    EXPECT_TRUE(DialogShows("guide6"));
+    Frames(GuideHint::kIdleSeconds + 1);
+    EXPECT_FALSE(Active(kHint)) << "never beside a step on screen";
+}
+
+TEST_F(GuideManagerTest, NoHintOverAScreenNorAfterTheTutorial) {
+    Start(10, [&] { SeedLines({2}); });
+    ASSERT_TRUE(Press(kMenu + "MissionBtn"));
+    Frames(GuideHint::kIdleSeconds + 1);
+    EXPECT_FALSE(Active(kHint)) << "the mission screen has the player's attention";
+
+    TearDown();
+    SetUp();
+    Start(21, [&] { SeedLines({2}); });
+    Frames(GuideHint::kIdleSeconds + 1);
+    EXPECT_FALSE(Active(kHint));
+}
+
+TEST_F(GuideManagerTest, HintsSpeakThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        std::string label;
+    };
+    for (const Case& c : {Case{"Chinese", "把第1条生产线升到3级"},
+                          Case{"ChineseTraditional", "把第1條生產線升到3級"}}) {
+        TearDown();
+        SetUp();
+        Start(10, [&] {
+            SeedLines({2});
+            store.SetString("systemLanguage", c.language);
+        });
+        Frames(GuideHint::kIdleSeconds + 1);
+        ASSERT_TRUE(Active(kHint)) << c.language;
+        EXPECT_EQ(TextAt(kHintLabel), c.label);
+    }
 }
 
 }  // namespace

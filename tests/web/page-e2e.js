@@ -49,9 +49,13 @@ function startPrinting(program, args, pattern, env) {
   });
 }
 
+// ZORBEL_WEB_SERVER names another static server to serve the page with (a command taking the
+// site and a port, printing the address), as the archive's check does; serve.js proxies too.
 async function startServer(proxy) {
-  const { child, match } = await startPrinting(process.execPath, [server, site, '0', ...(proxy ? [proxy] : [])],
-                                               /(http:\/\/127\.0\.0\.1:\d+\/)/);
+  const other = !proxy && process.env.ZORBEL_WEB_SERVER;
+  const command = other ? ['sh', ['-c', `exec ${other} "$0" 0`, site]]
+                        : [process.execPath, [server, site, '0', ...(proxy ? [proxy] : [])]];
+  const { child, match } = await startPrinting(command[0], command[1], /(http:\/\/127\.0\.0\.1:\d+\/)/);
   return { child, url: match[1] };
 }
 

@@ -89,6 +89,7 @@ void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
 
 void EventSystem::PointerDown(Vector2 p) {
     if (down_) PointerUp(lastPosition_);
+    ++inputCount_;
     PointerEventData data;
     data.position = data.pressPosition = p;
     data.hit = Raycast(p);
@@ -164,6 +165,7 @@ void EventSystem::PointerUp(Vector2 p) {
 }
 
 void EventSystem::Scroll(Vector2 p, Vector2 delta) {
+    ++inputCount_;
     PointerEventData data;
     data.position = p;
     data.scrollDelta = delta;

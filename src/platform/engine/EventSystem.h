@@ -15,6 +15,7 @@
 //   IDragHandler (no click after that). Wheel events go to the nearest IScrollHandler.
 // - Enter / exit follow the objects under the pointer as it moves.
 // One pointer at a time.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -47,6 +48,9 @@ public:
 
     GameObject* pressed() const { return pressed_.Get(); }
     bool dragging() const { return dragging_; }
+    // Grows with every press and wheel turn: what waits for the player to be idle
+    // watches it.
+    uint64_t inputCount() const { return inputCount_; }
 
 private:
     void UpdateHover(GameObject* hit, PointerEventData& data);
@@ -60,6 +64,7 @@ private:
     bool down_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;
+    uint64_t inputCount_ = 0;
 };
 
 }  // namespace zorbel::engine

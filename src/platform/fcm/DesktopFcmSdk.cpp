@@ -194,6 +194,19 @@ bool DesktopFcmSdk::Inject(int32_t code, std::string msg) {
     return true;
 }
 
+bool DesktopFcmSdk::InjectIntoInstalled(int32_t code, std::string msg, std::string& why) {
+    auto* sdk = dynamic_cast<DesktopFcmSdk*>(GetAntiAddictionSdk());
+    if (!sdk) {
+        why = "there is no desktop anti-addiction SDK";
+        return false;
+    }
+    if (!sdk->Inject(code, std::move(msg))) {
+        why = "the anti-addiction SDK is not started";
+        return false;
+    }
+    return true;
+}
+
 void DesktopFcmSdk::WaitIdle() {
     std::unique_lock lock(mutex_);
     // Nothing due: the worker need not be woken (in the browser a wait on the main thread spins).

@@ -64,6 +64,9 @@ public:
     // Reports `code` from the worker thread as soon as it can; false (logged) when the
     // SDK is not started.
     bool Inject(int32_t code, std::string msg);
+    // Inject on the installed SDK (the automation scripts' way in); false with the reason
+    // when it is not a desktop one or is not started.
+    static bool InjectIntoInstalled(int32_t code, std::string msg, std::string& why);
     // Returns once every code due by now has been delivered.
     void WaitIdle();
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Script.h"
+#include "platform/fcm/DesktopFcmSdk.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -79,6 +80,10 @@ private:
     }
     bool ResizeWindow(int width, int height, std::string& why) override;
     void PressKey(std::string_view name) override;
+    bool ReportAntiAddictionCode(int32_t code, const std::string& message,
+                                 std::string& why) override {
+        return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
+    }
 
     // F11: the window fills the screen, or leaves it.
     void ToggleFullScreen();

@@ -2,10 +2,19 @@
 
 #include <emscripten.h>
 
-namespace zorbel::web {
+#include "platform/Device.h"
 
+namespace zorbel {
+
+namespace web {
 bool BrowserIsOnline() {
     return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 }
+}  // namespace web
 
-}  // namespace zorbel::web
+// A page sees no interfaces; the browser knows whether it is online.
+bool HasNetworkInterface() {
+    return web::BrowserIsOnline();
+}
+
+}  // namespace zorbel
