@@ -1,7 +1,10 @@
 #include "app/SorvikUpdatePanel.h"
 
+#include <algorithm>
+
 #include "app/SorvikManager.h"
 #include "platform/Log.h"
+#include "ui/TextHeight.h"
 
 namespace zorbel {
 
@@ -33,8 +36,18 @@ void SorvikUpdatePanel::Show(const CheckUpdateData& cud, Callback okCB, Callback
         if (force == "2") cancel->gameObject()->SetActive(true);
     }
     if (engine::Text* text = tipText.Get()) {
-        const std::string tip = cud.result ? cud.result->tiptxt : std::string();
-        text->SetText(tip.empty() ? tipStr : tip);
+        const std::string_view tip =
+            cud.result && !cud.result->tiptxt.empty() ? cud.result->tiptxt : tipStr;
+        text->SetText(CutToCharacters(tip, kMaxTipCharacters));
+        if (engine::RectTransform* content = tipContent.Get()) {
+            // At least the box: a short message stands in its middle, as it always did.
+            const engine::GameObject* box = content->gameObject()->parent();
+            const float view = box && box->rectTransform() ? box->rectTransform()->rect().height
+                                                           : content->sizeDelta.y;
+            const float width = text->gameObject()->rectTransform()->rect().width;
+            content->sizeDelta.y =
+                std::max(view, EstimatedTextHeight(text->text(), text->fontSize, width));
+        }
     }
 }
 

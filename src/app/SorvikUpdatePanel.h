@@ -3,12 +3,15 @@
 // button, optional ("2") shows it; the message is the answer's tiptxt, or tipStr when that is
 // empty. OK opens the store app on the title's page (and may be pressed again and again);
 // cancel ends the boot. The notice never hides itself: it goes with the boot layer.
+// The message scrolls in its box, and a message longer than any notice needs is cut, so
+// that neither the screen nor the memory it takes grows with what the service sends.
 #include <functional>
 #include <string>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
 
@@ -23,9 +26,14 @@ public:
     // ----- layout data
     engine::Ref<engine::GameObject> uiRoot;
     engine::Ref<engine::Text> tipText;
+    // The scrolled content the message stands in; sized to the message when shown.
+    engine::Ref<engine::RectTransform> tipContent;
     engine::Ref<engine::Button> okBtn;
     engine::Ref<engine::Button> cancelBtn;
     std::string tipStr = "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！";
+
+    // The most of a message shown.
+    static constexpr size_t kMaxTipCharacters = 600;
 
     Callback okCallBack;
     Callback cancelCallBack;

@@ -11,8 +11,9 @@
 #include "economy/UnitData.h"
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
-#include "platform/engine/World.h"
 #include "platform/engine/EventSystem.h"
+#include "platform/engine/World.h"
+#include "ui/Celebration.h"
 #include "ui/Flourish.h"
 #include "ui/KeyTarget.h"
 #include "ui/LanguageFile.h"
@@ -311,6 +312,7 @@ void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
         Flourish::Pop(*info);
         if (layer) Flourish::Burst(*layer, info->position(), Flourish::BurstKind::Confetti);
     }
+    if (moment == FarmMoment::Built) AnnounceBuilt();
     if (moment != FarmMoment::LevelledUp) return;
     GameManager* game = Game();
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
@@ -326,6 +328,18 @@ void FactoryPanel::Celebrate(FarmMoment moment, engine::GameObject* row) {
         ui->ShowMessageTip(Localization::Format("levelUpDone", farm->factoryLevel),
                            kLevelUpTipSeconds);
     }
+}
+
+void FactoryPanel::AnnounceBuilt() {
+    static constexpr const char* kNames[] = {"chickenFarm", "duckFarm", "gooseFarm"};
+    static constexpr const char* kPictures[] = {"UI/Art/Animal/chicken", "UI/Art/Animal/duck",
+                                                "UI/Art/Animal/goose"};
+    const int type = ToInt(curFactoryType);
+    Celebration* card = Celebration::Find(world());
+    if (!card || type < 0 || type >= 3) return;
+    card->Show(Localization::Text("celebrateFarm"),
+               Localization::Format("farmBuilt", Localization::Text(kNames[type])),
+               kPictures[type]);
 }
 
 // ----- presses --------------------------------------------------------------------------
@@ -439,7 +453,8 @@ void FactoryPanel::ShowBulkMode() {
     for (int32_t m = 0; m < kBulkBuyModeCount; ++m) {
         engine::Button* button = bulkButtons[m].Get();
         auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
-        if (image) image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
+        if (image)
+            image->color = m == static_cast<int32_t>(bulkBuyMode) ? bulkCurColor : bulkNoCurColor;
     }
 }
 

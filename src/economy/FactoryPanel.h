@@ -145,6 +145,8 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    // The card that names the farm just built.
+    void AnnounceBuilt();
     void UpdateTabTexts();
     void ShowBulkMode();
     // The buttons the mark can stand on, top to bottom: each row's buy or upgrade button,

@@ -99,8 +99,8 @@ public:
     bool autoCollect = false;
     bool speedx2 = false;
     bool speedx3 = false;
-    engine::Color colorGreen = engine::Color::FromHex(0x62D052);
-    engine::Color colorGray = engine::Color::FromHex(0x7A7A7A);
+    engine::Color colorGreen = engine::Color::FromHex(0x36812A);
+    engine::Color colorGray = engine::Color::FromHex(0x4C4C4C);
 
     // Screens of the main scene, set by the scene builder.
     engine::Ref<engine::Component> mainPnael;

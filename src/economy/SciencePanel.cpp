@@ -1,5 +1,6 @@
 #include "economy/SciencePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/FactoryNormalScience.h"
@@ -45,7 +46,6 @@ void SciencePanel::Show(ScienceType tab) {
     BasePanelUI::Show();
     SetText(normalTabName, Localization::Text("tabNormal"));
     SetText(diamondTabName, Localization::Text("tabDiamond"));
-    SetText(normalScienceTip, Localization::Text("normalScienceTip"));
     SetText(titleText, Localization::Text("title_science"));
 }
 
@@ -87,10 +87,28 @@ void SciencePanel::UpdateItemList() {
     for (size_t i = 0; i < curDataList.size(); ++i) {
         if (ScienceItem* row = RowAt(i)) row->Init(curDataList[i]);
     }
+    FitRows();
+}
+
+void SciencePanel::FitRows() {
+    engine::GridLayoutGroup* layout = grid.Get();
+    if (!layout || rowHeight <= 0) return;
+    float height = rowHeight;
+    const size_t rows = curDataList.size();
+    if (curScienceType == ScienceType::Diamond && rows > 0 && listHeight > 0) {
+        const float room = listHeight - layout->padding.top - layout->padding.bottom -
+                           layout->spacing.y * static_cast<float>(rows - 1);
+        height =
+            std::clamp(room / static_cast<float>(rows), rowHeight, std::max(rowHeight, tallestRow));
+    }
+    layout->cellSize.y = height;
 }
 
 void SciencePanel::UpdateTabBtn() {
     const bool normal = curScienceType == ScienceType::Normal;
+    // What the shown kind of research keeps through a farm's level-up.
+    SetText(normalScienceTip,
+            Localization::Text(normal ? "normalScienceTip" : "diamondScienceTip"));
     if (normalSelect) normalSelect->gameObject()->SetActive(normal);
     if (diamondSelect) diamondSelect->gameObject()->SetActive(!normal);
     const engine::Image* shown = normal ? normalSelect.Get() : diamondSelect.Get();

@@ -12,6 +12,7 @@
 #include "economy/ScienceType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GridLayoutGroup.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -37,6 +38,12 @@ public:
     engine::Ref<engine::Image> bgImage;
     engine::Ref<engine::Text> normalScienceTip;
     engine::Ref<engine::GameObject> gridTsf;
+    // The rows' grid, its cell height on the farm tab, and the list's height: the diamond
+    // tab's few rows grow to fill the list instead of leaving its lower part empty.
+    engine::Ref<engine::GridLayoutGroup> grid;
+    float rowHeight = 0;
+    float listHeight = 0;
+    float tallestRow = 0;
     engine::Ref<ScienceItem> itemTemplate;
     std::vector<engine::Ref<ScienceItem>> itemList;
     ScienceType curScienceType = ScienceType::Normal;
@@ -59,6 +66,8 @@ public:
 
     void UpdateItemList();
     void UpdateTabBtn();
+    // The rows' height for the shown tab.
+    void FitRows();
     // Every shown row's study button, after a purchase changed the wallet.
     void UpdateBtn();
 

@@ -7,6 +7,8 @@
 #include "economy/PlayerAction.h"
 #include "platform/Log.h"
 #include "progression/AchievementData.h"
+#include "progression/AchievementManager.h"
+#include "ui/Celebration.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -45,7 +47,12 @@ void AchievementItem::UpdateGetBtn() {
     const AchievementData& ad = *achievementData;
     if (getMask) getMask->SetActive(ad.isGet);
     if (getBtn) getBtn->gameObject()->SetActive(!ad.isGet);
-    if (getBtnBg) getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
+    if (getBtnBg) {
+        // Not finished: grey, so it does not read as pressable (the bar beside it counts).
+        getBtnBg->color = ad.isFinished ? colorNormal : colorDis;
+        getBtnBg->material =
+            ad.isFinished ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
 }
 
 // A reached achievement's bonus claimed: the claim and the farm's new output together.
@@ -80,7 +87,32 @@ void AchievementItem::OnGetBtnClick() {
     SoundManager::Play("Button");
     if (!achievementData) return;
     ClaimAchievement action(*this, *achievementData);
-    RunAction(action);
+    if (RunAction(action)) Celebrate();
+}
+
+void AchievementItem::Celebrate() {
+    Celebration* card = Celebration::Find(world());
+    AchievementManager* achievements = AchievementManager::Instance();
+    if (!card || !achievements || !achievementData) return;
+    const FactoryType farm = achievementData->factoryType;
+    card->Show(Localization::Text("celebrateAchievement"),
+               Localization::Format("achievementMultiplier", FarmName(farm),
+                                    achievements->GetAchievementAddition(farm)),
+               kCupPicture);
+}
+
+std::string AchievementItem::FarmName(FactoryType farm) {
+    switch (farm) {
+        case FactoryType::Chicken:
+            return Localization::Text("chickenFarm");
+        case FactoryType::Duck:
+            return Localization::Text("duckFarm");
+        case FactoryType::Goose:
+            return Localization::Text("gooseFarm");
+        case FactoryType::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace zorbel

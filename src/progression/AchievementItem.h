@@ -3,6 +3,10 @@
 // and the claim button, which gives way to the "claimed" stamp once taken.
 //
 // Rows are copies of the screen's template; a copy starts with no achievement and unbound.
+#include <string>
+#include <string_view>
+
+#include "economy/FactoryType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +21,9 @@ class AchievementData;
 
 class AchievementItem : public engine::Component {
 public:
+    // The picture of the card that celebrates a claim.
+    static constexpr std::string_view kCupPicture = "UI/Art/Trophy/cup";
+
     engine::Ref<engine::Text> rewardText;
     engine::Ref<engine::Text> achievementText;
     engine::Ref<engine::Text> progressText;
@@ -39,6 +46,10 @@ public:
 
 private:
     class ClaimAchievement;
+    // The card naming the farm's new multiplier: the row's feedback once the claim is paid.
+    void Celebrate();
+    static std::string FarmName(FactoryType farm);
+
     struct Running {
         bool bound = false;
         Running() = default;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "progression/LuckWheelItem.h"
+#include "ui/Celebration.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 
@@ -17,6 +18,7 @@ namespace zorbel {
 namespace {
 // Coin segment i pays (i / 2 x 1800 + 1800) seconds of output.
 constexpr double kCoinSecondsStep = 1800;
+constexpr int kSecondsPerMinute = 60;
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -86,6 +88,36 @@ void LuckWheelPanel::InitWheel() {
                                             : std::to_string(GetItemRewardDiamond(index)));
         }
     }
+    KeepLabelsUpright();
+}
+
+void LuckWheelPanel::LateUpdate(float) {
+    if (wheelTsf && wheelTsf->localEulerAngles().z != labelsSetFor_) KeepLabelsUpright();
+}
+
+void LuckWheelPanel::KeepLabelsUpright() {
+    if (!wheelTsf) return;
+    const float turn = wheelTsf->localEulerAngles().z;
+    labelsSetFor_ = turn;
+    // A label turned against the wheel reads the right way up wherever it is.
+    for (const engine::Ref<LuckWheelItem>& item : itemList) {
+        if (LuckWheelItem* label = item.Get())
+            label->gameObject()->SetLocalEulerAngles({0, 0, -turn});
+    }
+}
+
+std::string LuckWheelPanel::PrizeText(int i, const BigAmount& coins) {
+    if (i % 2 == 1) return Localization::Format("prizeDiamonds", GetItemRewardDiamond(i));
+    const int minutes = static_cast<int>(((i / 2) * kCoinSecondsStep + kCoinSecondsStep) /
+                                         kSecondsPerMinute);
+    return Localization::Format("prizeCoins", Notation::Shown(coins), minutes);
+}
+
+void LuckWheelPanel::ShowPrize(int segment, const BigAmount& coins) {
+    Celebration* card = Celebration::Find(world());
+    if (!card) return;
+    card->Show(Localization::Text("celebratePrize"), PrizeText(segment, coins),
+               segment % 2 == 1 ? "UI/Art/Common/diamond" : "UI/Art/Common/coin");
 }
 
 BigAmount LuckWheelPanel::GetItemRewardCoin(int i) {
@@ -154,12 +186,18 @@ private:
 };
 
 void LuckWheelPanel::OnSpinEnd(int turn) {
+    const int segment = PaidSegment(turn);
+    bool paid = false;
+    BigAmount coins;
     if (GameManager* game = GameManager::Instance()) {
-        PayWheelPrize action(*this, *game, PaidSegment(turn));
-        RunAction(action);
+        // What the payment adds, at this moment's rate.
+        coins = GetItemRewardCoin(segment);
+        PayWheelPrize action(*this, *game, segment);
+        paid = RunAction(action);
     }
     isSpining = false;
     UpdateGuideMode();
+    if (paid) ShowPrize(segment, coins);
 }
 
 }  // namespace zorbel

@@ -9,6 +9,7 @@
 // that turning the wheel by k x 45 degrees brings segment (8 - k) mod 8 under it.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/BigAmount.h"
@@ -67,13 +68,24 @@ public:
     // One spin: a random turn (the fixed one when free), paid when it ends.
     void RotateWheel();
 
+    // What segment i pays, as the prize card names it: "40.32K coins (120 minutes of
+    // output)" or "8 diamonds".
+    static std::string PrizeText(int i, const BigAmount& coins);
+
     // The segment paid after turning by `turn` x 45 degrees.
     static int PaidSegment(int turn) { return turn == 0 ? 0 : kSegmentCount - turn; }
     const engine::TweenHandle& SpinTween() const { return running_.spin; }
 
+protected:
+    // Keeps the segment labels upright while the wheel turns under them.
+    void LateUpdate(float dt) override;
+
 private:
     class PayWheelPrize;
     void OnSpinEnd(int turn);
+    void KeepLabelsUpright();
+    // The card that names what the spin won (the screen's feedback, after the payment).
+    void ShowPrize(int segment, const BigAmount& coins);
     static int CurGuideIndex();
 
     // Run-time state, left behind by copies.
@@ -84,6 +96,8 @@ private:
         Running& operator=(const Running&) { return *this; }
     };
     Running running_;
+    // The wheel's turn the labels were last set for.
+    float labelsSetFor_ = -1;
 };
 
 }  // namespace zorbel

@@ -33,9 +33,31 @@ void MainPanelButton::Show(MainPanelButtonType type) {
                      std::to_string(static_cast<int>(type)));
         }
     }
+    if (LocalizedText* word = label.Get()) {
+        word->key = LabelKey(type);
+        word->Refresh();
+    }
     gameObject()->SetAsLastSibling();
     gameObject()->SetActive(true);
     isShow = true;
+}
+
+const char* MainPanelButton::LabelKey(MainPanelButtonType type) {
+    switch (type) {
+        case MainPanelButtonType::GameTip:
+            return "sideTip";
+        case MainPanelButtonType::FreeCoin:
+            return "sideCoins";
+        case MainPanelButtonType::FreeDiamond:
+            return "sideDiamonds";
+        case MainPanelButtonType::News:
+            return "sideNews";
+        case MainPanelButtonType::ChickenEgg:
+        case MainPanelButtonType::DuckEgg:
+        case MainPanelButtonType::GooseEgg:
+            break;
+    }
+    return "sideEggs";
 }
 
 void MainPanelButton::Hide() {

@@ -6,6 +6,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Ref.h"
 #include "progression/MainPanelButtonType.h"
+#include "ui/LocalizedText.h"
 
 namespace zorbel {
 
@@ -13,6 +14,8 @@ class MainPanelButton : public engine::Component {
 public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Image> icon;
+    // The short word under the icon ("Free coins"), in the player's language.
+    engine::Ref<LocalizedText> label;
     // What it offers now.
     MainPanelButtonType buttonType = MainPanelButtonType::GameTip;
     // True while it is on screen.
@@ -23,6 +26,8 @@ public:
     void Hide();
     // The press: opens the offer (eggs open nothing), then hides.
     void OnClick();
+    // The language key of the word under the icon for `type`.
+    static const char* LabelKey(MainPanelButtonType type);
 
 protected:
     // Bound once, as soon as the button first wakes: it wakes when first shown, so a press

@@ -36,7 +36,12 @@ void MissionItem::UpdateItem() {
     if (collectText) collectText->SetText(Localization::Text("Btn_Collect"));
     if (diamondCountText) diamondCountText->SetText(std::to_string(md.rewardCount));
     if (missionText) missionText->SetText(md.ShownText());
-    if (collectImage) collectImage->color = md.finished ? colorFinished : colorNormal;
+    if (collectImage) {
+        // Not finished: grey, so it does not read as pressable (the bar beside it counts).
+        collectImage->color = md.finished ? colorFinished : colorNormal;
+        collectImage->material =
+            md.finished ? engine::MaterialKind::Default : engine::MaterialKind::Grey;
+    }
     if (progressBar) {
         // Far beyond its target a coin mission's fraction no longer fits a float.
         const float progress = md.BarProgress();

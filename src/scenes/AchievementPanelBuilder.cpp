@@ -54,7 +54,7 @@ void BuildRowTemplate(GameObject& list, AchievementPanel& panel) {
     row->getBtnBg = get.image;
     row->getText = get.label;
     row->colorNormal = B::Palette::White;
-    row->colorDis = Color::FromHex(0x8A8A8A);
+    row->colorDis = B::Palette::White;  // the grey material does the rest
 
     GameObject* got =
         B::ImageChild(*object, "Got", Art::Claimed, B::Palette::Green, {128, 90}, {kButtonX, 18})

@@ -10,6 +10,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScrollRect.h"
 #include "scenes/UiBuilder.h"
+#include "ui/TextHeight.h"
 #include "ui/UIManager.h"
 #include "ui/KeyTarget.h"
 
@@ -39,26 +40,6 @@ constexpr Vector2 kScrollSize{560, 730};
 constexpr Vector2 kButtonSize{240, 96};
 constexpr int kTermsFontSize = 28;
 constexpr float kTermsInset = 22;
-
-// The height the terms need at `fontSize` in a box `width` wide: every character as
-// wide as the font size (Chinese is; Latin is narrower), lines 1.5 font sizes apart, so
-// the estimate errs on the long side and the scroll never cuts off the last line.
-float TermsHeight(std::string_view text, int fontSize, float width) {
-    const int perLine = std::max(1, static_cast<int>(width / static_cast<float>(fontSize)));
-    int lines = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        int characters = 0;
-        for (size_t i = start; i < end; ++i) {
-            characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        }
-        lines += std::max(1, (characters + perLine - 1) / perLine);
-        start = end + 1;
-    }
-    return static_cast<float>(lines) * static_cast<float>(fontSize) * 1.5f;
-}
 
 engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color,
                           std::string_view text) {
@@ -90,7 +71,8 @@ void BuildPrivacyUI(GameObject& panelObject) {
     rt->anchoredPosition = {0, 0};
     const float textWidth = kScrollSize.x - 2 * kTermsInset;
     const float textHeight =
-        TermsHeight(AppPanelTexts::kPrivacyTerms, kTermsFontSize, textWidth) + 2 * kTermsInset;
+        EstimatedTextHeight(AppPanelTexts::kPrivacyTerms, kTermsFontSize, textWidth) +
+        2 * kTermsInset;
     rt->sizeDelta = {0, std::max(textHeight, kScrollSize.y)};
     scrollRect->content = rt;
 

@@ -6,8 +6,10 @@
 #include "platform/Log.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectMask2D.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScrollRect.h"
 #include "platform/engine/VideoPlayer.h"
 #include "platform/engine/World.h"
 #include "scenes/Scenes.h"
@@ -30,6 +32,7 @@ namespace B = UiBuilder;
 
 constexpr Vector2 kNoticeSize{600, 520};
 constexpr Vector2 kButtonSize{240, 96};
+constexpr Vector2 kTipSize{500, 200};
 
 void BuildUpdatePanel(GameObject& layer, SorvikManager& manager) {
     GameObject* object = B::StretchedChild(layer, "SorvikUpdatePanel");
@@ -41,7 +44,26 @@ void BuildUpdatePanel(GameObject& layer, SorvikManager& manager) {
     GameObject& bg = *B::PanelBackground(*root, kNoticeSize)->gameObject();
     B::TextChild(bg, "Title", {500, 70}, {0, kNoticeSize.y / 2 - 76}, B::TitleStyle())
         ->SetText(std::string(BootTexts::kUpdateTitle));
-    panel->tipText = B::TextChild(bg, "Tip", {500, 200}, {0, 20}, B::BodyStyle());
+    // The message in a box of its own that scrolls what does not fit.
+    GameObject* box = B::Child(bg, "Tip", kTipSize, {0, 20});
+    // Clear, but it takes the drags and the wheel that scroll it.
+    B::AddImage(*box, {}, engine::Color{1, 1, 1, 0}, true);
+    box->AddComponent<engine::RectMask2D>();
+    auto* scroll = box->AddComponent<engine::ScrollRect>();
+    GameObject* content = box->CreateUIChild("Content");
+    engine::RectTransform* contentRect = content->rectTransform();
+    contentRect->SetAnchors({0, 1}, {1, 1});
+    contentRect->pivot = {0.5f, 1};
+    contentRect->anchoredPosition = {0, 0};
+    contentRect->sizeDelta = {0, kTipSize.y};
+    scroll->content = contentRect;
+    panel->tipContent = contentRect;
+    GameObject* tip = content->CreateUIChild("Text");
+    engine::RectTransform* tipRect = tip->rectTransform();
+    tipRect->SetAnchors({0, 0}, {1, 1});
+    tipRect->sizeDelta = {0, 0};
+    tipRect->anchoredPosition = {0, 0};
+    panel->tipText = B::AddText(*tip, B::BodyStyle(), {}, "");
     const float buttonsY = -kNoticeSize.y / 2 + 90;
     const B::ButtonParts cancel =
         B::MakeButton(bg, "CancelBtn", B::ButtonColor::Yellow, kButtonSize, {-140, buttonsY});

@@ -72,8 +72,8 @@ namespace FactoryPanelLayout {
 inline constexpr float TopFree = 200;
 // Tints of every price button of the screen (buying, upgrading, building), by whether
 // the player can pay: bright green, or a dim grey that reads as "not yet".
-inline constexpr engine::Color PriceAffordable = engine::Color::FromHex(0x62D052);
-inline constexpr engine::Color PriceUnaffordable = engine::Color::FromHex(0x7A7A7A);
+inline constexpr engine::Color PriceAffordable = engine::Color::FromHex(0x36812A);
+inline constexpr engine::Color PriceUnaffordable = engine::Color::FromHex(0x4C4C4C);
 // A line at the top level: a gold button with dark ink.
 inline constexpr engine::Color PriceFinished = engine::Color::FromHex(0xF6C945);
 }  // namespace FactoryPanelLayout

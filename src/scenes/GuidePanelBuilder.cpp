@@ -39,8 +39,6 @@ constexpr float kHintY = -560;
 constexpr float kHintAvatar = 84;
 constexpr float kHintHand = 92;
 constexpr float kProgressWidth = 190;
-// Darker than the palette's green: readable on the cream strip.
-constexpr engine::Color kProgressInk = engine::Color::FromHex(0x2F6B12);
 
 }  // namespace
 
@@ -75,7 +73,7 @@ GuidePanel* BuildGuidePanel(GameObject& parent) {
     panel->dialogText = B::TextChild(*box, "Text", {kBox.x - 90, kBox.y - 110}, {0, 6},
                                      {34, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
     B::TextChild(*box, "Hint", {kBox.x - 170, 40}, {-25, -kBox.y / 2 + 44},
-                 {24, B::Palette::Gray, TextAnchor::MiddleRight}, "guideTapHint");
+                 {24, GuidePanelLayout::TapHintInk, TextAnchor::MiddleRight}, "guideTapHint");
     dialog->SetActive(false);
 
     // ----- the hint between steps: nothing in it takes a press
@@ -93,9 +91,10 @@ GuidePanel* BuildGuidePanel(GameObject& parent) {
     hint->labelText = B::TextChild(*hintBox, "Text", {labelWidth, kHintBox.y - 16},
                                    {textLeft + labelWidth / 2, 0},
                                    {28, B::Palette::DarkBrown, TextAnchor::MiddleLeft});
-    hint->progressText = B::TextChild(*hintBox, "Progress", {kProgressWidth, kHintBox.y - 16},
-                                      {kHintBox.x / 2 - 16 - kProgressWidth / 2, 0},
-                                      {30, kProgressInk, TextAnchor::MiddleRight});
+    hint->progressText =
+        B::TextChild(*hintBox, "Progress", {kProgressWidth, kHintBox.y - 16},
+                     {kHintBox.x / 2 - 16 - kProgressWidth / 2, 0},
+                     {30, GuidePanelLayout::HintProgressInk, TextAnchor::MiddleRight});
     GameObject* hintHand = B::Child(*hintRoot, "Hand", {8, 8});
     hint->hand = hintHand;
     hint->handPicture =

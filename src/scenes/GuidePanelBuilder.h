@@ -18,8 +18,15 @@
 //         Text                        dialogText
 //         Hint                        "Tap anywhere to continue"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 
 namespace zorbel {
+
+namespace GuidePanelLayout {
+// On the cream strip and box: darker than the palette's green and grey, so they read.
+inline constexpr engine::Color HintProgressInk = engine::Color::FromHex(0x2F6B12);
+inline constexpr engine::Color TapHintInk = engine::Color::FromHex(0x6B6B6B);
+}  // namespace GuidePanelLayout
 
 class GuidePanel;
 

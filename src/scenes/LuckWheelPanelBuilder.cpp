@@ -62,12 +62,11 @@ LuckWheelPanel* BuildLuckWheelPanel(GameObject& parent) {
     panel->coin = Picture(bg, B::Art::Coin);
     panel->diamond = Picture(bg, B::Art::Diamond);
     for (int i = 0; i < LuckWheelPanel::kSegmentCount; ++i) {
-        // Counter-clockwise from the top, each label upright towards the rim.
+        // Counter-clockwise from the top; the panel keeps each label upright.
         const float degrees = i * LuckWheelPanel::kSegmentDegrees;
         const float r = degrees * kDegToRad;
         GameObject* segment = B::Child(*wheel, "Seg" + std::to_string(i), kLabel,
                                        {-std::sin(r) * kLabelRadius, std::cos(r) * kLabelRadius});
-        segment->SetLocalEulerAngles({0, 0, degrees});
         auto* item = segment->AddComponent<LuckWheelItem>();
         item->icon = B::ImageChild(*segment, "Icon", {}, B::Palette::Yellow, {kIcon, kIcon},
                                    {0, kLabel.y / 2 - kIcon / 2 - 4});

@@ -40,6 +40,7 @@ constexpr std::string_view AutoCollect = "UI/Art/Boost/autocollect";
 constexpr std::string_view Speed2 = "UI/Art/Boost/speed2";
 constexpr std::string_view Speed3 = "UI/Art/Boost/speed3";
 constexpr std::string_view SideTip = "UI/Art/Side/tip";
+constexpr std::string_view SidePlate = "UI/Art/Side/plate";
 constexpr std::string_view SideCoin = "UI/Art/Side/freecoin";
 constexpr std::string_view SideDiamond = "UI/Art/Side/freediamond";
 constexpr std::string_view SideNews = "UI/Art/Side/news";
@@ -58,7 +59,9 @@ constexpr float kBadge = 44;
 constexpr float kEdgeTop = MainPanelLayout::TopBandHeight + 16;
 // The farm screen leaves a strip of (750 - its column) / 2 = 90 units on each side.
 constexpr Vector2 kBoostChip{84, 100};
-constexpr float kSideButton = 76;
+// A side button: a dark plate with the offer's picture and a word under it.
+constexpr Vector2 kSideButton{80, 100};
+constexpr float kSideIcon = 62;
 constexpr int kSideButtonCount = 3;
 
 B::TextStyle CounterStyle() {
@@ -245,14 +248,18 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     panel->speed3CDText = time;
 
     // ----- side buttons, left edge
-    GameObject* side =
-        EdgeColumn(*root, "SideButtons", 0, {kSideButton, kSideButton}, kSideButtonCount, 16);
+    GameObject* side = EdgeColumn(*root, "SideButtons", 0, kSideButton, kSideButtonCount, 14);
     for (int i = 0; i < kSideButtonCount; ++i) {
-        GameObject* object =
-            B::Child(*side, "SideBtn" + std::to_string(i), {kSideButton, kSideButton});
+        GameObject* object = B::Child(*side, "SideBtn" + std::to_string(i), kSideButton);
         auto* sideButton = object->AddComponent<MainPanelButton>();
-        engine::Image* icon = B::AddImage(*object, Art::SideTip, B::Palette::Yellow, true);
-        sideButton->icon = icon;
+        // The plate is what reads as a button, and takes the press.
+        B::AddImage(*object, Art::SidePlate, B::Palette::Toast, true);
+        sideButton->icon = B::ImageChild(*object, "Icon", Art::SideTip, B::Palette::Yellow,
+                                         {kSideIcon, kSideIcon}, {0, 14});
+        engine::Text* word =
+            B::TextChild(*object, "Label", {kSideButton.x - 10, 28}, {0, -kSideButton.y / 2 + 16},
+                         {15, B::Palette::White, TextAnchor::MiddleCenter});
+        sideButton->label = word->gameObject()->AddComponent<LocalizedText>();
         sideButton->btn = object->AddComponent<engine::Button>();
         object->SetActive(false);
         panel->buttonList.emplace_back(sideButton);

@@ -38,6 +38,7 @@
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/GameTipPanelBuilder.h"
 #include "scenes/AmountLegendPanelBuilder.h"
+#include "scenes/CelebrationBuilder.h"
 #include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
 #include "scenes/MainPanelBuilder.h"
@@ -136,6 +137,8 @@ void BuildMainScene(engine::Scene& scene) {
     // Bursts fly over every screen; only the floating tips are drawn above them.
     FlyCoinPanel* fly = BuildFlyCoinPanel(*canvasObject);
     TipPanel* tips = BuildTipPanel(*canvasObject);
+    // A prize, a claimed achievement or a new farm gets a short card over all of it.
+    BuildCelebration(*canvasObject);
     // The tutorial's overlay comes to the front whenever it shows a step.
     GuidePanel* guidePanel = BuildGuidePanel(*canvasObject);
 

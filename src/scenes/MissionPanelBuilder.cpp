@@ -64,7 +64,7 @@ MissionItem* BuildRow(GameObject& bg, std::string name, float y) {
     row->collectImage = collect.image;
     row->collectText = collect.label;
     row->colorFinished = B::Palette::White;
-    row->colorNormal = Color::FromHex(0x8A8A8A);
+    row->colorNormal = B::Palette::White;  // the grey material does the rest
     return row;
 }
 

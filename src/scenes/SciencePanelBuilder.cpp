@@ -38,6 +38,8 @@ constexpr Vector2 kWell{660, 840};
 constexpr float kWellY = -95;
 constexpr Vector2 kCell{640, 150};
 constexpr float kRowSpacing = 10;
+// The diamond tab's few rows grow up to this to fill the list.
+constexpr float kTallestRow = 200;
 
 // Inside a row (centred coordinates).
 constexpr Vector2 kIconCentre{-251, 14};
@@ -104,7 +106,7 @@ void BuildRowTemplate(GameObject& content, SciencePanel& panel) {
     GameObject* max = B::Child(*object, "MaxLevel", kButton, {kButtonX, 0});
     B::AddImage(*max, B::ButtonPicture(B::ButtonColor::Gray), B::Palette::Gray);
     B::TextChild(*max, "Text", {kButton.x - 20, 60}, {0, 3},
-                 Style(26, B::Palette::White, TextAnchor::MiddleCenter), "maxLevel");
+                 Style(26, B::Palette::DarkBrown, TextAnchor::MiddleCenter), "maxLevel");
     max->SetActive(false);
     row->maxLevelMask = max;
 
@@ -193,6 +195,10 @@ SciencePanel* BuildSciencePanel(GameObject& parent) {
     grid->fitHeight = true;
     scroll->content = contentRect;
     panel->gridTsf = content;
+    panel->grid = grid;
+    panel->rowHeight = kCell.y;
+    panel->listHeight = kWell.y - 14;
+    panel->tallestRow = kTallestRow;
 
     panel->colorEnable = B::Palette::White;
     panel->colorDisable = Color::FromHex(0x8A8A8A);

@@ -131,8 +131,10 @@ SettingPanel* BuildSettingPanel(GameObject& parent) {
     panel->foot =
         B::Child(bg, "Foot", {L::kFootWidth, L::kFootHeight}, {0, -top + 40 + L::kFootHeight / 2});
 
-    panel->versionText = B::TextChild(bg, "Version", {L::kFootWidth, 36}, {0, top - 728},
-                                      {22, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
+    // At the right of the foot's heading, the one free place on every shape.
+    panel->versionText =
+        B::TextChild(bg, "Version", {L::kFootWidth, 32}, {0, -top + 40 + L::kFootHeight - 12},
+                     {20, B::Palette::DarkBrown, TextAnchor::MiddleRight});
 
     panel->btnClose = B::CloseButton(bg);
     return panel;

@@ -22,8 +22,9 @@ TextStyle TitleStyle() {
 }
 
 TextStyle ButtonLabelStyle(ButtonColor color) {
-    // White reads poorly on the light yellow.
-    const Color ink = color == ButtonColor::Yellow || color == ButtonColor::White
+    // White reads poorly on the light yellow and grey faces.
+    const Color ink = color == ButtonColor::Yellow || color == ButtonColor::White ||
+                              color == ButtonColor::Gray
                           ? Palette::DarkBrown
                           : Palette::White;
     return {34, ink, engine::TextAnchor::MiddleCenter};

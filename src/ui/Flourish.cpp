@@ -85,6 +85,21 @@ void Pop(engine::GameObject& target) {
         });
 }
 
+void CardIn(engine::GameObject& card) {
+    engine::World* world = card.world();
+    if (!world) return;
+    world->tweens().Kill(&card);
+    // With less motion the card is simply there.
+    if (ReducedMotion::On()) {
+        card.SetLocalScale({1, 1, 1});
+        return;
+    }
+    card.SetLocalScale(engine::Vector3{1, 1, 1} * kCardInScale);
+    world->tweens()
+        .Scale(&card, engine::Vector3{1, 1, 1}, kCardInSeconds)
+        ->SetEase(engine::Ease::OutBack);
+}
+
 void Burst(engine::GameObject& layer, engine::Vector3 at, BurstKind kind) {
     engine::World* world = layer.world();
     if (!world) {

@@ -17,11 +17,16 @@ inline constexpr float kBurstSeconds = 0.9f;
 inline constexpr int kSparkles = 10;
 inline constexpr int kConfetti = 18;
 inline constexpr const char* kSparklePicture = "UI/Art/Common/sparkle";
+inline constexpr float kCardInScale = 0.6f;
+inline constexpr float kCardInSeconds = 0.25f;
 // The name every burst piece carries (tests and scripts find them by it).
 inline constexpr const char* kPieceName = "FlourishPiece";
 
 // Swells `target` to kPopScale times its scale and back within kPopSeconds.
 void Pop(engine::GameObject& target);
+// Brings a card in: from kCardInScale of its size up to its own (1), a little past and
+// back, within kCardInSeconds.
+void CardIn(engine::GameObject& card);
 // Throws a burst out from the world position `at`; the pieces live under `layer`.
 void Burst(engine::GameObject& layer, engine::Vector3 at, BurstKind kind);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SorvikServicesFixture.h"
+#include "platform/engine/ScrollRect.h"
 
 namespace zorbel {
 namespace {
@@ -102,6 +103,30 @@ TEST_F(SorvikUpdateCheckTest, AnOptionalNoticeIsDismissedAndAForcedOneKeepsTheGa
     for (int i = 0; i < 90; ++i) Step();
     EXPECT_TRUE(LayerUp());
     EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(SorvikUpdateCheckTest, AMessageOfAMegabyteIsCutToWhatANoticeShowsAndScrolls) {
+    std::string tip;
+    while (tip.size() < 1000000) tip += "新版本修复了若干问题。";
+    service.updateBody = SorvikTestService::UpdateBody("2", "1.0.101", tip);
+    Boot(100);
+    Settle();
+    ASSERT_TRUE(NoticeUp());
+    const std::string shown = Panel()->tipText->text();
+    EXPECT_EQ(shown.substr(0, 60), tip.substr(0, 60));
+    EXPECT_TRUE(shown.ends_with("…")) << "it says that there is more";
+    EXPECT_EQ(shown.size(), SorvikUpdatePanel::kMaxTipCharacters * 3 + std::string("…").size());
+
+    // Taller than its box, it scrolls there and stays inside it.
+    engine::GameObject* box = world->Find("SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/Tip");
+    ASSERT_NE(box, nullptr);
+    const engine::RectTransform* content = Panel()->tipContent.Get();
+    ASSERT_NE(content, nullptr);
+    EXPECT_GT(content->rect().height, 5 * box->rectTransform()->rect().height);
+    auto* scroll = box->GetComponent<engine::ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    scroll->ScrollBy({0, 1e6f});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
 }
 
 struct FailureCase {

@@ -254,7 +254,7 @@ TEST(ArtNames, EveryPictureTheGameAsksForExists) {
          {"coin", "diamond", "redpoint", "hand", "lock", "clock", "video", "close", "star",
           "arrow_up", "arrow_left", "arrow_right"}},
         {"Menu", {"settings", "shop", "research", "achievement", "mission", "wheel"}},
-        {"Side", {"tip", "freecoin", "freediamond", "news", "eggs"}},
+        {"Side", {"tip", "freecoin", "freediamond", "news", "eggs", "plate"}},
         {"Boost", {"speed2", "speed3", "autocollect"}},
         {"Reward", {"bubble", "gift"}},
         {"Wheel", {"wheel", "pointer", "center"}},

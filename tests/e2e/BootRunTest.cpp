@@ -106,19 +106,20 @@ TEST_F(BootRunTest, AnOptionalUpdateNoticeInChineseIsDismissedAndTheGamePlays) {
     testing::SorvikTestService service(kKey, kTag);
     // The shipped build is version 100; the store has 1.0.101.
     service.updateBody = testing::SorvikTestService::UpdateBody("2", "1.0.101", "");
-    const ProgramRun run = Play(PAST_THE_INTRO
-                                "wait 0.3\n"
-                                "expect-active SorvikManager/UIRoot/SorvikUpdatePanel/Root true\n"
-                                "expect-text SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/Tip "
-                                "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！\n"
-                                "screenshot @SHOTS@/e2e_boot_update_notice.png\n"
-                                "press SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/CancelBtn\n"
-                                "wait 0.3\n"
-                                "expect-active SorvikManager/UIRoot false\n"
-                                "press UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/"
-                                "Lock/OpenBtn\n"
-                                "expect-key f0u0 1\n",
-                                "", ServiceEnvironment(service));
+    const ProgramRun run =
+        Play(PAST_THE_INTRO
+             "wait 0.3\n"
+             "expect-active SorvikManager/UIRoot/SorvikUpdatePanel/Root true\n"
+             "expect-text SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/Tip/Content/Text "
+             "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！\n"
+             "screenshot @SHOTS@/e2e_boot_update_notice.png\n"
+             "press SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/CancelBtn\n"
+             "wait 0.3\n"
+             "expect-active SorvikManager/UIRoot false\n"
+             "press UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/"
+             "Lock/OpenBtn\n"
+             "expect-key f0u0 1\n",
+             "", ServiceEnvironment(service));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto requests = service.Requests();
     ASSERT_EQ(requests.size(), 1u);

@@ -76,8 +76,21 @@ TEST_F(SciencePanelTest, OpensOnTheShownFarmsNormalResearchAndSwitchesTabs) {
     EXPECT_EQ(Object(Bg("Well"))->GetComponent<engine::Image>()->color,
               SciencePanelLayout::NormalTint);
 
+    EXPECT_EQ(TextAt(Bg("Tip")), "Farm research starts over when the farm levels up.");
+    const auto rowBottom = [&](int row) {
+        const engine::Rect r = Object(Row(row))->rectTransform()->WorldRect();
+        return r.y;
+    };
+    const float listBottom = Object(Bg("List"))->rectTransform()->WorldRect().y;
+    const float farmGap = rowBottom(4) - listBottom;
+
     ASSERT_TRUE(Press(Bg("DiamondTab")));
+    world->Step(0.1f);  // the rows take their new height
     EXPECT_EQ(ShownRows(), 4);
+    // Its own subtitle, and its four rows fill the list as the farm tab's five do.
+    EXPECT_EQ(TextAt(Bg("Tip")), "Diamond research stays through every level-up.");
+    EXPECT_LE(rowBottom(3) - listBottom, farmGap + 20);
+    EXPECT_GE(rowBottom(3), listBottom);
     EXPECT_EQ(panel->itemList.size(), 5u);  // the fifth row is kept, hidden
     EXPECT_EQ(TextAt(Row(0, "Name")), "Auto Collect Time");
     EXPECT_EQ(TextAt(Row(0, "StudyBtn/Diamond/Count")), "5");
@@ -93,6 +106,8 @@ TEST_F(SciencePanelTest, OpensOnTheShownFarmsNormalResearchAndSwitchesTabs) {
     Open();
     EXPECT_EQ(panel->curScienceType, ScienceType::Normal);
     EXPECT_EQ(ShownRows(), 5);
+    world->Step(0.1f);
+    EXPECT_FLOAT_EQ(rowBottom(4) - listBottom, farmGap) << "the farm tab's rows as before";
     EXPECT_EQ(panel->itemList.size(), 5u);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

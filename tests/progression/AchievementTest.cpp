@@ -14,6 +14,7 @@
 #include "progression/AchievementManager.h"
 #include "progression/AchievementPanel.h"
 #include "support/ActionCommits.h"
+#include "ui/Celebration.h"
 
 namespace zorbel::testing {
 namespace {
@@ -223,6 +224,45 @@ TEST_F(AchievementTest, TheScreenShowsTheFarmOnScreenAndReusesItsRows) {
     EXPECT_EQ(TextAt(Row(3, "Bar/Count")), "0/1000");
     EXPECT_EQ(screen->itemList.size(), 4u);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AchievementTest, AClaimIsCelebratedWithTheNewMultiplierAndTheScreenKeepsItsPresses) {
+    const std::string card = "Celebration/Card";
+    store.SetInt("f0u0", 1);
+    store.SetInt("f0ac0", 5000);
+    store.SetInt("f0ac1", 50000);
+    BootGame();
+    Open();
+    EXPECT_FALSE(Active(card));
+    ASSERT_TRUE(Press(Row(0, "GetBtn")));
+    ASSERT_TRUE(Active(card));
+    EXPECT_EQ(TextAt(card + "/Title"), "Achievement claimed!");
+    EXPECT_EQ(TextAt(card + "/Line"), "Chicken Farm output ×2");
+    EXPECT_TRUE(Active(card + "/Icon"));
+    Run(Celebration::kSeconds + 0.2f);
+    EXPECT_FALSE(Active(card)) << "gone on its own";
+
+    // The second claim, pressed while the first card still shows: it names the new total,
+    // and a tap anywhere sends it away.
+    ASSERT_TRUE(Press(Row(1, "GetBtn")));
+    EXPECT_EQ(TextAt(card + "/Line"), "Chicken Farm output ×4");
+    world->eventSystem().Click({5, 5});
+    world->Step(0.1f);
+    EXPECT_FALSE(Active(card)) << "a tap skips it";
+    // Nothing of it is left in the way.
+    ASSERT_TRUE(Press("AchievementPanel/Root/Bg/CloseBtn"));
+    EXPECT_FALSE(screen->IsShow());
+}
+
+TEST_F(AchievementTest, TheCelebrationSpeaksThePlayersLanguage) {
+    store.SetString("systemLanguage", "ChineseTraditional");
+    store.SetInt("f0u0", 1);
+    store.SetInt("f0ac0", 5000);
+    BootGame();
+    Open();
+    ASSERT_TRUE(Press(Row(0, "GetBtn")));
+    EXPECT_EQ(TextAt("Celebration/Card/Title"), "成就達成！");
+    EXPECT_EQ(TextAt("Celebration/Card/Line"), "養雞場產量 ×2");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // pay-out, the free tutorial spin and the video that every later spin costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -238,6 +240,57 @@ TEST_F(LuckWheelPanelTest, PrizesAreComputedWhenTheWheelOpensAndPaidAtTheRateOfT
     EXPECT_NEAR(Coins(), rate * 1800, 0.01);
     wheel->Show();
     EXPECT_EQ(TextAt(kBg + "Wheel/Seg0/Text"), "20.16K");
+}
+
+TEST_F(LuckWheelPanelTest, LabelsStayUprightAtEverySegmentAngleAndThroughTheTurn) {
+    BootWithOneLine(21);
+    const auto upright = [&](const std::string& when) {
+        for (int i = 0; i < 8; ++i) {
+            const float z = Object(kBg + "Wheel/Seg" + std::to_string(i))->eulerAngles().z;
+            const float off = std::fmod(std::fmod(z, 360.0f) + 360.0f, 360.0f);
+            EXPECT_LT(std::min(off, 360.0f - off), 0.01f) << when << ": label " << i << " at " << z;
+        }
+    };
+    upright("at rest");
+    for (int k = 0; k < 8; ++k) {
+        random.Push(k);
+        ASSERT_TRUE(Press(kBg + "SpinBtn"));
+        adverts->Watch();
+        for (int f = 0; f < 31; ++f) {
+            world->Step(0.1f);
+            if (f % 4 == 0) upright("turning to " + std::to_string(k));
+        }
+        upright("stopped at " + std::to_string(k));
+        // The label under the pointer is the segment paid.
+        EXPECT_EQ(SegmentUnderThePointer(), LuckWheelPanel::PaidSegment(k));
+    }
+}
+
+TEST_F(LuckWheelPanelTest, APrizeCardNamesEachOfTheEightPrizes) {
+    BootWithOneLine(21);
+    const std::string card = "Celebration/Card";
+    const char* const prizes[] = {"10.08K coins (30 minutes of output)",  "5 diamonds",
+                                  "20.16K coins (60 minutes of output)",  "6 diamonds",
+                                  "30.24K coins (90 minutes of output)",  "7 diamonds",
+                                  "40.32K coins (120 minutes of output)", "8 diamonds"};
+    for (const TurnCase& c : kTurns) {
+        SCOPED_TRACE("turn " + std::to_string(c.turn));
+        random.Push(c.turn);
+        ASSERT_TRUE(Press(kBg + "SpinBtn"));
+        adverts->Watch();
+        world->Step(0.1f);
+        EXPECT_FALSE(Active(card)) << "nothing is won before the wheel stops";
+        Turn();
+        ASSERT_TRUE(Active(card));
+        EXPECT_EQ(TextAt(card + "/Title"), "You won!");
+        EXPECT_EQ(TextAt(card + "/Line"), prizes[c.segment]);
+        // The close button takes its press through the card.
+        EXPECT_TRUE(world->eventSystem()
+                        .Raycast(Object(kBg + "CloseBtn")->rectTransform()->WorldRect().Center())
+                        ->IsChildOf(Object(kBg + "CloseBtn")));
+        for (int i = 0; i < 12; ++i) world->Step(0.1f);
+        EXPECT_FALSE(Active(card)) << "gone after about a second";
+    }
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(MissionTest, AFirstStartOffersAFarmALineAndCoins) {
     BootGame();
     EXPECT_EQ(Slot(1).missionType, MT::FactoryCount);
     EXPECT_EQ(Slot(1).targetInt, 2);
-    EXPECT_EQ(Slot(1).displayStr, "Unlock the Duck Farm");
+    EXPECT_EQ(Slot(1).displayStr, "Build the Duck Farm, your second farm");
     EXPECT_EQ(Slot(2).missionType, MT::FactoryUnitCount);
     EXPECT_EQ(Slot(2).targetInt, 1);
     EXPECT_EQ(Slot(2).displayStr, "Own 1 lines on the Chicken Farm");
@@ -321,7 +321,7 @@ TEST_F(MissionTest, AReplacementAlreadyReachedIsFinishedAtOnceAndBecomesTheGuide
     EXPECT_EQ(game->playerData->diamond, 8);
     EXPECT_EQ(Slot(1).missionType, MT::FactoryCount);
     EXPECT_EQ(Slot(1).targetInt, 3);
-    EXPECT_EQ(TextAt(Row(1, "Text")), "Unlock the Goose Farm");
+    EXPECT_EQ(TextAt(Row(1, "Text")), "Build the Goose Farm, your third farm");
     EXPECT_TRUE(Slot(1).finished);
     EXPECT_EQ(CollectTint(1), screen->missionItem1->colorFinished);
     EXPECT_EQ(screen->canGetBtn.Get(), screen->missionItem1->collectBtn.Get());

@@ -1,12 +1,14 @@
 // sorvik_test_service: the local stand-in for the store's web services, to run the game
 // against by hand (see README). Prints the two links, then serves until killed.
 //
-//   sorvik_test_service [--force 1|2|-1] [--latest VERSION] [--tip TEXT] [--gift-code CODE]
-//                       [--unreadable] [--slow SECONDS] [--drop]
+//   sorvik_test_service [--force 1|2|-1] [--latest VERSION] [--tip TEXT] [--tip-file FILE]
+//                       [--gift-code CODE] [--unreadable] [--slow SECONDS] [--drop]
 // The signing key and the tag are those of ZORBEL_CHECK_UPDATE_KEY / ZORBEL_ACTIVITY_KEY_TAG.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
             latest = argv[++i];
         } else if (a == "--tip" && more) {
             tip = argv[++i];
+        } else if (a == "--tip-file" && more) {
+            // A message longer than a command line takes.
+            std::ifstream in(argv[++i], std::ios::binary);
+            tip.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } else if (a == "--gift-code" && more) {
             service.giftCode = argv[++i];
         } else if (a == "--unreadable") {
