@@ -1,7 +1,8 @@
 // The comforts played by the real program with scripts (tests/e2e/scripts/comforts_*.txt),
 // in English and in Chinese: the first tutorial steps with the keyboard alone; bulk buying
 // in every mode, scientific notation on the farm, in the shop and (after two hours away) on
-// the offline screen, and reduced motion. Screenshots: build/<preset>/screenshots/comforts_*.
+// the offline screen, reduced motion, and the statistics after an hour of play and two hours
+// away. Screenshots: build/<preset>/screenshots/comforts_*.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -90,8 +91,14 @@ TEST_P(ComfortsRunTest, KeysBulkBuyingNotationAndReducedMotion) {
     const BigAmount before = Money("played");
     const ProgramRun away = Play("played", "comforts_3_away.txt", "--clock-offset 7200");
     ASSERT_EQ(away.status, 0) << away.err;
-    EXPECT_TRUE(Shot("offline_scientific"));
+    for (const char* shot : {"offline_scientific", "statistics_day", "statistics_week"}) {
+        EXPECT_TRUE(Shot(shot)) << shot;
+    }
     EXPECT_GT(Money("played").AsDouble(), before.AsDouble() + 8000.0 * 6000);
+    SqliteStore store(dir / "played" / "zorbel.db");
+    EXPECT_GE(store.GetInt("statPlaySeconds", 0), 3600);
+    EXPECT_GE(store.GetInt("statAwaySeconds", 0), 6600);
+    EXPECT_NE(store.GetString("statSamples", ""), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComfortsRunTest,

@@ -25,7 +25,10 @@
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "progression/MainPanel.h"
+#include "economy/OutputRecord.h"
+#include "progression/StatisticsPanel.h"
 #include "ui/Flourish.h"
+#include "ui/Util.h"
 #include "ui/KeyboardControl.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
@@ -404,6 +407,70 @@ TEST_F(OptionsTest, ReducedMotionFollowsTheDeviceUntilChosenAndTurnsBurstsIntoFa
     engine::GameObject* burst = At("FlyCoinPanel")->FindChild("FlyCoin");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->position(), mainPanel->moneyTsf->position());
+}
+
+TEST_F(OptionsTest, StatisticsShowTheFiguresAndTheChartOfTheRecord) {
+    store.SetString("statCoins", "1.20M");
+    store.SetInt("statEggs", 494);
+    store.SetInt("statPlaySeconds", 3720);
+    store.SetInt("statAwaySeconds", 7200);
+    store.SetString("statAwayCoins", "500K");
+    store.SetInt("statBoosts", 2);
+    store.SetInt("statVideos", 3);
+    store.SetString("statBestOutput", "69.50");
+    const int64_t now = Util::NowSeconds();
+    OutputRecord record;
+    record.Add(now - 1200, BigAmount(100.0));
+    record.Add(now, BigAmount(1000.0));
+    store.SetString("statSamples", record.ToText());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    ASSERT_TRUE(Press(std::string(kOptions) + "StatisticsBtn"));
+    const std::string st = "StatisticsPanel/Root/Bg/";
+    ASSERT_TRUE(Shown("StatisticsPanel/Root"));
+    EXPECT_EQ(TextAt(st + "Title"), "Statistics");
+    const std::pair<const char*, const char*> figures[] = {
+        {"Coins", "1.20M"},    {"Eggs", "494"},   {"Played", "1 h 2 min"}, {"Away", "2 h 0 min"},
+        {"AwayPaid", "500K"}, {"Boosts", "2"},   {"Videos", "3"},         {"Best", "69.50/s"}};
+    for (const auto& [row, value] : figures) {
+        EXPECT_EQ(TextAt(st + "Figures/" + row + "/Value"), value) << row;
+    }
+    const auto bars = [&] {
+        int n = 0;
+        for (int i = 0; i < StatisticsPanel::kBarCount; ++i) {
+            n += Shown(st + "Chart/Bar" + std::to_string(i));
+        }
+        return n;
+    };
+    // The day: two ten-minute steps sampled, the newest at the right, the taller one.
+    EXPECT_TRUE(Shown(st + "Spans/Day/Select"));
+    EXPECT_EQ(bars(), 2);
+    EXPECT_TRUE(Shown(st + "Chart/Bar143"));
+    EXPECT_EQ(TextAt(st + "High"), "1K/s");
+    EXPECT_EQ(TextAt(st + "Low"), "100.00/s");
+    EXPECT_FALSE(Shown(st + "Chart/Empty"));
+    ASSERT_TRUE(Press(st + "Spans/Week"));
+    EXPECT_TRUE(Shown(st + "Spans/Week/Select"));
+    int weekSteps = 0;
+    for (const int64_t v : record.Steps(OutputRecord::Span::Week, now)) {
+        weekSteps += v != OutputRecord::kNone;
+    }
+    EXPECT_EQ(bars(), weekSteps);
+
+    // Another notation redraws the open screen.
+    ASSERT_TRUE(Press(st + "CloseBtn"));
+    ASSERT_TRUE(Press(std::string(kOptions) + "Notations/Scientific"));
+    ASSERT_TRUE(Press(std::string(kOptions) + "StatisticsBtn"));
+    EXPECT_EQ(TextAt(st + "Figures/Coins/Value"), "1.20e6");
+}
+
+TEST_F(OptionsTest, StatisticsWithoutARecordSayThatTheChartFillsAsYouPlay) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    ASSERT_TRUE(Press(std::string(kOptions) + "StatisticsBtn"));
+    EXPECT_TRUE(Shown("StatisticsPanel/Root/Bg/Chart/Empty"));
+    EXPECT_EQ(TextAt("StatisticsPanel/Root/Bg/Chart/Empty"), FileText("English", "stat_none"));
+    EXPECT_EQ(TextAt("StatisticsPanel/Root/Bg/Figures/Played/Value"), "0 h 0 min");
 }
 
 // ----- the keyboard ----------------------------------------------------------------------------
