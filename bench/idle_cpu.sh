@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # CPU use of the program while it idles at 30 frames a second: 600 frames (20 s) paced in
 # real time. Prints user, system and wall seconds and the share of one core over the whole
-# run, and the share while idling alone (after the start).
+# run, and the share while idling alone (after the start); then the same for the floor, a
+# bare SDL loop presenting one unchanged frame at 30 frames a second with the window and
+# renderer the game would use (bench_startup --bare-sdl, beside EXE in bench/), measured in
+# the same run, and the game's idling share as a multiple of the floor's.
 #   bench/idle_cpu.sh [EXE] [gallery|consent|game] [headless|window]
 # gallery: the widget gallery (target under 5 %). consent: a first start waiting on the
 # privacy dialog, a still screen (target under 5 % in a real window). game: the farm with all
-# ten chicken lines bought and laying, past the consent and the tutorial (target under 2 %
-# headless). window: a real window on the X display in DISPLAY (for example Xvfb, where SDL
-# picks its OpenGL renderer) instead of the headless one.
+# ten chicken lines bought and laying, past the consent and the tutorial (targets: headless
+# at most twice the floor; in a window at most 3 % and at most twice the floor). window: a
+# real window on the X display in DISPLAY (for example Xvfb) instead of the headless one;
+# SDL_RENDER_DRIVER=opengl or =software chooses the renderer (else the game's own choice).
 set -euo pipefail
 exe=${1:-build/release/zorbel}
 scene=${2:-gallery}
 where=${3:-headless}
+bare=$(dirname "$exe")/bench/bench_startup
 data=$(mktemp -d)
 steady_file=$(mktemp)
 trap 'rm -rf "$data" "$steady_file"' EXIT
@@ -33,33 +38,49 @@ case "$scene" in
   *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >&2; exit 2 ;;
 esac
 env=(SDL_AUDIODRIVER=dummy)
+bare_args=(--bare-sdl --frames 600)
 if [ "$where" = headless ]; then
   env+=(SDL_VIDEODRIVER=offscreen)
   args+=(--headless)
+else
+  bare_args+=(--window)
 fi
 
 # The whole run (start-up and shutdown included), and the idling alone: the CPU time the
 # process's threads ran between 3 s and 17 s of its run, from the scheduler's own count
 # (/proc/PID/task/*/schedstat, nanoseconds; the tick counts of /proc/PID/stat are too coarse
-# for a program that sleeps thirty times a second).
+# for a program that sleeps thirty times a second). Prints "<whole %> <idling %>".
 cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-TIMEFORMAT='%U %S %R'
-times=$( {
-  time {
-    env "${env[@]}" "$exe" "${args[@]}" >/dev/null 2>&1 &
-    pid=$!
-    sleep 3
-    first=$(cpu_ns "$pid")
-    sleep 14
-    last=$(cpu_ns "$pid")
-    echo "$first $last" >"$steady_file"
-    wait "$pid"
-  }
-} 2>&1 )
-read -r user sys wall <<<"$times"
-read -r first last <"$steady_file"
-awk -v u="$user" -v s="$sys" -v w="$wall" -v a="$first" -v b="$last" \
-  -v what="$scene, $where" 'BEGIN {
-    printf "%s: user %.2f s, system %.2f s, wall %.2f s: %.1f %% of one core", what, u, s, w,
+measure() {
+  local times user sys wall first last
+  TIMEFORMAT='%U %S %R'
+  times=$( {
+    time {
+      env "${env[@]}" "$@" >/dev/null 2>&1 &
+      pid=$!
+      sleep 3
+      first=$(cpu_ns "$pid")
+      sleep 14
+      last=$(cpu_ns "$pid")
+      echo "$first $last" >"$steady_file"
+      wait "$pid"
+    }
+  } 2>&1 )
+  read -r user sys wall <<<"$times"
+  read -r first last <"$steady_file"
+  awk -v u="$user" -v s="$sys" -v w="$wall" -v a="$first" -v b="$last" 'BEGIN {
+    printf "user %.2f s, system %.2f s, wall %.2f s: %.1f %% of one core; ", u, s, w,
       100 * (u + s) / w
-    printf "; idling (3 s to 17 s): %.1f %% of one core\n", 100 * (b - a) / 1e9 / 14 }'
+    printf "idling (3 s to 17 s): %.2f %% of one core\n", 100 * (b - a) / 1e9 / 14 }'
+}
+game=$(measure "$exe" "${args[@]}")
+echo "$scene, $where: $game"
+if [ -x "$bare" ]; then
+  floor=$(measure "$bare" "${bare_args[@]}")
+  echo "bare SDL loop, $where: $floor"
+  awk -v g="${game##* (3 s to 17 s): }" -v f="${floor##* (3 s to 17 s): }" 'BEGIN {
+    g += 0; f += 0
+    if (f > 0) printf "idling: %.1f times the bare loop\n", g / f }'
+else
+  echo "(no bare SDL loop: build $bare for the floor)"
+fi

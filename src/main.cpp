@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
         if (*cl.exitCode == 0 && cl.options.help) {
             std::fputs(UsageText().c_str(), stdout);
         } else if (*cl.exitCode == 0) {
-            std::printf("zorbel %.*s\n", static_cast<int>(GameVersion().size()), GameVersion().data());
+            std::printf("zorbel %.*s\n", static_cast<int>(GameVersion().size()),
+                        GameVersion().data());
         } else {
             std::fprintf(stderr, "%s\n", cl.error.c_str());
         }
@@ -270,6 +271,8 @@ int main(int argc, char** argv) {
             });
             if (script) loop.SetScript(std::move(*script));
             status = loop.Run();
+            // Everything is saved by now: the sound device need not hold up the exit.
+            loop.Audio().LeaveOpenAtExit();
             store.SetNoticeHandler(nullptr);
             loop.RemoveOverlay(&adOverlay);
         }

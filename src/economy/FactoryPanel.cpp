@@ -240,6 +240,9 @@ void FactoryPanel::UpdateItemList() {
             item->UpdateItem();
         }
     }
+    // Everything in its new place now: the next frame must not draw a build item that
+    // has just come back where it stood before it was hidden (over a row).
+    if (engine::GridLayoutGroup* grid = gridLayoutGroup.Get()) grid->SetLayout();
     ApplyUnlockingRule(*game);
     ShowTabs(*game);
     // The rows may have changed under the mark (a line bought turns its buy button into

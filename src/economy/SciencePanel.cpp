@@ -102,6 +102,7 @@ void SciencePanel::FitRows() {
             std::clamp(room / static_cast<float>(rows), rowHeight, std::max(rowHeight, tallestRow));
     }
     layout->cellSize.y = height;
+    layout->SetLayout();
 }
 
 void SciencePanel::UpdateTabBtn() {

@@ -304,6 +304,8 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
         return false;
     };
 
+    std::error_code ec;
+    const bool fresh = !fs::exists(file_, ec) || fs::file_size(file_, ec) == 0;
     rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail({});
     sqlite3_extended_result_codes(db_, 1);
@@ -326,6 +328,13 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
     // dozen kilobytes. Only a file still empty takes it, so it must come before the
     // first transaction; an existing file keeps its own size.
     if ((rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail({});
+    // A new file takes the log and its syncs (below) before its first page is written: made
+    // straight in that mode, its set-up syncs five times instead of ten, and it holds
+    // nothing yet that the lighter syncs could lose.
+    if (fresh && ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK ||
+                  (rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK)) {
+        return fail({});
+    }
     if ((rc = Run(db_, "BEGIN EXCLUSIVE")) != SQLITE_OK) return fail({});
     if ((rc = Run(db_, "COMMIT")) != SQLITE_OK) return fail({});
 

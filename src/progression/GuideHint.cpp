@@ -16,6 +16,7 @@
 #include "progression/GuidePanel.h"
 #include "progression/MainPanel.h"
 #include "ui/Localization.h"
+#include "ui/ReducedMotion.h"
 
 namespace zorbel {
 
@@ -199,7 +200,7 @@ void GuideHint::Update(float dt) {
     idle_ += dt;
     if (idle_ < kIdleSeconds) return;
 
-    if (showing() && handPicture && hand && hand->activeSelf()) {
+    if (showing() && handPicture && hand && hand->activeSelf() && !ReducedMotion::On()) {
         tapTime_ += dt;
         const float phase = 0.5f - 0.5f * std::cos(tapTime_ * kTapsPerSecond * kTwoPi);
         handPicture->SetLocalPosition(

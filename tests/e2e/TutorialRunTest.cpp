@@ -55,7 +55,7 @@ protected:
 TEST_P(TutorialRunTest, ANewPlayerIsLedFromTheFirstStartToTheLastStep) {
     const ProgramRun run = Play("tutorial.txt");
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectShots({"00_welcome.png", "02_first_line.png", "04_collect.png", "05_hint_collect.png",
+    ExpectShots({"00_welcome.png", "02_first_line.png", "04_collect.png", "05_hint_collect.png", "05_held_collect.png",
                  "06_upgrade.png", "07_missions.png", "09_collect_mission.png",
                  "10_hint_upgrade.png", "10_wheel.png", "12_free_spin.png", "12_prize.png",
                  "13_hint_buy.png", "13_research.png", "15_shop.png", "17_hint_buy.png",

@@ -229,6 +229,10 @@ TEST_F(FactoryPanelTest, TheTenthChickenLineUnlocksTheDuckFarmAndOffersTheLevelU
     EXPECT_TRUE(Active("Root/Tabs/DuckTab"));
     EXPECT_FALSE(Active("Root/Tabs/GooseTab"));
     ASSERT_TRUE(Active(kUpgradeItem));
+    // Below the tenth row at once, before the next frame is drawn, not over a row.
+    const engine::Rect item = Find(kUpgradeItem)->rectTransform()->WorldRect();
+    const engine::Rect lastRow = Find(Row(9))->rectTransform()->WorldRect();
+    EXPECT_LE(item.y + item.height, lastRow.y + 0.5f);
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Start/Name"), "Level Up");
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Start/UpgradeBtn/Text"), "6.21g");
     EXPECT_TRUE(

@@ -406,7 +406,12 @@ TEST_F(GuideManagerTest, AWaitingStepHintsAtWhatItNeedsOnceThePlayerIsIdle) {
         {17, {3, 3}, "57.72K", "Buy line 3", "57.72K / 140K", collect},
         {19, {3, 3, 1}, "1T", "Buy all ten lines", "3 / 10", Row(3) + "/Lock/OpenBtn"},
     };
-    for (const HintCase& c : cases) {
+    // After a restart at the mission step the mission screen is closed: open it.
+    const HintCase missions{
+        9, {1}, "0", "Open Missions and claim the finished one", "", kMenu + "MissionBtn"};
+    std::vector<HintCase> all = cases;
+    all.push_back(missions);
+    for (const HintCase& c : all) {
         SCOPED_TRACE(std::to_string(c.step) + " with " + c.money);
         TearDown();
         SetUp();
@@ -432,6 +437,32 @@ TEST_F(GuideManagerTest, AWaitingStepHintsAtWhatItNeedsOnceThePlayerIsIdle) {
         const engine::Rect box = Object(kHint + "/Box")->rectTransform()->WorldRect();
         const engine::Rect counters = Object("MainPanel/Root/TopBar")->rectTransform()->WorldRect();
         EXPECT_LT(box.y + box.height, counters.y);
+    }
+}
+
+TEST_F(GuideManagerTest, TheHandOnAMenuButtonLeavesTheCountersInSight) {
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const std::vector<std::pair<int, std::vector<int>>> steps = {
+        {7, {1}}, {10, {3}}, {13, {3, 1}}, {15, {3, 3}}, {17, {3, 3, 1}}};
+    for (const auto& [step, lines] : steps) {
+        SCOPED_TRACE(step);
+        TearDown();
+        SetUp();
+        Start(step, [&, &l = lines] { SeedLines(l); });
+        Seconds(2);
+        ASSERT_TRUE(Active(kHand));
+        Frames(0.5f);  // the hand has moved to its button
+        const engine::Rect hand =
+            Object("GuidePanel/HandRoot/Hand/Picture")->rectTransform()->WorldRect();
+        for (const char* counter : {"MoneyBtn", "DiamondBtn"}) {
+            const engine::Rect r = Object(std::string("MainPanel/Root/TopBar/") + counter)
+                                       ->rectTransform()
+                                       ->WorldRect();
+            EXPECT_FALSE(overlap(hand, r)) << counter;
+        }
     }
 }
 

@@ -16,6 +16,14 @@ std::string Component::TypeName() const {
     return ReadableTypeName(typeid(*this));
 }
 
+void Component::NothingToDo(bool& flag) {
+    if (flag) return;
+    flag = true;
+    if (noUpdate_ && noLateUpdate_) {
+        if (World* w = world()) w->UpdatesChanged();
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabledSelf_ == enabled) return;
     enabledSelf_ = enabled;

@@ -92,8 +92,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+    // The base versions note that the component has nothing to do there: one that has
+    // nothing to do in either leaves the world's list of components called every frame.
+    virtual void Update(float /*dt*/) { NothingToDo(noUpdate_); }
+    virtual void LateUpdate(float /*dt*/) { NothingToDo(noLateUpdate_); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -112,7 +114,10 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool queuedForStart_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     Cloner cloner_ = nullptr;
+    void NothingToDo(bool& flag);
 };
 
 }  // namespace zorbel::engine

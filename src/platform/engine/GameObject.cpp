@@ -105,6 +105,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     const int to = std::clamp(index, 0, std::max(last, 0));
     if (from == to) return;
+    if (World* w = world()) w->UpdatesChanged();  // the calls' order is the tree's
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
@@ -167,6 +168,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     if (child->scene_ != scene_) child->SetSceneRecursive(scene_);
     children_.push_back(std::move(child));
+    if (World* w = world()) w->UpdatesChanged();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -179,6 +181,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto& list = Siblings();
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) {
+            if (World* w = world()) w->UpdatesChanged();
             auto owned = std::move(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             parent_ = nullptr;

@@ -72,6 +72,7 @@ void World::ApplyRunState(Component* c, bool running) {
         running = c->gameObject_ && c->gameObject_->IsRunning();
     }
     const bool want = running && c->enabledSelf_;
+    if (want != c->enabledNow_) UpdatesChanged();
     if (want && !c->enabledNow_) {
         c->enabledNow_ = true;
         c->OnEnable();
@@ -105,6 +106,7 @@ void World::RunStarts() {
         c->queuedForStart_ = false;
         if (c->started_ || !c->enabledNow_ || c->destroyPending_) continue;
         c->started_ = true;
+        UpdatesChanged();
         c->Start();
     }
     startQueue_.clear();
@@ -113,7 +115,9 @@ void World::RunStarts() {
 void World::CollectUpdates(GameObject* object) {
     if (!object->activeInHierarchy_ || object->destroyPending_) return;
     for (const auto& c : object->components_) {
-        if (c->enabledNow_ && c->started_) updateList_.push_back(c.get());
+        if (c->enabledNow_ && c->started_ && !(c->noUpdate_ && c->noLateUpdate_)) {
+            updateList_.push_back(c.get());
+        }
     }
     for (const auto& child : object->children_) CollectUpdates(child.get());
 }
@@ -133,9 +137,14 @@ void World::Step(float dt) {
     ++frameCount_;
 
     RunStarts();
-    updateList_.clear();
-    for (Scene* scene : {active_.get(), persistent_.get()}) {
-        for (size_t i = 0; i < scene->roots_.size(); ++i) CollectUpdates(scene->roots_[i].get());
+    if (updatesChanged_) {
+        updatesChanged_ = false;
+        updateList_.clear();
+        for (Scene* scene : {active_.get(), persistent_.get()}) {
+            for (size_t i = 0; i < scene->roots_.size(); ++i) {
+                CollectUpdates(scene->roots_[i].get());
+            }
+        }
     }
     // Nothing is deleted before the end of the frame, so the list stays valid.
     for (Component* c : updateList_) {
@@ -199,6 +208,7 @@ void World::Destroy(GameObject* object) {
         }
     };
     Mark::Apply(*object);
+    UpdatesChanged();
     pendingDestroy_.emplace_back(object);
 }
 
@@ -226,6 +236,7 @@ void World::Destroy(Component* component) {
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
     component->life()->dying = true;
+    UpdatesChanged();
     pendingDestroy_.emplace_back(component);
 }
 
@@ -257,6 +268,7 @@ void World::FinalizeObject(GameObject* object) {
 }
 
 void World::DestroyNow(EngineObject* target) {
+    UpdatesChanged();
     if (auto* object = dynamic_cast<GameObject*>(target)) {
         FinalizeObject(object);
         std::unique_ptr<GameObject> owned = object->Detach();
@@ -317,6 +329,7 @@ std::unique_ptr<Scene> World::BuildScene(const std::string& name) {
 }
 
 void World::SwitchToScene(std::unique_ptr<Scene> next) {
+    UpdatesChanged();
     for (size_t i = 0; i < active_->roots_.size(); ++i) FinalizeObject(active_->roots_[i].get());
     {
         std::unique_ptr<Scene> old = std::move(active_);

@@ -91,6 +91,9 @@ public:
     float deltaTime() const { return deltaTime_; }
     uint64_t frameCount() const { return frameCount_; }
     bool isStepping() const { return stepping_; }
+    // Components called each frame as the last frame began (those left out that have
+    // nothing to do in Update or LateUpdate).
+    size_t frameCallCount() const { return updateList_.size(); }
     // Runs `fn` once at the end of the current frame (of the next one when called between
     // frames or from an end-of-frame call), after LateUpdate and the posted calls.
     void RunAtEndOfFrame(std::function<void()> fn);
@@ -183,6 +186,9 @@ private:
     void QueueStart(Component* component);
     void RunStarts();
     void CollectUpdates(GameObject* object);
+    // Something that decides which components are called each frame, or in what order,
+    // has changed: the list is collected again before the next frame's calls.
+    void UpdatesChanged() { updatesChanged_ = true; }
     void DestroyNow(EngineObject* target);
     void FinalizeObject(GameObject* object);
     void FlushDestroyed();
@@ -219,7 +225,12 @@ private:
     std::vector<AsyncLoad> asyncLoads_;
 
     std::vector<Ref<Component>> startQueue_;
+    // The enabled, started components of the live scenes in tree order, less those with
+    // nothing to do each frame; kept from frame to frame while the tree stays as it is
+    // (a farm at rest changes texts and pictures only). Nothing is deleted without a
+    // change being noted first, so the pointers stay valid.
     std::vector<Component*> updateList_;
+    bool updatesChanged_ = true;
     std::vector<Ref<EngineObject>> pendingDestroy_;
     std::vector<std::function<void()>> endOfFrame_;
 

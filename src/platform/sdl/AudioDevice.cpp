@@ -179,10 +179,10 @@ void AudioDevice::SetLive(bool live) {
 
 void AudioDevice::Open(bool headless) {
     Close();
-    auto tryOpen = [this]() {
+    auto tryOpen = [this](int samples) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         subsystem_ = true;
-        if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, 1024) != 0) {
+        if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, samples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             subsystem_ = false;
             return false;
@@ -191,7 +191,7 @@ void AudioDevice::Open(bool headless) {
     };
     std::string reason = "headless";
     if (!headless) {
-        if (tryOpen()) {
+        if (tryOpen(1024)) {
             audible_ = true;
             mixing_ = true;
         } else {
@@ -200,7 +200,8 @@ void AudioDevice::Open(bool headless) {
     }
     if (!mixing_) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        mixing_ = tryOpen();
+        // Nobody hears it: long buffers wake the mixing thread less often.
+        mixing_ = tryOpen(4096);
         LogInfo("sound is off (" + reason + ")");
     }
     if (mixing_) {
@@ -222,6 +223,13 @@ void AudioDevice::Close() {
     clips_.clear();
     musics_.clear();
     failed_.clear();
+    if (mixing_ && leaveOpenAtExit_) {
+        // Halted, the mixer reads no clip any more; the thread mixes silence until the end.
+        mixing_ = false;
+        audible_ = false;
+        subsystem_ = false;
+        return;
+    }
     if (mixing_) {
         Mix_CloseAudio();
         Mix_Quit();

@@ -124,6 +124,11 @@ public:
     // Opens the sound device (the dummy one when headless or when no real one opens).
     void Open(bool headless);
     void Close();
+    // The program ends once this device is closed: Close() then stops every sound and gives
+    // the clips back, but leaves the device to the system, which ends its thread with the
+    // process. (Closing it waits for the thread to play out its buffer and two more, which
+    // held up the program's exit for some 70 ms.)
+    void LeaveOpenAtExit() { leaveOpenAtExit_ = true; }
 
     // Sound is mixed (by a real or the dummy device); clips load and channels play.
     bool Mixing() const { return mixing_; }
@@ -148,6 +153,7 @@ private:
     bool mixing_ = false;
     bool audible_ = false;
     bool subsystem_ = false;
+    bool leaveOpenAtExit_ = false;
     std::vector<AudioChannel> channels_;
     MusicChannel music_{false};
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;

@@ -36,13 +36,12 @@ bool GameLoop::Start() {
         return renderer_->RenderView(*world_, width, height, kBackground);
     });
     // A frame that is not presented leaves the last one on screen on every renderer (the
-    // swap is what replaces it); exposes and resizes force a redraw.
-    keepsPicture_ = true;
-    // The software renderer draws into the window's own picture, which stays as it was
-    // between frames: a frame may then redraw only the part that changed.
-    SDL_RendererInfo info{};
-    redrawsInPlace_ = SDL_GetRendererInfo(Video().Renderer(), &info) == 0 &&
-                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // swap is what replaces it); exposes and resizes force a redraw. The software renderer
+    // draws into the window's own picture, which stays as it was between frames: a frame
+    // may then redraw only the part that changed. The others draw the scene into a picture
+    // kept for it, which goes to the window whole.
+    inPlace_ = Video().DrawsInPlace() && !Options().keepPicture;
+    if (!inPlace_) picture_ = std::make_unique<KeptPicture>(Video().Renderer());
     SyncScreen();
     return true;
 }
@@ -74,6 +73,10 @@ void GameLoop::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_RENDER_DEVICE_RESET) {
         forceDraw_ = true;  // uncovered, resized, restored: the picture may be gone
+    }
+    if (picture_ &&
+        (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)) {
+        picture_->Lose();
     }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
         if (!event.key.repeat) ToggleFullScreen();
@@ -145,22 +148,40 @@ void GameLoop::Update(double frameSeconds) {
 bool GameLoop::NeedsDrawing() {
     const bool changed = renderer_ && renderer_->Prepare(*world_);
     const bool overlays = input_->AnyOverlayShowing();
-    const bool whole = forceDraw_ || !Notices().Empty() || overlays || overlaysDrawn_;
-    const bool needed = !keepsPicture_ || changed || whole || pendingShot_ || pendingCapture_;
-    // Only the changed part is redrawn when nothing else is on screen or has just gone.
-    partial_ = redrawsInPlace_ && !whole && renderer_ && renderer_->ChangedArea();
-    forceDraw_ = false;
+    // Overlays and notices lie over the scene, this frame or the last one.
+    const bool over = !Notices().Empty() || overlays || overlaysDrawn_;
+    // The run's last picture is read from the window: where the window's picture does not
+    // last, that frame is drawn.
+    const bool shot = pendingShot_ || pendingCapture_ || (!inPlace_ && CapturesThisFrame());
     overlaysDrawn_ = overlays;
-    return needed;
+    const bool force = forceDraw_;
+    forceDraw_ = false;
+    if (picture_) {
+        // What lies over the scene is drawn over the kept picture, never into it.
+        drawScene_ = changed || force;
+        partial_ = !force && renderer_ && renderer_->ChangedAreas();
+        return drawScene_ || over || shot;
+    }
+    const bool whole = force || over;
+    drawScene_ = true;
+    // Only the changed part is redrawn when nothing else is on screen or has just gone.
+    partial_ = inPlace_ && !whole && renderer_ && renderer_->ChangedAreas();
+    return !inPlace_ || changed || whole || shot;
 }
 
 void GameLoop::Draw() {
-    if (partial_) {
-        renderer_->ExecuteIn(*renderer_->ChangedAreas(), kBackground);
-        return;
+    bool fresh = false;
+    if (picture_ && !picture_->Begin(fresh)) {
+        picture_.reset();  // logged; every frame is drawn whole from now on
+        fresh = true;
     }
-    Video().Clear(kBackground);
-    if (renderer_) renderer_->Execute();
+    if (partial_ && !fresh) {
+        if (drawScene_) renderer_->ExecuteIn(*renderer_->ChangedAreas(), kBackground);
+    } else if (drawScene_ || fresh) {
+        Video().Clear(kBackground);
+        if (renderer_) renderer_->Execute();
+    }
+    if (picture_) picture_->End();
     for (ScreenOverlay* overlay : input_->Overlays()) {
         if (overlay->IsShowing()) overlay->Draw(Video().Renderer(), Text(), Textures(), Now());
     }

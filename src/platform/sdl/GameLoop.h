@@ -11,6 +11,7 @@
 #include "platform/Script.h"
 #include "platform/fcm/DesktopFcmSdk.h"
 #include "platform/sdl/EventRouter.h"
+#include "platform/sdl/KeptPicture.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SceneRenderer.h"
 
@@ -54,13 +55,15 @@ public:
 protected:
     void HandleEvent(const SDL_Event& event) override;
     void Update(double frameSeconds) override;
-    // Software renderers keep their picture between frames: a frame that would look the same
-    // as the last one drawn (scene unchanged, no overlay or notice showing) is left out.
+    // A frame that would look the same as the last one drawn (scene unchanged, no overlay
+    // or notice showing) is left out: the window keeps its picture. Otherwise only what
+    // changed is drawn again: in place on the software renderer, into the kept picture on
+    // the others.
     bool NeedsDrawing() override;
     void Draw() override;
     void FrameDrawn() override;
-    const SDL_Rect* RedrawnArea() const override {
-        return partial_ && renderer_ ? renderer_->ChangedArea() : nullptr;
+    const std::vector<SDL_Rect>* RedrawnAreas() const override {
+        return partial_ && inPlace_ && renderer_ ? renderer_->ChangedAreas() : nullptr;
     }
     void Finish() override;
 
@@ -98,11 +101,13 @@ private:
     // A screenshot the game asked for (ScreenShot), written like the script's.
     std::optional<std::filesystem::path> pendingCapture_;
     std::function<void()> beforeStep_;
+    // Where the renderer's window picture is gone after every frame: the scene drawn there.
+    std::unique_ptr<KeptPicture> picture_;
     bool scriptEnded_ = false;
     bool quitSent_ = false;
-    bool keepsPicture_ = false;    // the last frame stays on screen: skipping frames is safe
-    bool redrawsInPlace_ = false;  // drawing goes into the picture on screen (software)
-    bool partial_ = false;         // this frame redraws only the changed area
+    bool inPlace_ = false;    // drawing goes into the picture on screen (software)
+    bool partial_ = false;    // this frame redraws only the changed areas of the scene
+    bool drawScene_ = false;  // this frame draws the scene (else only what lies over it)
     bool forceDraw_ = true;
     bool overlaysDrawn_ = false;
 };

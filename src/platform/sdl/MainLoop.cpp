@@ -85,7 +85,7 @@ int MainLoop::Run() {
             web::FollowPageSize(loop->video_.Window());
             loop->Frame(seconds);
             if (loop->drawn_) {
-                loop->video_.Present(loop->RedrawnArea());
+                loop->video_.Present(loop->RedrawnAreas());
                 // The page's load-to-first-frame figure (read by its end-to-end test).
                 if (loop->drawnFrames_ == 1) EM_ASM(Module.zorbelFirstFrameMs = performance.now());
             }
@@ -105,6 +105,8 @@ int MainLoop::Run() {
     int status = 0;
     double frameSeconds = pacer.Period();
     while (!quit_) {
+        capturing_ =
+            !options_.screenshot.empty() && options_.frames && frames_ + 1 >= *options_.frames;
         Frame(frameSeconds);
         const bool last = options_.frames && frames_ >= *options_.frames;
         if (last && !options_.screenshot.empty()) {
@@ -112,17 +114,19 @@ int MainLoop::Run() {
             if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
         }
         if (drawn_) {
-            video_.Present();
+            video_.Present(RedrawnAreas());
             // A mark for start-up measurements (bench/startup.cpp waits for it).
             if (drawnFrames_ == 1) LogProgramInfo("first frame drawn");
         }
         text_->EndFrame();
         textures_->EndFrame();
-        if (last) break;
+        // A quit ends the run at once, not after another frame's wait.
+        if (last || quit_) break;
         frameSeconds = paced ? std::min(pacer.Wait(), 0.25) : pacer.Period();
     }
     if (!shot && !options_.screenshot.empty()) {
         // Quit before the frame limit: the last frame is drawn once more to be captured.
+        capturing_ = true;
         Frame(0);
         if (!video_.SaveScreenshot(options_.screenshot)) status = 1;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/FontProvider.h"
@@ -32,6 +33,9 @@ struct MainLoopOptions {
     int height = 0;
     // Where the game's own screenshots go (relative file names); empty: the working folder.
     std::filesystem::path captureFolder;
+    // Draws the scene into a kept picture even where the renderer draws in place (tests run
+    // the accelerated renderers' way of drawing on the software one).
+    bool keepPicture = false;
 };
 
 class MainLoop {
@@ -81,10 +85,13 @@ protected:
     // After the whole frame is drawn, toasts included, before it is shown: what is on the
     // renderer's target now is what the player sees.
     virtual void FrameDrawn() {}
-    // After a drawn frame: the part of the screen it drew again, or null when it drew all.
-    virtual const SDL_Rect* RedrawnArea() const { return nullptr; }
+    // After a drawn frame: the parts of the screen it drew again, or null when it drew all.
+    virtual const std::vector<SDL_Rect>* RedrawnAreas() const { return nullptr; }
     // Once, when the loop ends for any reason, before Run returns.
     virtual void Finish() {}
+    // This frame's picture is written as the run's screenshot: it must be drawn (on OpenGL
+    // a frame left out shows nothing worth writing).
+    bool CapturesThisFrame() const { return capturing_; }
 
 private:
     void Frame(double frameSeconds);
@@ -102,6 +109,7 @@ private:
     int64_t frames_ = 0;
     int64_t drawnFrames_ = 0;
     bool drawn_ = false;
+    bool capturing_ = false;
     std::atomic<double> now_{0};
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -11,6 +12,9 @@
 #include <thread>
 
 #include "platform/Log.h"
+#ifndef __EMSCRIPTEN__
+#include <SDL_opengl.h>
+#endif
 #ifdef __EMSCRIPTEN__
 #include "platform/web/CanvasPresenter.h"
 #endif
@@ -28,6 +32,35 @@ SDL_Point FitPortraitWindow(int usableWidth, int usableHeight) {
     return {std::max(1, static_cast<int>(std::lround(width))),
             std::max(1, static_cast<int>(std::lround(height)))};
 }
+
+bool IsSoftwareOpenGl(std::string_view glRenderer) {
+    std::string name(glRenderer);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "software rasterizer", "swrast"}) {
+        if (name.find(rasteriser) != std::string::npos) return true;
+    }
+    return false;
+}
+
+namespace {
+
+#ifndef __EMSCRIPTEN__
+// GL_RENDERER of an OpenGL renderer's context (current once the renderer is made); empty
+// for renderers of other kinds.
+std::string OpenGlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    const std::string kind = info.name;
+    if (kind != "opengl" && kind != "opengles2" && kind != "opengles") return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+#endif
+
+}  // namespace
 
 SdlVideo::~SdlVideo() {
     Close();
@@ -97,10 +130,7 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
     // In the browser the software renderer is kept: it redraws only what changed, and only
     // that goes to the page (a WebGL canvas is drawn whole and, where the page is composited
     // without a GPU, read back whole every frame).
-    if (!headless) {
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
+    if (!headless) renderer_ = CreateWindowRenderer();
 #endif
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -108,13 +138,48 @@ bool SdlVideo::OpenWith(const VideoOptions& options, bool headless) {
         Close();
         return false;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
+    inPlace_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     LogInfo(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
             ", window " + std::to_string(width) + "x" + std::to_string(height));
     return true;
+}
+
+SDL_Renderer* SdlVideo::CreateWindowRenderer() {
+#ifdef __EMSCRIPTEN__
+    return nullptr;
+#else
+    // The software renderer's picture goes to the window as it is (X11's shared memory
+    // image, for one), not through an OpenGL texture uploaded whole every frame; that is
+    // decided when the window's picture is first made. SDL_FRAMEBUFFER_ACCELERATION, when
+    // set, still decides.
+    auto software = [this] {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    };
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && SDL_strcasecmp(asked, "software") == 0) return software();
+    constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* accelerated = SDL_CreateRenderer(window_, -1, kAccelerated);
+    if (!accelerated || asked) return accelerated;
+    const std::string gl = OpenGlRendererName(accelerated);
+    if (!IsSoftwareOpenGl(gl)) return accelerated;
+    // OpenGL on the processor draws and sends the whole window every frame; the software
+    // renderer redraws only what changed and sends only that (the farm at rest under Xvfb:
+    // a few per cent of a core against half of one).
+    SDL_DestroyRenderer(accelerated);
+    if (SDL_Renderer* renderer = software()) {
+        LogInfo("video: OpenGL is drawn on the processor here (" + gl +
+                "); the software renderer costs less and is used");
+        return renderer;
+    }
+    LogInfo(std::string("video: no software renderer for the window (") + SDL_GetError() +
+            "); OpenGL is used");
+    return SDL_CreateRenderer(window_, -1, kAccelerated);
+#endif
 }
 
 void SdlVideo::Close() {
@@ -124,6 +189,7 @@ void SdlVideo::Close() {
     window_ = nullptr;
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     subsystem_ = false;
+    inPlace_ = false;
 }
 
 SDL_Point SdlVideo::Size() const {
@@ -138,13 +204,28 @@ void SdlVideo::Clear(SDL_Color color) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlVideo::Present([[maybe_unused]] const SDL_Rect* area) {
+void SdlVideo::Present(const std::vector<SDL_Rect>* areas) {
     if (!renderer_) return;
+    if (!inPlace_) areas = nullptr;
 #ifdef __EMSCRIPTEN__
     SDL_RenderFlush(renderer_);
-    web::PresentToCanvas(window_, area);
+    if (!areas) {
+        web::PresentToCanvas(window_, nullptr);
+    } else if (!areas->empty()) {
+        SDL_Rect around = areas->front();
+        for (const SDL_Rect& a : *areas) SDL_UnionRect(&around, &a, &around);
+        web::PresentToCanvas(window_, &around);
+    }
 #else
-    SDL_RenderPresent(renderer_);
+    if (!areas) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!areas->empty() && SDL_UpdateWindowSurfaceRects(window_, areas->data(),
+                                                        static_cast<int>(areas->size())) != 0) {
+        SDL_RenderPresent(renderer_);  // the whole picture, then
+    }
 #endif
 }
 

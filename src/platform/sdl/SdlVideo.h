@@ -1,11 +1,16 @@
 #pragma once
 // The window and its renderer. Headless runs use SDL's offscreen video driver with the
-// software renderer, so they need no display and work the same in CI.
+// software renderer, so they need no display and work the same in CI. A window gets the
+// accelerated renderer, except where OpenGL is itself drawn on the processor (Mesa's
+// llvmpipe or softpipe on a machine without a GPU): the software renderer costs far less
+// there. SDL_RENDER_DRIVER, when set, chooses instead.
 #include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zorbel {
 
@@ -25,6 +30,10 @@ struct VideoOptions {
 
 // A portrait window of the reference shape that takes about 85% of the usable display height.
 SDL_Point FitPortraitWindow(int usableWidth, int usableHeight);
+
+// Whether the OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the
+// processor.
+bool IsSoftwareOpenGl(std::string_view glRenderer);
 
 class SdlVideo {
 public:
@@ -50,19 +59,28 @@ public:
         return s.y >= s.x;
     }
 
+    // The renderer draws into the window's own picture, which stays as it was between
+    // frames (the software renderer): a frame may redraw only what changed, and Present
+    // sends only that to the screen.
+    bool DrawsInPlace() const { return inPlace_; }
+
     void Clear(SDL_Color color);
-    // Shows the frame. `area`: the part that was drawn again (the rest is as shown before);
-    // the browser sends only that part to the page, a window shows the whole frame.
-    void Present(const SDL_Rect* area = nullptr);
+    // Shows the frame. `areas`: the parts that were drawn again, the rest being as shown
+    // before (only where DrawsInPlace); those alone go to the screen (in the browser, one
+    // rectangle around them). Null: the whole frame.
+    void Present(const std::vector<SDL_Rect>* areas = nullptr);
     // Writes the current render target as PNG; call after drawing and before Present.
     bool SaveScreenshot(const std::filesystem::path& file);
 
 private:
     bool OpenWith(const VideoOptions& options, bool headless);
+    // The renderer of a real window (see the top of this file).
+    SDL_Renderer* CreateWindowRenderer();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool headless_ = false;
+    bool inPlace_ = false;
     bool subsystem_ = false;
 };
 

@@ -372,7 +372,7 @@ bool TextureCache::IsOpaque(SDL_Texture* texture) const {
 }
 
 SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool grey) {
-    SDL_Texture* best = nullptr;
+    Entry* best = nullptr;
     long bestDistance = 0;
     for (auto it = textures_.lower_bound(Key{path, 0, 0, false, 0});
          it != textures_.end() && std::get<0>(it->first) == path; ++it) {
@@ -383,11 +383,14 @@ SDL_Texture* TextureCache::Nearest(const std::string& path, int w, int h, bool g
         const long distance =
             std::labs(static_cast<long>(tw) - w) + std::labs(static_cast<long>(th) - h);
         if (!best || distance < bestDistance) {
-            best = it->second.texture;
+            best = &it->second;
             bestDistance = distance;
         }
     }
-    return best;
+    if (!best) return nullptr;
+    // Drawn in this frame: a raster on screen is never given back.
+    best->lastUsed = frame_;
+    return best->texture;
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int drawWidth, int drawHeight, bool grey) {

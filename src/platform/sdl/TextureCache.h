@@ -118,7 +118,8 @@ private:
     // surface.
     SDL_Texture* Keep(const Key& key, const Prepared& prepared, const std::string& error);
     SDL_Texture* MakeTexture(const std::string& path, const Prepared& prepared);
-    // The raster of the same picture whose size is nearest to w x h, or null.
+    // The raster of the same picture whose size is nearest to w x h (counted as drawn), or
+    // null.
     SDL_Texture* Nearest(const std::string& path, int w, int h, bool grey);
 
     SDL_Renderer* renderer_;

@@ -70,6 +70,66 @@ TEST_F(LifecycleTest, DeactivatingAnAncestorDisablesTheSubtreeWithoutRestarting)
     EXPECT_THAT(Take(), ElementsAre("mid:Update", "mid:LateUpdate"));
 }
 
+TEST_F(LifecycleTest, FrameCallsFollowTheTreeAsItChangesBetweenFrames) {
+    // Only one of the two frame calls.
+    struct LateOnly : Component {
+        Strings* journal = nullptr;
+        void LateUpdate(float) override { journal->push_back("late:LateUpdate"); }
+    };
+    GameObject* root = world->CreateObject("Root");
+    GameObject* a = root->CreateChild("A");
+    GameObject* b = root->CreateChild("B");
+    GameObject* c = root->CreateChild("C");
+    AddProbe(a, "a");
+    AddProbe(b, "b");
+    Probe* probeC = AddProbe(c, "c");
+    world->Step(0.1f);
+    Take();
+    auto frame = [&] {
+        world->Step(0.1f);
+        Strings updates;
+        for (const std::string& call : Take()) {
+            if (call.ends_with(":Update")) updates.push_back(call.substr(0, call.find(':')));
+        }
+        return updates;
+    };
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+    c->SetAsFirstSibling();
+    EXPECT_THAT(frame(), ElementsAre("c", "a", "b"));
+    a->SetParent(c);
+    EXPECT_THAT(frame(), ElementsAre("c", "a", "b")) << "a child after its parent";
+    b->SetParent(nullptr);
+    EXPECT_THAT(frame(), ElementsAre("c", "a", "b")) << "a root after the first";
+    AddProbe(root, "root");
+    EXPECT_THAT(frame(), ElementsAre("root", "c", "a", "b")) << "a new one from its start";
+    probeC->SetEnabled(false);
+    c->SetActive(false);
+    EXPECT_THAT(frame(), ElementsAre("root", "b"));
+    c->SetActive(true);
+    probeC->SetEnabled(true);
+    EXPECT_THAT(frame(), ElementsAre("root", "c", "a", "b"));
+    probeC->Destroy();
+    EXPECT_THAT(frame(), ElementsAre("root", "a", "b"));
+    EXPECT_THAT(frame(), ElementsAre("root", "a", "b")) << "and once it is gone";
+
+    auto* late = b->AddComponent<LateOnly>();
+    late->journal = &journal;
+    world->Step(0.1f);
+    world->Step(0.1f);
+    EXPECT_THAT(Take(), ::testing::Contains("late:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentsWithNothingToDoEachFrameAreNotCalledEachFrame) {
+    GameObject* root = world->CreateObject("Root");
+    for (int i = 0; i < 50; ++i) root->CreateUIChild("Plain" + std::to_string(i));
+    AddProbe(root->CreateChild("Busy"), "busy");
+    Steps(3, 0.1f);
+    EXPECT_EQ(world->frameCallCount(), 1u) << "the probe alone, not the 51 rectangles";
+    Take();
+    world->Step(0.1f);
+    EXPECT_THAT(Take(), ElementsAre("busy:Update", "busy:LateUpdate"));
+}
+
 TEST_F(LifecycleTest, SceneObjectsAwakeAfterTheBuilderHasSetTheirFields) {
     struct Reader : Component {
         int value = 0;

@@ -189,6 +189,88 @@ TEST_F(GameLoopTest, FramesThatWouldLookTheSameAreLeftOutButTheLastPictureStays)
     SDL_FreeSurface(s);
 }
 
+// Shows over the scene from frame `from` until before frame `to`.
+struct PassingOverlay final : ScreenOverlay {
+    const GameLoop* loop = nullptr;
+    int from = 0;
+    int to = 0;
+    bool IsShowing() const override {
+        const int64_t frame = loop->FrameCount();
+        return frame >= from && frame < to;
+    }
+    void Draw(SDL_Renderer* r, TextRenderer&, TextureCache&, double) override {
+        SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
+        SDL_RenderFillRect(r, nullptr);
+    }
+    bool HandlePointer(float, float, bool) override { return true; }
+};
+
+// Turns one image green at a given frame.
+class MarkGreen : public Component {
+public:
+    Image* image = nullptr;
+    int atFrame = -1;
+
+protected:
+    void Update(float) override {
+        if (static_cast<int>(world()->frameCount()) == atFrame) {
+            image->color = Color::FromHex(0x00FF00);
+        }
+    }
+};
+
+TEST_F(GameLoopTest, OnlyChangedFramesAreDrawnInPlaceOrIntoTheKeptPictureAndOverlaysLeaveNoTrace) {
+    // In place: the software renderer's own picture. Kept: the way of renderers whose window
+    // picture is gone after every frame (OpenGL), run here on the software one.
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept picture" : "in place");
+        MainLoopOptions options;
+        options.frames = 14;
+        options.keepPicture = kept;
+        const auto shot = dir / (kept ? "kept.png" : "in-place.png");
+        options.screenshot = shot;
+        Probe* probe = nullptr;
+        auto loop = Make(options, &probe);
+        ASSERT_TRUE(loop);
+        GameObject* dot = loop->World().Find("Root")->CreateUIChild("Dot");
+        dot->rectTransform()->SetAnchors({0, 1}, {0, 1});
+        dot->rectTransform()->pivot = {0, 1};
+        dot->rectTransform()->sizeDelta = {40, 40};
+        auto* mark = probe->gameObject()->AddComponent<MarkGreen>();
+        mark->image = dot->AddComponent<Image>();
+        mark->image->color = Color::FromHex(0x000000);
+        mark->atFrame = 10;
+        PassingOverlay overlay;
+        overlay.loop = loop.get();
+        overlay.from = 3;
+        overlay.to = 6;
+        loop->AddOverlay(&overlay);
+        EXPECT_EQ(loop->Run(), 0);
+        loop->RemoveOverlay(&overlay);
+        // The first frame, three with the overlay, the one after it went, the green dot; in
+        // the kept picture's way also the last one, which the screenshot reads.
+        EXPECT_EQ(loop->DrawnFrames(), kept ? 7 : 6);
+
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        auto px = [&](int x, int y) {
+            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            return SDL_Color{p[0], p[1], p[2], p[3]};
+        };
+        const SDL_Color inDot = px(5, 5);
+        EXPECT_EQ(inDot.g, 255) << "the dot as it changed";
+        EXPECT_EQ(inDot.r, 0);
+        for (const SDL_Point p : {SDL_Point{100, 100}, SDL_Point{s->w - 5, s->h - 5}}) {
+            const SDL_Color c = px(p.x, p.y);
+            EXPECT_EQ(c.r, 0) << "no trace of the overlay at " << p.x << "," << p.y;
+            EXPECT_EQ(c.b, 255) << "the scene at " << p.x << "," << p.y;
+        }
+        SDL_FreeSurface(s);
+    }
+}
+
 TEST_F(GameLoopTest, TheSceneMayEndTheRun) {
     MainLoopOptions options;
     options.frames = 100;

@@ -36,6 +36,22 @@ TEST(FramePacerTest, KeepsTheCadenceAndDoesNotRaceAfterAStall) {
     EXPECT_NEAR(pacer.Delay(12.0), p, 1e-9);
 }
 
+TEST(SoftwareOpenGlTest, TheRasterisersThatRunOnTheProcessorAreKnownByName) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-9-amd64)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSoftwareOpenGl(c.renderer), c.software) << c.renderer;
+}
+
 class SdlVideoTest : public testing::PlatformFixture {
 protected:
     void SetUp() override {

@@ -177,6 +177,20 @@ TEST_F(TextureCacheTest, AChangingSizeUsesTheNearestRasterUntilItHolds) {
     EXPECT_EQ(cache.Get(svg, 120, 60), held);
 }
 
+TEST_F(TextureCacheTest, TheRasterStandingInForAPictureThatNeverHoldsStillIsKept) {
+    TextureCache cache(renderer);
+    SDL_Texture* settled = cache.Get(svg, 100, 50);
+    cache.EndFrame();
+    const int decodes = cache.DecodeCount();
+    // A picture breathing all the time, drawn from the one raster of its size on screen.
+    for (int64_t f = 0; f <= 2 * TextureCache::kUnusedFrames; ++f) {
+        const int w = 101 + static_cast<int>(f % 2);
+        ASSERT_EQ(cache.Get(svg, w, w / 2 + static_cast<int>(f % 3)), settled) << "frame " << f;
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.DecodeCount(), decodes) << "never given back and rasterised again";
+}
+
 TEST_F(TextureCacheTest, BadFilesGiveAPlaceholderAndOneLogLineEach) {
     TextureCache cache(renderer);
     const std::string missing = (dir / "missing.png").string();
