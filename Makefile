@@ -13,6 +13,8 @@ DEPS_LISTS = packages.txt
 test bench fuzz format: DEPS_LISTS += packages-test.txt
 web web-run web-test web-dist: DEPS_LISTS += packages-web.txt
 package package-test: DEPS_LISTS += packages-release.txt
+# The page's e2e tries its fetch against the native stand-in of the store's services.
+web-test: DEPS_LISTS += packages-test.txt
 
 deps:
 	@bash scripts/install-deps.sh $(DEPS_LISTS)
@@ -42,7 +44,9 @@ fuzz: deps
 # The game in a web browser. `make web` builds the wasm libraries once into build/web-deps,
 # the sounds and the intro clip natively (build/release), then the page into build/web/site.
 # `make web-run` serves it on 127.0.0.1 (WEB_PORT); `make web-test` runs the portable tests
-# under node and the page in chromium (screenshots in build/web/e2e).
+# under node and the page in chromium (screenshots in build/web/e2e), with the native stand-in
+# of the store's services that the page's fetch is tried against and the native program that
+# makes the saved states it starts from.
 WEB_PORT ?= 8420
 web: deps
 	@bash scripts/web/build-libs.sh build/web-deps
@@ -54,6 +58,7 @@ web-run: web
 
 web-test: web-dist
 	@bash scripts/web/install-test-tools.sh build/web-node
+	@cmake --build --preset release --target sorvik_test_service zorbel
 	ctest --preset web
 	@bash scripts/web/dist-check.sh build/dist/zorbel-web-$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt).tar.gz build/web/e2e-dist
 

@@ -10,7 +10,8 @@
 # privacy dialog, a still screen (target under 5 % in a real window). game: the farm with all
 # ten chicken lines bought and laying, past the consent and the tutorial (targets: headless
 # at most twice the floor; in a window at most 3 % and at most twice the floor). window: a
-# real window on the X display in DISPLAY (for example Xvfb) instead of the headless one;
+# real window on the X display in DISPLAY (without one, on an Xvfb started for the run)
+# instead of the headless one;
 # SDL_RENDER_DRIVER=opengl or =software chooses the renderer (else the game's own choice).
 set -euo pipefail
 exe=${1:-build/release/zorbel}
@@ -26,13 +27,12 @@ case "$scene" in
   gallery) args+=(--gallery) ;;
   consent) args+=(--no-intro) ;;
   game)
-    # A first run makes the saved state; then the farm of a player with ten lines.
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$exe" --headless --no-intro --frames 1 \
-      --data-dir "$data" >/dev/null 2>&1
-    sql="INSERT OR REPLACE INTO entries(key, value) VALUES ('showPrivacy', 1), ('guideIndex', 21),
-      ('money', '1.00T'), ('f0umax', 10)"
-    for n in 0 1 2 3 4 5 6 7 8 9; do sql+=", ('f0u$n', $((1 + 2 * n)))"; done
-    sqlite3 "$data/zorbel.db" "$sql;"
+    # The saved state of a player with ten lines, brought in as the game's own import.
+    values='"showPrivacy": 1, "guideIndex": 21, "money": "1.00T", "f0umax": 10'
+    for n in 0 1 2 3 4 5 6 7 8 9; do values+=", \"f0u$n\": $((1 + 2 * n))"; done
+    echo "{\"format\": \"zorbel-saved-state\", \"version\": 1, \"values\": {$values}}" \
+      >"$data/state.json"
+    "$exe" --data-dir "$data" --import "$data/state.json" >/dev/null
     args+=(--no-intro)
     ;;
   *) echo "idle_cpu.sh: unknown scene '$scene' (gallery, consent or game)" >&2; exit 2 ;;
@@ -44,6 +44,16 @@ if [ "$where" = headless ]; then
   args+=(--headless)
 else
   bare_args+=(--window)
+  if [ -z "${DISPLAY:-}" ]; then
+    # No display: a virtual one (Xvfb) for the run, on the first free number.
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data" "$steady_file" "$display_file"' EXIT
+    for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+    [ -s "$display_file" ] || { echo "idle_cpu.sh: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$display_file")"
+  fi
 fi
 
 # The whole run (start-up and shutdown included), and the idling alone: the CPU time the

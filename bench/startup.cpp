@@ -87,21 +87,27 @@ int Spawn(const std::vector<std::string>& args, benchmark::State* state = nullpt
 }
 
 // A data folder holding a player's saved state: the farm with ten lines, past the privacy
-// terms and the tutorial (made once by a first run of the program).
+// terms and the tutorial (made once).
 const std::filesystem::path& SavedState() {
     static zorbel::testing::TempFolder folder;
     static bool made = false;
     if (!made) {
         made = true;
+        // Brought in as the game's own import (its values then carry their checksums).
         const std::string dir = folder.Path().string();
-        Spawn({ZORBEL_EXECUTABLE, "--headless", "--no-intro", "--frames", "1", "--data-dir", dir});
-        std::string sql =
-            "INSERT OR REPLACE INTO entries(key, value) VALUES ('showPrivacy', 1), "
-            "('guideIndex', 21), ('money', '1.00T'), ('f0umax', 10)";
+        std::string values =
+            R"("showPrivacy": 1, "guideIndex": 21, "money": "1.00T", "f0umax": 10)";
         for (int n = 0; n < 10; ++n) {
-            sql += ", ('f0u" + std::to_string(n) + "', " + std::to_string(1 + 2 * n) + ")";
+            values += ", \"f0u" + std::to_string(n) + "\": " + std::to_string(1 + 2 * n);
         }
-        Spawn({"/usr/bin/sqlite3", dir + "/zorbel.db", sql + ";"});
+        const std::string state = dir + "/state.json";
+        if (std::FILE* f = std::fopen(state.c_str(), "w")) {
+            std::fprintf(f, R"({"format": "zorbel-saved-state", "version": 1, "values": {%s}})",
+                         values.c_str());
+            std::fclose(f);
+        }
+        Spawn({ZORBEL_EXECUTABLE, "--data-dir", dir, "--import", state});
+        std::filesystem::remove(state);
     }
     return folder.Path();
 }

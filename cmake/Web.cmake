@@ -36,8 +36,16 @@ if(web_unwind_plain STREQUAL web_unwind)
   message(FATAL_ERROR "${web_unwind_src}/src/Unwind-wasm.c has changed: check how its landing "
                       "pad context is declared before building")
 endif()
-file(WRITE "${CMAKE_BINARY_DIR}/unwind/Unwind-wasm.c" "${web_unwind_plain}")
-add_library(zorbel_web_unwind OBJECT "${CMAKE_BINARY_DIR}/unwind/Unwind-wasm.c")
+# Written only when it differs, so that a configure with nothing changed rebuilds nothing.
+set(web_unwind_copy "${CMAKE_BINARY_DIR}/unwind/Unwind-wasm.c")
+set(web_unwind_old "")
+if(EXISTS "${web_unwind_copy}")
+  file(READ "${web_unwind_copy}" web_unwind_old)
+endif()
+if(NOT web_unwind_old STREQUAL web_unwind_plain)
+  file(WRITE "${web_unwind_copy}" "${web_unwind_plain}")
+endif()
+add_library(zorbel_web_unwind OBJECT "${web_unwind_copy}")
 target_include_directories(zorbel_web_unwind PRIVATE "${web_unwind_src}/include" "${web_unwind_src}/src")
 target_compile_definitions(zorbel_web_unwind PRIVATE __USING_WASM_EXCEPTIONS__
                            _LIBUNWIND_DISABLE_VISIBILITY_ANNOTATIONS)
@@ -147,9 +155,37 @@ function(zorbel_web_targets)
   set_property(TARGET zorbel APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" "${font}" "${font_tc}"
     "${generated}/Sound/.encoded" "${intro}")
-  add_custom_command(TARGET zorbel POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html"
-            "${out}/index.html")
+
+  # The page around the program: the page itself, its web app manifest, the icons (the game's
+  # own, at the sizes browsers ask for) and the service worker that keeps them for offline
+  # starts, stamped with a digest of every file as the page's version.
+  set(page "${CMAKE_SOURCE_DIR}/src/platform/web/page")
+  set(icon "${CMAKE_SOURCE_DIR}/assets/UI/Art/ICON/Zorbel.svg")
+  set(page_files)
+  foreach(size 32 192 512)
+    add_custom_command(
+      OUTPUT "${out}/icon-${size}.png"
+      COMMAND rsvg-convert -w ${size} -h ${size} -o "${out}/icon-${size}.png" "${icon}"
+      DEPENDS "${icon}"
+      VERBATIM)
+    list(APPEND page_files "${out}/icon-${size}.png")
+  endforeach()
+  foreach(file index.html zorbel.webmanifest)
+    add_custom_command(
+      OUTPUT "${out}/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${page}/${file}" "${out}/${file}"
+      DEPENDS "${page}/${file}"
+      VERBATIM)
+    list(APPEND page_files "${out}/${file}")
+  endforeach()
+  add_custom_command(
+    OUTPUT "${out}/sw.js"
+    COMMAND ${CMAKE_COMMAND} "-DSITE=${out}" "-DTEMPLATE=${page}/sw.js"
+            -P "${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+    DEPENDS zorbel ${page_files} "${page}/sw.js" "${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+    COMMENT "Stamping the page's service worker with its version"
+    VERBATIM)
+  add_custom_target(zorbel_web_page ALL DEPENDS "${out}/sw.js")
 
   if(ZORBEL_BUILD_TESTS)
     add_subdirectory(tests/web)

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "platform/SavedStateTransfer.h"
 #include "platform/Script.h"
 #include "platform/SqliteStore.h"
 #include "platform/Version.h"
@@ -30,6 +31,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/FetchHttpClient.h"
+#include "platform/web/PageSavedStateTransfer.h"
 #else
 #include "platform/http/LazyHttpClient.h"
 #endif
@@ -106,7 +108,13 @@ int main(int argc, char** argv) {
         return TellInUse(o, storeFile, "Zorbel");
 
     const auto logFile = o.dataDir / "zorbel.log";
-    if (!OpenLogFile(logFile))
+#ifdef __EMSCRIPTEN__
+    // The browser's storage takes the log whole with every sync of the saved state.
+    constexpr std::uintmax_t kLogKeepAtMost = 64 * 1024;
+#else
+    constexpr std::uintmax_t kLogKeepAtMost = 0;
+#endif
+    if (!OpenLogFile(logFile, kLogKeepAtMost))
         LogProgramError("log file '" + logFile.string() + "' cannot be opened");
     if (folderLock.state() == InstanceLock::State::Unavailable) {
         LogInfo("no lock can be taken in data folder '" + o.dataDir.string() + "' (" +
@@ -220,8 +228,11 @@ int main(int argc, char** argv) {
         };
 #ifdef __EMSCRIPTEN__
         FetchHttpClient http(boot.services.timeoutSeconds, postToLoop);
-        // Every row written reaches the browser's storage with the next frame.
-        store.SetRowWrittenHook(web::MarkStorageChanged);
+        // Every row written reaches the browser's storage with the page's next sync.
+        web::WatchStorage(store);
+        // The settings' buttons that save to a file and load from one.
+        PageSavedStateTransfer transfer;
+        SetSavedStateTransfer(&transfer);
 #else
         LazyHttpClient http({boot.services.connectTimeoutSeconds, boot.services.timeoutSeconds},
                             postToLoop);
@@ -241,7 +252,6 @@ int main(int argc, char** argv) {
             loop.SetBeforeStep([&network, &fcm] {
                 network.WaitIdle();
                 fcm.WaitIdle();
-                web::FlushStorage();
             });
 #else
             loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers] {
@@ -278,6 +288,7 @@ int main(int argc, char** argv) {
         }
         // The loop (and with it the scene) goes before the services it used.
         SetHttpClient(nullptr);
+        SetSavedStateTransfer(nullptr);
         SetAdvertSdk(nullptr);
         // The loop's clock goes with it.
         clockOf.store(nullptr);

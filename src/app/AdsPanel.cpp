@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
 #include "ui/Util.h"
@@ -58,7 +59,7 @@ void AdsPanel::UpdateBackground(int32_t index) {
 void AdsPanel::UpdateFreeButton(int32_t index) {
     if (!freeButtonText || index < 0 || static_cast<size_t>(index) >= data.size()) return;
     const bool group = data[static_cast<size_t>(index)].tipType == ETipType::QUN;
-    freeButtonText->SetText(std::string(group ? kJoinGroup : kFreePlay));
+    freeButtonText->SetText(Localization::Text(group ? kJoinGroup : kFreePlay));
 }
 
 void AdsPanel::MoveNext() {

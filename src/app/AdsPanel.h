@@ -21,8 +21,9 @@ namespace zorbel {
 
 class AdsPanel : public BasePanelUI {
 public:
-    static constexpr std::string_view kFreePlay = "免费玩";
-    static constexpr std::string_view kJoinGroup = "加群";
+    // Language keys of the button's two labels ("免费玩", "加群" in Chinese).
+    static constexpr std::string_view kFreePlay = "promo_freePlay";
+    static constexpr std::string_view kJoinGroup = "promo_joinGroup";
 
     engine::Ref<engine::Button> leftButton;
     engine::Ref<engine::Button> rightButton;

@@ -2,6 +2,7 @@
 // The studio's titles. This game is Zorbel; the others key the cross-promotion records.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zorbel {
@@ -48,15 +49,14 @@ std::string_view GameTypeName(EGameType type);
 // The value of an enumeration name (exact letters), or nothing.
 std::optional<EGameType> GameTypeFromName(std::string_view name);
 
-// The studio's own texts of a title: Chinese and English name and one-line pitch.
+// A title of the studio's table. Its name and one-line pitch are texts of the language
+// files, under "game_<enumName>" and "gameIntro_<enumName>".
 struct TitleTexts {
     EGameType type;
     const char* enumName;
-    const char* name;
-    const char* introduce;
-    const char* nameEn;
-    const char* introduceEn;
 };
 const TitleTexts& TitleTextsOf(EGameType type);
+std::string TitleNameKey(EGameType type);
+std::string TitleIntroduceKey(EGameType type);
 
 }  // namespace zorbel

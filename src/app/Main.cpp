@@ -152,8 +152,7 @@ std::string Main::GetChannel() {
     return text;
 }
 
-TarnixGameData Main::CreateTarnixGameData(std::string nameCN, std::string introduceCN,
-                                          std::string nameEN, std::string introduceEN,
+TarnixGameData Main::CreateTarnixGameData(std::string nameKey, std::string introduceKey,
                                           std::string appleId, std::string androidUrl,
                                           std::string tapUrl, std::string coolApkUrl,
                                           std::string sorvikUrl, std::string iconFileName,
@@ -161,10 +160,8 @@ TarnixGameData Main::CreateTarnixGameData(std::string nameCN, std::string introd
     // (Inside an editor the current title's name would be stored; on devices never.)
     TarnixGameData d;
     d.gameType = type;
-    d.name = std::move(nameCN);
-    d.introduce = std::move(introduceCN);
-    d.nameEn = std::move(nameEN);
-    d.introduceEn = std::move(introduceEN);
+    d.name = std::move(nameKey);
+    d.introduce = std::move(introduceKey);
     d.appleId = std::move(appleId);
     d.androidUrl = std::move(androidUrl);
     d.android_TAP_URL = std::move(tapUrl);
@@ -181,7 +178,7 @@ void Main::InitTarnixGameData() {
         const auto it = titleLinks.find(type);
         const TitleLinks l = it == titleLinks.end() ? TitleLinks{} : it->second;
         tarnixGameDataList.push_back(CreateTarnixGameData(
-            t.name, t.introduce, t.nameEn, t.introduceEn, l.appleId, l.androidUrl, l.tapUrl,
+            TitleNameKey(type), TitleIntroduceKey(type), l.appleId, l.androidUrl, l.tapUrl,
             l.coolApkUrl, l.sorvikUrl, t.enumName, type));
     };
     for (EGameType type : kTableOrder) add(type);
@@ -206,11 +203,10 @@ std::string Main::IconFile(const TarnixGameData& data) const {
 }
 
 std::vector<HouseAdvert> Main::HouseAdverts() const {
-    const bool chinese = IsChineseLanguage();
     std::vector<HouseAdvert> out;
     for (const TarnixGameData& d : tarnixGameDataList) {
-        out.push_back({d.GameName(chinese), d.GameIntroduce(chinese), IconFile(d),
-                       MarketLink(d, channelType, false)});
+        out.push_back(
+            {d.GameName(), d.GameIntroduce(), IconFile(d), MarketLink(d, channelType, false)});
     }
     return out;
 }

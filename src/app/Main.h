@@ -68,8 +68,8 @@ public:
     std::string GetChannel();
 
     void InitTarnixGameData();
-    TarnixGameData CreateTarnixGameData(std::string nameCN, std::string introduceCN,
-                                        std::string nameEN, std::string introduceEN,
+    // `nameKey` and `introduceKey` are the language keys of the title's name and pitch.
+    TarnixGameData CreateTarnixGameData(std::string nameKey, std::string introduceKey,
                                         std::string appleId, std::string androidUrl,
                                         std::string tapUrl, std::string coolApkUrl,
                                         std::string sorvikUrl, std::string iconFileName,

@@ -1,9 +1,13 @@
 #include "app/PrivacyUI.h"
 
+#include <algorithm>
+
 #include "app/EGameType.h"
 #include "app/Main.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
+#include "ui/UConst.h"
 
 namespace zorbel {
 
@@ -27,14 +31,7 @@ Main* PrivacyUI::FindMain() const {
 void PrivacyUI::BtnEvent() {
     BasePanelUI::BtnEvent();
     engine::Ref<PrivacyUI> self(this);
-    if (hyperText) {
-        hyperText->OnClick(std::string(privacyStr), hyperColor, [self](const std::string&) {
-            if (PrivacyUI* p = self.Get()) p->OpenPrivacyPolicy();
-        });
-        hyperText->OnClick(std::string(userAgreementStr), hyperColor, [self](const std::string&) {
-            if (PrivacyUI* p = self.Get()) p->OpenUserAgreement();
-        });
-    } else {
+    if (!hyperText) {
         LogError("PrivacyUI: no hyperText; the privacy policy and user agreement cannot be opened");
     }
     if (okButton) {
@@ -55,9 +52,56 @@ void PrivacyUI::BtnEvent() {
     }
 }
 
+void PrivacyUI::OnEnable() {
+    EventManager::Instance().Register(UConst::Event_LanguageChanage,
+                                      EventHandler::Of<&PrivacyUI::OnLanguageChange>(this));
+}
+
+void PrivacyUI::OnDisable() {
+    EventManager::Instance().UnRegister(UConst::Event_LanguageChanage,
+                                        EventHandler::Of<&PrivacyUI::OnLanguageChange>(this));
+}
+
+void PrivacyUI::OnLanguageChange(const std::any& /*sender*/, const Event& /*e*/) {
+    UpdateText();
+    if (okText) okText->SetText(Localization::Text(kAgreeKey));
+    if (cancelText) cancelText->SetText(Localization::Text(kRefuseKey));
+}
+
+void PrivacyUI::UpdateText() {
+    if (titleText) titleText->SetText(Localization::Text(kTitleKey));
+    if (privacyText) {
+        privacyText->SetText(Localization::Text(kTermsKey));
+        FillGameName();
+        FitTerms();
+    }
+    MarkPhrases();
+}
+
+void PrivacyUI::MarkPhrases() {
+    if (!hyperText) return;
+    hyperText->RemoveListeners();
+    engine::Ref<PrivacyUI> self(this);
+    hyperText->OnClick(Localization::Text(privacyStr), hyperColor, [self](const std::string&) {
+        if (PrivacyUI* p = self.Get()) p->OpenPrivacyPolicy();
+    });
+    hyperText->OnClick(Localization::Text(userAgreementStr), hyperColor,
+                       [self](const std::string&) {
+                           if (PrivacyUI* p = self.Get()) p->OpenUserAgreement();
+                       });
+}
+
+void PrivacyUI::FitTerms() {
+    engine::RectTransform* content = termsContent.Get();
+    if (!content || !privacyText || !privacyText->rectTransform()) return;
+    const float width = privacyText->rectTransform()->rect().width;
+    const float height = privacyText->PreferredSize(width).y + 2 * termsInset;
+    content->sizeDelta.y = std::max(height, termsMinHeight);
+}
+
 void PrivacyUI::ShowPrivacyUI(std::string ok, std::string cancel, BtnEventCallBack _okCallBack,
                               BtnEventCallBack _cancelCallBack) {
-    FillGameName();
+    UpdateText();
     OKCallBack = std::move(_okCallBack);
     CancelCallBack = std::move(_cancelCallBack);
     if (!ok.empty() && okText) okText->SetText(std::move(ok));
@@ -74,11 +118,11 @@ void PrivacyUI::FillGameName() {
     }
     std::string name;
     if (const auto record = main->GetCurTarnixGameData()) {
-        name = record->name;
+        name = record->GameName();
     } else {
         // This game has no record of its own in the studio table: its own name stands in,
         // so that the player never reads the bare placeholder.
-        name = TitleTextsOf(main->gameType).name;
+        name = Localization::Text(TitleNameKey(main->gameType));
     }
     if (name.empty()) return;
     const std::string& current = privacyText->text();

@@ -4,11 +4,12 @@
 #include "app/SorvikStoreApp.h"
 #include "platform/Log.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 
 void RateUsPanel::Show() {
-    if (contentText) contentText->SetText(std::string(kContent));
+    if (contentText) contentText->SetText(Localization::Text(kContent));
     BasePanelUI::Show();
 }
 

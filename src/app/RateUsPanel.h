@@ -12,7 +12,8 @@ namespace zorbel {
 
 class RateUsPanel : public BasePanelUI {
 public:
-    static constexpr std::string_view kContent = "留下你的宝贵意见";
+    // Language key of the invitation ("留下你的宝贵意见" in Chinese).
+    static constexpr std::string_view kContent = "rate_content";
 
     engine::Ref<engine::Button> rateButton;
     engine::Ref<engine::Text> contentText;

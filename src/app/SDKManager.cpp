@@ -131,7 +131,7 @@ void SDKManager::InitSDKManager() {
     }
     engine::Ref<SDKManager> self(this);
     dialog->ShowPrivacyUI(
-        "同意", "拒绝",
+        Localization::Text(ConsentDialog::kAgreeKey), Localization::Text(ConsentDialog::kRefuseKey),
         [self] {
             Platform::Store().SetInt(UConst::Key_Show_Privacy, 1);
             if (SDKManager* s = self.Get()) s->InitSdk();
@@ -323,10 +323,11 @@ bool SDKManager::IsRewardVideoReady() {
 }
 
 void SDKManager::ShowNotReadyToast() {
+    const std::string text = Localization::Text(kNotReadyToast);
     if (Platform::HasDevice()) {
-        Platform::Device().Toast(kNotReadyToast);
+        Platform::Device().Toast(text);
     } else {
-        LogInfo(std::string("toast (no device): ") + std::string(kNotReadyToast));
+        LogInfo("toast (no device): " + text);
     }
 }
 

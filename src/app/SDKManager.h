@@ -9,7 +9,8 @@
 // Reward contract: ShowRewardVideo(cb) keeps cb as the single pending callback (a second
 // show replaces it). cb runs at most once, on the main loop, and only on an earned
 // reward; it is then forgotten and a new load starts. Not ready: the toast
-// "广告还没准备好" and cb never runs. Early close or a failed show: nothing is called.
+// "广告还没准备好" (in the player's language) and cb never runs. Early close or a failed show:
+// nothing is called.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -50,7 +51,8 @@ std::optional<EADType> AdTypeFromName(std::string_view name);
 class SDKManager : public Singleton<SDKManager>, public AdvertLink {
 public:
     using RewardVideoCallBack = std::function<void()>;
-    static constexpr std::string_view kNotReadyToast = "广告还没准备好";
+    // The language key of the notice "广告还没准备好".
+    static constexpr std::string_view kNotReadyToast = "tip_adNotReady";
 
     // ----- layout data
     // The consent dialog: a component that is also a ConsentDialog; may be empty.

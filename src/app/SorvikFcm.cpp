@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "ui/Localization.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIManager.h"
 
@@ -107,13 +108,13 @@ void SorvikFcm::onFcm(int32_t code, const std::string& msg) {
             PostLocked(&SorvikFcm::AskForUser);
             break;
         case kTeenModeOff:
-            ShowToast(kTeenModeOffToast);
+            PostLocked(&SorvikFcm::ShowTeenModeOffToast);
             break;
         case kTeenModeOn:
-            ShowToast(kTeenModeOnToast);
+            PostLocked(&SorvikFcm::ShowTeenModeOnToast);
             break;
         case kNoContact:
-            ShowToast(kNoContactToast);
+            PostLocked(&SorvikFcm::ShowNoContactToast);
             break;
         case kRefused:
             PostLocked(&SorvikFcm::ShowRefusal);
@@ -141,6 +142,18 @@ void SorvikFcm::PostLocked(void (SorvikFcm::*call)()) {
     });
 }
 
+void SorvikFcm::ShowTeenModeOffToast() {
+    ShowToast(Localization::Text(kTeenModeOffToast));
+}
+
+void SorvikFcm::ShowTeenModeOnToast() {
+    ShowToast(Localization::Text(kTeenModeOnToast));
+}
+
+void SorvikFcm::ShowNoContactToast() {
+    ShowToast(Localization::Text(kNoContactToast));
+}
+
 void SorvikFcm::AskForUser() {
     if (fcmSDKClass) fcmSDKClass->getUser();
 }
@@ -163,11 +176,11 @@ void SorvikFcm::ShowRefusal() {
     }
     engine::Ref<SorvikFcm> self(this);
     box->ShowMessageOneBtn(
-        kRefusedText,
+        Localization::Text(kRefusedText),
         [self] {
             if (SorvikFcm* s = self.Get()) s->ExitGame();
         },
-        kRefusedButton);
+        Localization::Text(kRefusedButton));
     // Entry stays refused: the box's close button would let the player back into the game.
     if (box->closeBtn) box->closeBtn->gameObject()->SetActive(false);
     box->SetAsLast();

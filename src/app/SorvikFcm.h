@@ -38,11 +38,12 @@ public:
     static constexpr int32_t kTeenModeOn = 1002;
     static constexpr int32_t kNoContact = 1003;
     static constexpr int32_t kRefused = 2005;
-    static constexpr std::string_view kTeenModeOffToast = "青少年模式已关闭";
-    static constexpr std::string_view kTeenModeOnToast = "青少年模式已开启";
-    static constexpr std::string_view kNoContactToast = "游戏未设置找回密码联系方式";
-    static constexpr std::string_view kRefusedText = "\n\n防沉迷认证失败\n无法进入游戏\n\n";
-    static constexpr std::string_view kRefusedButton = "确定";
+    // Language keys of the notices ("青少年模式已关闭" … in Chinese).
+    static constexpr std::string_view kTeenModeOffToast = "fcm_teenModeOff";
+    static constexpr std::string_view kTeenModeOnToast = "fcm_teenModeOn";
+    static constexpr std::string_view kNoContactToast = "fcm_noContact";
+    static constexpr std::string_view kRefusedText = "fcm_refused";
+    static constexpr std::string_view kRefusedButton = "fcm_refusedOk";
     static constexpr std::string_view kMessageBoxName = "MessageBoxUI";
 
     SorvikFcm();
@@ -86,6 +87,10 @@ private:
     void PostLocked(void (SorvikFcm::*call)());
     void AskForUser();
     void ShowRefusal();
+    // The notices, in the player's language: looked up on the main thread.
+    void ShowTeenModeOffToast();
+    void ShowTeenModeOnToast();
+    void ShowNoContactToast();
     void ExitGame();
     void Release();
     void CutLink();

@@ -4,6 +4,7 @@
 
 #include "app/SorvikManager.h"
 #include "platform/Log.h"
+#include "ui/Localization.h"
 #include "ui/TextHeight.h"
 
 namespace zorbel {
@@ -36,8 +37,9 @@ void SorvikUpdatePanel::Show(const CheckUpdateData& cud, Callback okCB, Callback
         if (force == "2") cancel->gameObject()->SetActive(true);
     }
     if (engine::Text* text = tipText.Get()) {
-        const std::string_view tip =
-            cud.result && !cud.result->tiptxt.empty() ? cud.result->tiptxt : tipStr;
+        const std::string tip = cud.result && !cud.result->tiptxt.empty()
+                                    ? cud.result->tiptxt
+                                    : Localization::Text(tipStr);
         text->SetText(CutToCharacters(tip, kMaxTipCharacters));
         if (engine::RectTransform* content = tipContent.Get()) {
             // At least the box: a short message stands in its middle, as it always did.

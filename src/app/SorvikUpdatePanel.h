@@ -1,10 +1,11 @@
 #pragma once
 // SorvikUpdatePanel: the update notice inside the boot layer. Forced ("1") hides the cancel
 // button, optional ("2") shows it; the message is the answer's tiptxt, or tipStr when that is
-// empty. OK opens the store app on the title's page (and may be pressed again and again);
-// cancel ends the boot. The notice never hides itself: it goes with the boot layer.
-// The message scrolls in its box, and a message longer than any notice needs is cut, so
-// that neither the screen nor the memory it takes grows with what the service sends.
+// empty (a language key: "新版本内容已更新…" in Chinese). OK opens the store app on the title's
+// page (and may be pressed again and again); cancel ends the boot. The notice never hides itself:
+// it goes with the boot layer. The message scrolls in its box, and a message longer than any
+// notice needs is cut, so that neither the screen nor the memory it takes grows with what the
+// service sends.
 #include <functional>
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::RectTransform> tipContent;
     engine::Ref<engine::Button> okBtn;
     engine::Ref<engine::Button> cancelBtn;
-    std::string tipStr = "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！";
+    std::string tipStr = "update_tip";
 
     // The most of a message shown.
     static constexpr size_t kMaxTipCharacters = 600;

@@ -18,7 +18,7 @@ void TarnixGameButton::Init() {
     Main* main = Main::Instance();
     tarnixGameData = main ? main->GetTarnixGameData(gameType) : std::nullopt;
     if (tarnixGameData) {
-        if (nameText) nameText->SetText(tarnixGameData->name);
+        if (nameText) nameText->SetText(tarnixGameData->GameName());
         UIManager* ui = UIManager::Instance();
         if (gameIcon && ui) gameIcon->sprite = ui->GetGameIcon(tarnixGameData->iconName);
     }

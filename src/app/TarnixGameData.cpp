@@ -21,11 +21,11 @@ bool IsChineseLanguage() {
 }
 
 std::string TarnixGameData::GameName() const {
-    return GameName(IsChineseLanguage());
+    return Localization::Text(name);
 }
 
 std::string TarnixGameData::GameIntroduce() const {
-    return GameIntroduce(IsChineseLanguage());
+    return Localization::Text(introduce);
 }
 
 }  // namespace zorbel

@@ -9,10 +9,9 @@ enum class EGameType : int32_t;
 
 struct TarnixGameData {
     EGameType gameType{};
-    std::string name;       // Chinese
-    std::string introduce;  // Chinese one-line pitch
-    std::string nameEn;
-    std::string introduceEn;
+    // Language keys of the title's name and one-line pitch ("game_PawPals", …).
+    std::string name;
+    std::string introduce;
     std::string appleId;
     std::string androidUrl;          // Google Play page
     std::string android_TAP_URL;     // TapTap page
@@ -21,11 +20,9 @@ struct TarnixGameData {
     std::string iconName;            // under "UI/Art/ICON/"
     std::string imagePath;           // always empty
 
-    // The Chinese texts when the current language is a Chinese one, else the English.
+    // The name and pitch in the player's language.
     std::string GameName() const;
     std::string GameIntroduce() const;
-    std::string GameName(bool chinese) const { return chinese ? name : nameEn; }
-    std::string GameIntroduce(bool chinese) const { return chinese ? introduce : introduceEn; }
 };
 
 // Whether the game currently speaks Chinese (simplified or traditional).

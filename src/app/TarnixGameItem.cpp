@@ -4,6 +4,8 @@
 #include "app/SorvikStoreApp.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "ui/Localization.h"
+#include "ui/UConst.h"
 #include "ui/UIManager.h"
 
 namespace zorbel {
@@ -23,16 +25,36 @@ void TarnixGameItem::Init(const std::optional<TarnixGameData>& record) {
         gameObject()->SetActive(false);
         return;
     }
-    if (name) name->SetText(data->GameName());
-    if (introduce) introduce->SetText(data->GameIntroduce());
+    UpdateText();
     UIManager* ui = UIManager::Instance();
     const std::optional<engine::Picture> picture =
         ui ? ui->GetGameIcon(data->iconName) : std::nullopt;
     if (icon) icon->sprite = picture;
     if (!picture) gameObject()->SetActive(false);
-    const bool chinese = IsChineseLanguage();
-    if (adText) adText->SetText(std::string(chinese ? kAdTextChinese : kAdText));
-    if (moreGameText) moreGameText->SetText(std::string(chinese ? kMoreGameChinese : kMoreGame));
+}
+
+void TarnixGameItem::UpdateText() {
+    if (data) {
+        if (name) name->SetText(data->GameName());
+        if (introduce) introduce->SetText(data->GameIntroduce());
+    }
+    if (adText) adText->SetText(Localization::Text(kAdText));
+    if (moreGameText) moreGameText->SetText(Localization::Text(kMoreGame));
+}
+
+void TarnixGameItem::OnEnable() {
+    EventManager::Instance().Register(UConst::Event_LanguageChanage,
+                                      EventHandler::Of<&TarnixGameItem::OnLanguageChange>(this));
+    UpdateAds();
+}
+
+void TarnixGameItem::OnDisable() {
+    EventManager::Instance().UnRegister(UConst::Event_LanguageChanage,
+                                        EventHandler::Of<&TarnixGameItem::OnLanguageChange>(this));
+}
+
+void TarnixGameItem::OnLanguageChange(const std::any& /*sender*/, const Event& /*e*/) {
+    UpdateText();
 }
 
 void TarnixGameItem::BtnEvent() {

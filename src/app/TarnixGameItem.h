@@ -4,7 +4,8 @@
 // its icon, name and pitch, an advert marker and a heading. A press opens the title's
 // store page for the channel; in a language other than Chinese an item marked isSorvik
 // opens the title in the store app instead. A title without a record, or whose icon is
-// missing, hides the item.
+// missing, hides the item. Its texts follow "language_change" (the same title stays).
+#include <any>
 #include <optional>
 
 #include "app/EGameType.h"
@@ -14,15 +15,15 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
+#include "ui/EventManager.h"
 
 namespace zorbel {
 
 class TarnixGameItem : public engine::Component {
 public:
-    static constexpr std::string_view kAdTextChinese = "广告";
-    static constexpr std::string_view kMoreGameChinese = "更多我们的游戏";
-    static constexpr std::string_view kAdText = "AD";
-    static constexpr std::string_view kMoreGame = "MORE GAME";
+    // Language keys of the advert marker and the heading ("广告", "更多我们的游戏" in Chinese).
+    static constexpr std::string_view kAdText = "promo_ad";
+    static constexpr std::string_view kMoreGame = "promo_moreGames";
 
     // ----- layout data
     bool isSorvik = false;
@@ -42,9 +43,13 @@ public:
     void UpdateAds();
     void BtnEvent();
     void OnPress();
+    // The texts of the title shown, in the current language.
+    void UpdateText();
+    void OnLanguageChange(const std::any& sender, const Event& e);
 
 protected:
-    void OnEnable() override { UpdateAds(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override { BtnEvent(); }
 };
 

@@ -275,10 +275,9 @@ void FactoryPanel::UpdateFactoryOPSpeed() {
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (!factorySpeedText || !farm) return;
     // The output, what the farm is about, is drawn as large as the rows' labels.
-    factorySpeedText->SetText(FormatComposite(
-        "{1}({2}/{3})\n<size=30>{0}/s</size>",
-        {Notation::Shown(farm->factoryOutputSpeed), GameManager::GetFactoryName(curFactoryType),
-         std::to_string(openUnitCount), std::to_string(farm->unitMaxCount)}));
+    factorySpeedText->SetText(Localization::Format(
+        "factoryOutput", Notation::Shown(farm->factoryOutputSpeed),
+        GameManager::GetFactoryName(curFactoryType), openUnitCount, farm->unitMaxCount));
 }
 
 void FactoryPanel::UpdateUnGetMoney() {

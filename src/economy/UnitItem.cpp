@@ -94,12 +94,11 @@ void UnitItem::UpdateUnitItem() {
 
     if (unit->level <= 0) return;
     if (nameText) {
-        nameText->SetText(
-            FormatComposite("{0}.{1} <size=25>L{2}</size>",
-                            {std::to_string(i + 1), unit->unitName, std::to_string(unit->level)}));
+        nameText->SetText(Localization::Format("unitTitle", i + 1, unit->unitName, unit->level));
     }
     if (outPutSpeedText) {
-        outPutSpeedText->SetText(FormatComposite("{0}/s", {Notation::Shown(unit->outputSpeed)}));
+        outPutSpeedText->SetText(
+            Localization::Format("perSecond", Notation::Shown(unit->outputSpeed)));
     }
     if (unit->level >= UConst::Value_LevelMax) {
         ShowLevelCount(0);

@@ -55,6 +55,24 @@ void Write(LogLevel level, std::string_view message, bool always = false) {
     if (sink) sink(level, line);
 }
 
+// Keeps the newest whole lines of `file` that fit in `bytes`.
+void KeepNewestLines(const std::filesystem::path& file, std::uintmax_t bytes) {
+    std::string text;
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+        if (std::fseek(in, -static_cast<long>(bytes), SEEK_END) == 0) {
+            text.resize(bytes);
+            text.resize(std::fread(text.data(), 1, bytes, in));
+        }
+        std::fclose(in);
+    }
+    const size_t start = text.find('\n');
+    text.erase(0, start == std::string::npos ? text.size() : start + 1);
+    if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+}
+
 }  // namespace
 
 void LogInfo(std::string_view message) {
@@ -70,7 +88,10 @@ void LogProgramError(std::string_view message) {
     Write(LogLevel::Error, message, true);
 }
 
-bool OpenLogFile(const std::filesystem::path& file) {
+bool OpenLogFile(const std::filesystem::path& file, std::uintmax_t keepAtMost) {
+    std::error_code ec;
+    if (keepAtMost > 0 && std::filesystem::file_size(file, ec) > keepAtMost && !ec)
+        KeepNewestLines(file, keepAtMost / 2);
     std::FILE* f = std::fopen(file.c_str(), "a");
     if (!f) return false;
     std::lock_guard lock(State().mutex);

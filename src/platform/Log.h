@@ -1,6 +1,7 @@
 #pragma once
 // One-line log messages at information and error level. Every message goes to
 // stderr, to the log file when one is open, and to an extra sink (tests use it).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -15,7 +16,9 @@ void LogInfo(std::string_view message);
 void LogError(std::string_view message);
 
 // Appends every later message to `file` as well; returns false when it cannot be opened.
-bool OpenLogFile(const std::filesystem::path& file);
+// With `keepAtMost`, a file found longer than that is first cut to its newest lines, about
+// half of it, so a log that every run appends to stays bounded.
+bool OpenLogFile(const std::filesystem::path& file, std::uintmax_t keepAtMost = 0);
 void CloseLogFile();
 
 // Replaces the extra sink (nullptr removes it). Returns the previous one.

@@ -205,6 +205,20 @@ bool SqliteStore::Write(std::string_view key, const Value& value) {
     return rc == SQLITE_DONE;
 }
 
+bool SqliteStore::Checkpoint() {
+    if (!db_ || readOnly_ || depth_ > 0) return false;
+    int logFrames = 0;
+    int copied = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+    if (rc != SQLITE_OK) {
+        LogError(std::string("saved state: folding the log into the file failed: ") +
+                 sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
 SqliteStore::Entries SqliteStore::AllValues() const {
     return Entries(values_.begin(), values_.end());
 }

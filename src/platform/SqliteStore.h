@@ -83,6 +83,12 @@ public:
     // Writes the values the file refused before; true when nothing is left unsaved.
     bool RetryUnsaved();
 
+    // Folds the log into the file and cuts the log to nothing, so the two files hold the
+    // state in as few bytes as they can (the browser build does it before each sync of its
+    // storage, which copies changed files whole). False when a batch is open or SQLite
+    // refuses; the store stays as it was.
+    bool Checkpoint();
+
     // Every value held, in key order.
     Entries AllValues() const;
     // Replaces every value with `values` in one commit; false (nothing changed) with

@@ -50,9 +50,9 @@ std::string AmountLegendPanel::LegendRows() {
         const std::string unit = BigAmount::MagnitudeName(m);
         const std::string before = BigAmount::MagnitudeName(m - 1);
         const std::string_view key = NameKey(m);
-        rows += key.empty() ? Localization::Format("legend_letter", unit, before)
-                            : Localization::Format("legend_named", unit, before,
-                                                   Localization::Text(key));
+        rows += key.empty()
+                    ? Localization::Format("legend_letter", unit, before)
+                    : Localization::Format("legend_named", unit, before, Localization::Text(key));
     }
     return rows;
 }

@@ -91,7 +91,8 @@ void MissionData::InitMissionData() {
             const std::string name = farm ? farm->FactoryName()
                                           : GameManager::GetFactoryName(
                                                 MissionManager::GetFactoryUnitCountFactoryType(L));
-            displayStr = Localization::Format("missionFactoryUnitCount", name, targetInt);
+            displayStr =
+                Localization::FormatCount("missionFactoryUnitCount", targetInt, name, targetInt);
             break;
         }
         case MissionType::UseCoin:
@@ -110,7 +111,8 @@ void MissionData::InitMissionData() {
             rewardCount = MissionManager::GetPlayTimeReward(L);
             targetInt = MissionManager::GetPlayTime(L);
             curInt = store.GetInt(PlayTimeKey(), 0);
-            displayStr = Localization::Format("missionPlayTime", targetInt / 60);
+            displayStr =
+                Localization::FormatCount("missionPlayTime", targetInt / 60, targetInt / 60);
             break;
         case MissionType::None:
             break;

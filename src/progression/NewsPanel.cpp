@@ -1,15 +1,16 @@
 #include "progression/NewsPanel.h"
 
+#include "ui/Localization.h"
 #include "ui/SoundManager.h"
 
 namespace zorbel {
 
 void NewsPanel::Show() {
-    // Fixed on purpose, not language texts: there is no news service behind them.
-    if (titleText) titleText->SetText("新闻");
-    if (title2Text) title2Text->SetText("新闻大标题");
-    if (contentText) contentText->SetText("新闻内容");
-    if (textGo) textGo->SetText("我知道了");
+    // Placeholders: there is no news service behind them.
+    if (titleText) titleText->SetText(Localization::Text("news_title"));
+    if (title2Text) title2Text->SetText(Localization::Text("news_heading"));
+    if (contentText) contentText->SetText(Localization::Text("news_content"));
+    if (textGo) textGo->SetText(Localization::Text("news_go"));
     BasePanelUI::Show();
 }
 

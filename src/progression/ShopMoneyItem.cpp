@@ -34,7 +34,7 @@ void ShopMoneyItem::Init(ShopItemType type, float h, int32_t dc) {
     getCount = game ? game->GetTotalFactorySpeed() * (static_cast<double>(h) * kSecondsPerHour)
                     : BigAmount::Zero();
     if (getCountText) getCountText->SetText(Notation::Shown(getCount));
-    if (timeText) timeText->SetText(Localization::ToText(h) + "H");
+    if (timeText) timeText->SetText(Localization::Format("shop_hours", h));
     if (diamondText) diamondText->SetText(std::to_string(dc));
 
     const bool byVideo = type == ShopItemType::AD;

@@ -31,9 +31,9 @@ void ShopSpeedItem::Init(ShopItemType type, int32_t m, int32_t dc) {
     const bool byVideo = type == ShopItemType::AD;
     if (adGetBtn) adGetBtn->gameObject()->SetActive(byVideo);
     if (diamondGetBtn) diamondGetBtn->gameObject()->SetActive(!byVideo);
-    if (adGetText) adGetText->SetText(kFreeText);
+    if (adGetText) adGetText->SetText(Localization::Text(kFreeText));
     if (diamondGetText) diamondGetText->SetText(std::to_string(dc));
-    if (timeText) timeText->SetText(std::to_string(m) + "m");
+    if (timeText) timeText->SetText(Localization::Format(kMinutesText, m));
 
     const ShopPanel* panel = shop.Get();
     if (byVideo) {

@@ -15,8 +15,9 @@ class ShopPanel;
 
 class ShopSpeedItem : public engine::Component {
 public:
-    // Shown on the video button as it stands, in every language.
-    static constexpr const char* kFreeText = "Free";
+    // Language keys of the video button's label and of the boost's minutes.
+    static constexpr const char* kFreeText = "shop_free";
+    static constexpr const char* kMinutesText = "shop_minutes";
 
     // ----- layout data
     engine::Ref<engine::Button> diamondGetBtn;

@@ -58,7 +58,7 @@ void AddCoinCounterLegendButton(AmountLegendPanel& legend, GameObject& counter) 
 void AddSettingsLegendLink(AmountLegendPanel& legend, GameObject& settingsBg) {
     const float top = SettingPanelLayout::kHeight / 2;
     const B::ButtonParts link =
-        B::MakeButton(settingsBg, "LegendBtn", B::ButtonColor::Blue, {440, 64}, {0, top - 752},
+        B::MakeButton(settingsBg, "LegendBtn", B::ButtonColor::Blue, {440, 64}, {0, top - 690},
                       "legend_open", {26, B::Palette::White, TextAnchor::MiddleCenter});
     legend.openBtns.push_back(link.button);
 }

@@ -16,19 +16,6 @@
 
 namespace zorbel {
 
-namespace AppPanelTexts {
-const std::string_view kPrivacyTitle = "用户协议与隐私政策";
-const std::string_view kPrivacyTerms =
-    "欢迎来到GameName！\n"
-    "我们非常重视你的个人信息和隐私保护。开始游戏前，请仔细阅读并充分理解《用户协议》和"
-    "《隐私政策》的全部条款，特别是以下内容：\n"
-    "1. 为了提供看视频领奖励、游戏统计和防沉迷服务，我们会在你同意后启用相应的第三方组件，"
-    "它们可能会读取设备标识和网络状态等必要信息。\n"
-    "2. 你的游戏进度只保存在本机，我们不会把存档上传到任何服务器。\n"
-    "3. 你可以随时在设置中再次查看《隐私政策》和《用户协议》。\n"
-    "点击“同意”即表示你已阅读并同意上述协议的全部内容；如果不同意，你将无法进入游戏。";
-}  // namespace AppPanelTexts
-
 namespace {
 
 using engine::GameObject;
@@ -41,11 +28,10 @@ constexpr Vector2 kButtonSize{240, 96};
 constexpr int kTermsFontSize = 28;
 constexpr float kTermsInset = 22;
 
-engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color,
-                          std::string_view text) {
+engine::Text* ButtonLabel(const B::ButtonParts& parts, B::ButtonColor color, std::string_view key) {
     GameObject& button = *parts.button->gameObject();
     GameObject* label = B::Child(button, "Text", {kButtonSize.x - 24, kButtonSize.y - 16}, {0, 3});
-    return B::AddText(*label, B::ButtonLabelStyle(color), {}, std::string(text));
+    return B::AddText(*label, B::ButtonLabelStyle(color), key);
 }
 
 void BuildPrivacyUI(GameObject& panelObject) {
@@ -55,8 +41,8 @@ void BuildPrivacyUI(GameObject& panelObject) {
     dialog->rootRect = root;
     B::Backdrop(*root);
     GameObject& bg = *B::PanelBackground(*root, kPrivacySize)->gameObject();
-    B::TextChild(bg, "Title", {560, 70}, {0, kPrivacySize.y / 2 - 88}, B::TitleStyle())
-        ->SetText(std::string(AppPanelTexts::kPrivacyTitle));
+    dialog->titleText =
+        B::TextChild(bg, "Title", {560, 70}, {0, kPrivacySize.y / 2 - 88}, B::TitleStyle());
 
     // The terms scroll inside a lighter well.
     GameObject* scroll = B::Child(bg, "Scroll", kScrollSize, {0, 20});
@@ -69,12 +55,12 @@ void BuildPrivacyUI(GameObject& panelObject) {
     rt->SetAnchors({0, 1}, {1, 1});
     rt->pivot = {0.5f, 1};
     rt->anchoredPosition = {0, 0};
-    const float textWidth = kScrollSize.x - 2 * kTermsInset;
-    const float textHeight =
-        EstimatedTextHeight(AppPanelTexts::kPrivacyTerms, kTermsFontSize, textWidth) +
-        2 * kTermsInset;
-    rt->sizeDelta = {0, std::max(textHeight, kScrollSize.y)};
+    // Grown to the terms' height when they are filled in.
+    rt->sizeDelta = {0, kScrollSize.y};
     scrollRect->content = rt;
+    dialog->termsContent = rt;
+    dialog->termsMinHeight = kScrollSize.y;
+    dialog->termsInset = kTermsInset;
 
     GameObject* terms = content->CreateUIChild("Terms");
     engine::RectTransform* termsRect = terms->rectTransform();
@@ -87,7 +73,6 @@ void BuildPrivacyUI(GameObject& panelObject) {
     text->color = B::Palette::DarkBrown;
     text->alignment = engine::TextAnchor::UpperLeft;
     text->raycastTarget = true;  // its phrases take clicks
-    text->SetText(std::string(AppPanelTexts::kPrivacyTerms));
     dialog->hyperText = text;
     dialog->privacyText = text;
     dialog->hyperColor = engine::Color::FromHex(0x2F7FD0);
@@ -98,9 +83,9 @@ void BuildPrivacyUI(GameObject& panelObject) {
     const B::ButtonParts ok =
         B::MakeButton(bg, "OkBtn", B::ButtonColor::Green, kButtonSize, {140, buttonsY});
     dialog->cancelButton = cancel.button;
-    dialog->cancelText = ButtonLabel(cancel, B::ButtonColor::Yellow, AppPanelTexts::kRefuse);
+    dialog->cancelText = ButtonLabel(cancel, B::ButtonColor::Yellow, ConsentDialog::kRefuseKey);
     dialog->okButton = ok.button;
-    dialog->okText = ButtonLabel(ok, B::ButtonColor::Green, AppPanelTexts::kAgree);
+    dialog->okText = ButtonLabel(ok, B::ButtonColor::Green, ConsentDialog::kAgreeKey);
     B::KeyFor(*ok.button, KeyTarget::Confirm);
 }
 
@@ -112,8 +97,8 @@ void BuildRateUsPanel(GameObject& panelObject) {
     B::Backdrop(*root);
     const Vector2 size{580, 440};
     GameObject& bg = *B::PanelBackground(*root, size)->gameObject();
-    B::TextChild(bg, "Title", {480, 70}, {0, size.y / 2 - 70}, B::TitleStyle())
-        ->SetText(std::string(AppPanelTexts::kRateTitle));
+    B::TextChild(bg, "Title", {480, 70}, {0, size.y / 2 - 70}, B::TitleStyle(),
+                 AppPanelTexts::kRateTitle);
     panel->contentText = B::TextChild(bg, "Content", {500, 140}, {0, 20}, B::BodyStyle());
     const B::ButtonParts rate =
         B::MakeButton(bg, "RateBtn", B::ButtonColor::Green, kButtonSize, {0, -size.y / 2 + 90});

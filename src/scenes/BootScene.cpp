@@ -19,9 +19,9 @@
 namespace zorbel {
 
 namespace BootTexts {
-const std::string_view kUpdateTitle = "发现新版本";
-const std::string_view kUpdateOk = "前往更新";
-const std::string_view kUpdateCancel = "以后再说";
+const std::string_view kUpdateTitle = "update_title";
+const std::string_view kUpdateOk = "update_ok";
+const std::string_view kUpdateCancel = "update_cancel";
 }  // namespace BootTexts
 
 namespace {
@@ -42,8 +42,8 @@ void BuildUpdatePanel(GameObject& layer, SorvikManager& manager) {
     panel->uiRoot = root;
     B::Backdrop(*root);
     GameObject& bg = *B::PanelBackground(*root, kNoticeSize)->gameObject();
-    B::TextChild(bg, "Title", {500, 70}, {0, kNoticeSize.y / 2 - 76}, B::TitleStyle())
-        ->SetText(std::string(BootTexts::kUpdateTitle));
+    B::TextChild(bg, "Title", {500, 70}, {0, kNoticeSize.y / 2 - 76}, B::TitleStyle(),
+                 BootTexts::kUpdateTitle);
     // The message in a box of its own that scrolls what does not fit.
     GameObject* box = B::Child(bg, "Tip", kTipSize, {0, 20});
     // Clear, but it takes the drags and the wheel that scroll it.
@@ -76,7 +76,7 @@ void BuildUpdatePanel(GameObject& layer, SorvikManager& manager) {
           std::tuple{ok, B::ButtonColor::Green, BootTexts::kUpdateOk}}) {
         GameObject* text = B::Child(*parts.button->gameObject(), "Text",
                                     {kButtonSize.x - 24, kButtonSize.y - 16}, {0, 3});
-        B::AddText(*text, B::ButtonLabelStyle(color), {}, std::string(label));
+        B::AddText(*text, B::ButtonLabelStyle(color), label);
     }
     panel->okBtn = ok.button;
     panel->cancelBtn = cancel.button;

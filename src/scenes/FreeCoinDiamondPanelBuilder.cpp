@@ -75,10 +75,8 @@ FreeCoinDiamondPanel* BuildFreeCoinDiamondPanel(GameObject& parent) {
         B::MakeButton(bg, "Collect10Btn", B::ButtonColor::Blue, {250, 96}, {kOfferX, kButtonY});
     panel->collect10Btn = video.button;
     B::ImageChild(*video.button->gameObject(), "Icon", kVideo, B::Palette::Red, {52, 52}, {-62, 4});
-    // A fixed label: the multiple of the offer needs no words.
-    engine::Text* x10 = B::TextChild(*video.button->gameObject(), "Text", {130, 76}, {30, 3},
-                                     B::ButtonLabelStyle(B::ButtonColor::Blue));
-    x10->SetText("X10");
+    B::TextChild(*video.button->gameObject(), "Text", {130, 76}, {30, 3},
+                 B::ButtonLabelStyle(B::ButtonColor::Blue), "offer_x10");
     return panel;
 }
 

@@ -13,13 +13,13 @@
 #include "platform/engine/World.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementPanel.h"
+#include "progression/AmountLegendPanel.h"
 #include "progression/FlyCoinPanel.h"
 #include "progression/FlyRewardBtn.h"
 #include "progression/FlyRewardPanel.h"
 #include "progression/FreeCoinDiamondPanel.h"
 #include "progression/GameTipManager.h"
 #include "progression/GameTipPanel.h"
-#include "progression/AmountLegendPanel.h"
 #include "progression/GuideManager.h"
 #include "progression/GuidePanel.h"
 #include "progression/LuckWheelPanel.h"
@@ -33,12 +33,12 @@
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/AchievementPanelBuilder.h"
+#include "scenes/AmountLegendPanelBuilder.h"
 #include "scenes/FactoryPanelBuilder.h"
 #include "scenes/FlyCoinPanelBuilder.h"
 #include "scenes/FlyRewardBuilder.h"
 #include "scenes/FreeCoinDiamondPanelBuilder.h"
 #include "scenes/GameTipPanelBuilder.h"
-#include "scenes/AmountLegendPanelBuilder.h"
 #include "scenes/CelebrationBuilder.h"
 #include "scenes/GuidePanelBuilder.h"
 #include "scenes/LuckWheelPanelBuilder.h"
@@ -136,7 +136,8 @@ void BuildMainScene(engine::Scene& scene) {
     // Opened from the coin counter and the settings, over both.
     AmountLegendPanel* legend = BuildAmountLegendPanel(*canvasObject);
     if (main->moneyBtn) AddCoinCounterLegendButton(*legend, *main->moneyBtn->gameObject());
-    if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
+    if (GameObject* settingsBg =
+            settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
         AddSettingsLegendLink(*legend, *settingsBg);
     }
     if (options->legendBtn) legend->openBtns.push_back(options->legendBtn);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/SavedStateButtons.h"
+#include "platform/SavedStateTransfer.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
@@ -106,8 +108,23 @@ OptionsPanel* BuildOptionsPanel(GameObject& parent) {
 
     GameObject* keys = B::Child(bg, "KeysRow", {kRowWidth, 60}, {0, top - 600});
     B::TextChild(*keys, "Label", {kRowWidth, 60}, {0, 0}, LabelStyle(), "options_keys");
-    panel->keysText = B::TextChild(bg, "Keys", {kRowWidth, 330}, {0, top - 810},
+    panel->keysText = B::TextChild(bg, "Keys", {kRowWidth, 250}, {0, top - 770},
                                    {26, B::Palette::DarkBrown, TextAnchor::UpperLeft});
+
+    // Saving to a file and loading from one, where the build can hand files to the player.
+    if (GetSavedStateTransfer()) {
+        constexpr Vector2 kSaveButton{250, 62};
+        const B::TextStyle label{26, B::Palette::White, TextAnchor::MiddleCenter};
+        GameObject* saves = B::Child(bg, "SavedState", {kRowWidth, kSaveButton.y}, {0, top - 985});
+        auto* buttons = saves->AddComponent<SavedStateButtons>();
+        buttons->exportBtn =
+            B::MakeButton(*saves, "ExportBtn", B::ButtonColor::Green, kSaveButton,
+                          {-kSaveButton.x / 2 - 14, 0}, "setting_exportSave", label)
+                .button;
+        buttons->importBtn = B::MakeButton(*saves, "ImportBtn", B::ButtonColor::Blue, kSaveButton,
+                                           {kSaveButton.x / 2 + 14, 0}, "setting_importSave", label)
+                                 .button;
+    }
 
     panel->btnClose = B::CloseButton(bg);
     return panel;

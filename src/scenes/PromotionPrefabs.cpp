@@ -44,6 +44,11 @@ void BuildTarnixGameItem(GameObject& itemObject) {
     item->introduce =
         B::TextChild(*card, "Introduce", {420, 58}, {left + 332, -24},
                      {20, engine::Color::FromHex(0x7E5230), engine::TextAnchor::MiddleLeft});
+    // Pitches run long in some languages: two lines, smaller when they need it.
+    for (engine::Text* t : {item->name.Get(), item->introduce.Get()}) {
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 15;
+    }
     engine::Image* tag =
         B::ImageChild(*card, "Ad", kTag, B::Palette::Yellow, {70, 32}, {-left - 52, 30});
     item->adText = B::TextChild(*tag->gameObject(), "Text", {62, 28}, {0, 2},

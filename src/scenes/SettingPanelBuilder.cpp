@@ -97,27 +97,27 @@ SettingPanel* BuildSettingPanel(GameObject& parent) {
 
     panel->titleText = B::TextChild(bg, "Title", {480, 70}, {0, top - 86}, B::TitleStyle());
 
-    GameObject* sound = Row(bg, "SoundRow", top - 210, Art::Sound, "setting_sound");
+    GameObject* sound = Row(bg, "SoundRow", top - 200, Art::Sound, "setting_sound");
     const Toggle soundToggle = MakeToggle(*sound, "SoundBtn");
     panel->soundBtn = soundToggle.button;
     panel->soundOpen = soundToggle.open;
     panel->soundClose = soundToggle.close;
 
-    GameObject* music = Row(bg, "MusicRow", top - 320, Art::Music, "setting_music");
+    GameObject* music = Row(bg, "MusicRow", top - 302, Art::Music, "setting_music");
     const Toggle musicToggle = MakeToggle(*music, "MusicBtn");
     panel->musicBtn = musicToggle.button;
     panel->musicOpen = musicToggle.open;
     panel->musicClose = musicToggle.close;
 
-    Row(bg, "LanguageRow", top - 430, Art::Language, "setting_language");
+    Row(bg, "LanguageRow", top - 404, Art::Language, "setting_language");
     GameObject* languages =
-        B::Child(bg, "Languages", {kRowWidth + 40, kLanguageButton.y}, {0, top - 530});
+        B::Child(bg, "Languages", {kRowWidth + 40, kLanguageButton.y}, {0, top - 494});
     const float step = kLanguageButton.x + 12;
     MakeLanguageButton(*languages, "Chinese", -step, Language::Chinese);
     MakeLanguageButton(*languages, "ChineseT", 0, Language::ChineseTraditional);
     MakeLanguageButton(*languages, "English", step, Language::English);
 
-    GameObject* links = B::Child(bg, "Links", {kRowWidth, kLinkButton.y}, {0, top - 660});
+    GameObject* links = B::Child(bg, "Links", {kRowWidth, kLinkButton.y}, {0, top - 600});
     const B::ButtonParts ys = B::MakeButton(*links, "YsBtn", B::ButtonColor::Yellow, kLinkButton,
                                             {-kLinkButton.x / 2 - 14, 0}, "privacy");
     panel->ysBtn = ys.button;

@@ -111,8 +111,8 @@ StatisticsPanel* BuildStatisticsPanel(GameObject& parent) {
 void AddOptionsStatisticsLink(StatisticsPanel& statistics, GameObject& optionsBg) {
     const float top = L::kHeight / 2;
     const B::ButtonParts link =
-        B::MakeButton(optionsBg, "StatisticsBtn", B::ButtonColor::Yellow, {300, 70},
-                      {0, top - 995}, "stat_open",
+        B::MakeButton(optionsBg, "StatisticsBtn", B::ButtonColor::Yellow, {300, 60},
+                      {0, top - 922}, "stat_open",
                       {28, B::Palette::DarkBrown, TextAnchor::MiddleCenter});
     statistics.openBtns.push_back(link.button);
 }

@@ -125,6 +125,12 @@ std::string Localization::GetFormatString(std::string_view key,
     return FormatComposite(format, args);
 }
 
+std::string Localization::CountKey(std::string_view key, long long count) const {
+    std::string one = std::string(key) + "_one";
+    if (count == 1 && curLanguageDic.count(one)) return one;
+    return std::string(key);
+}
+
 void Localization::SetLanguage(Language language) {
     if (language == curLanguage) return;
     curLanguage = language;

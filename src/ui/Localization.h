@@ -43,6 +43,16 @@ public:
         return loc ? loc->GetFormatString(key, args...) : std::string(key);
     }
 
+    // The formatted text of `key` for `count` things: the language's singular, `key` + "_one",
+    // when `count` is 1 and the language has one (English: "Own 1 line"), else `key`.
+    template <class... Args>
+    static std::string FormatCount(std::string_view key, long long count, const Args&... args) {
+        Localization* loc = Instance();
+        if (!loc) return std::string(key);
+        return loc->GetFormatString(loc->CountKey(key, count), args...);
+    }
+    std::string CountKey(std::string_view key, long long count) const;
+
     // The language files, as text resource paths ("Language/Chinese"); a file is found
     // by its resource name, the last part of the path. Set by the scene builder.
     std::vector<std::string> languages;

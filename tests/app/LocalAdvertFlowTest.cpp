@@ -126,7 +126,8 @@ TEST_F(LocalAdvertFlowTest, AFailingNetworkNeverGetsReadyAndTheNoticeShows) {
     EXPECT_TRUE(Logged("on reward video OnAdFailedToLoad"));
     int rewards = 0;
     facade->ShowRewardVideo([&] { ++rewards; });
-    EXPECT_EQ(device.toasts, std::vector<std::string>{std::string(SDKManager::kNotReadyToast)});
+    EXPECT_EQ(device.toasts,
+              std::vector<std::string>{Localization::Text(SDKManager::kNotReadyToast)});
     Run(1);
     EXPECT_EQ(rewards, 0);
 }
@@ -140,8 +141,9 @@ TEST_F(LocalAdvertFlowTest, TheHouseAdvertsAreTheStudiosOtherTitlesWithTheirIcon
     const auto screen = network->FullScreen();
     ASSERT_TRUE(screen);
     const TarnixGameData& first = m->tarnixGameDataList.front();
-    EXPECT_EQ(screen->house.name, first.nameEn) << "the device speaks English";
-    EXPECT_EQ(screen->house.pitch, first.introduceEn);
+    EXPECT_EQ(screen->house.name, first.GameName()) << "the device speaks English";
+    EXPECT_EQ(screen->house.pitch, first.GameIntroduce());
+    EXPECT_EQ(screen->house.name, "Puzzle Pond");
     EXPECT_NE(screen->house.iconFile.find("UI/Art/ICON/" + first.iconName), std::string::npos);
     EXPECT_FALSE(Logged("title icons missing"));
 }
@@ -153,14 +155,14 @@ TEST_F(LocalAdvertFlowTest, TheAdvertsCallToActionOpensTheTitlesStorePage) {
     ASSERT_FALSE(m->tarnixGameDataList.empty());
     // Every title with its Google Play page.
     for (TarnixGameData& d : m->tarnixGameDataList)
-        d.androidUrl = "https://play.example/" + d.nameEn;
+        d.androidUrl = "https://play.example/" + d.iconName;
     m->DressLocalAdverts(*network);
     Loaded();
     facade->ShowRewardVideo([] {});
     const auto screen = network->FullScreen();
     ASSERT_TRUE(screen);
     const TarnixGameData& first = m->tarnixGameDataList.front();
-    EXPECT_EQ(screen->house.link, "https://play.example/" + first.nameEn);
+    EXPECT_EQ(screen->house.link, "https://play.example/" + first.iconName);
     // The advert's own texts in the player's language (the device speaks English).
     EXPECT_EQ(network->ScreenTexts().action, "Play now");
     EXPECT_EQ(network->ScreenTexts().rewardIn, "Reward in {0} s");

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "platform/Config.h"
 #include "platform/DesktopCompanion.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -166,8 +167,8 @@ TEST_F(MainTest, TheTitleTableListsTheOtherTitlesOnceAndOneMoreOnTheAppleStore) 
         for (const TarnixGameData& d : m->tarnixGameDataList) {
             EXPECT_NE(d.gameType, EGameType::Zorbel);
             EXPECT_NE(d.gameType, EGameType::None);
-            EXPECT_FALSE(d.name.empty());
-            EXPECT_FALSE(d.nameEn.empty());
+            EXPECT_EQ(d.name, "game_" + std::string(GameTypeName(d.gameType)));
+            EXPECT_EQ(d.introduce, "gameIntro_" + std::string(GameTypeName(d.gameType)));
             EXPECT_EQ(d.iconName, GameTypeName(d.gameType));
             EXPECT_TRUE(d.imagePath.empty());
             seen.insert(d.gameType);
@@ -180,12 +181,20 @@ TEST_F(MainTest, NamesFollowTheLanguage) {
     Main* m = Bootstrap(EChannelType::Sorvik);
     m->InitTarnixGameData();
     const TarnixGameData d = *m->GetTarnixGameData(EGameType::PawPals);
-    device.language = SystemLanguage::ChineseTraditional;
-    EXPECT_EQ(d.GameName(), d.name);
-    EXPECT_EQ(d.GameIntroduce(), d.introduce);
-    device.language = SystemLanguage::English;
-    EXPECT_EQ(d.GameName(), d.nameEn);
-    EXPECT_EQ(d.GameIntroduce(), d.introduceEn);
+    auto* texts = world->CreateObject("Localization")->AddComponent<Localization>();
+    struct Case {
+        Language language;
+        const char* name;
+        const char* pitch;
+    };
+    for (const Case& c :
+         {Case{Language::Chinese, "萌宠伙伴", "收养可爱的萌宠，陪它们一起长大"},
+          Case{Language::ChineseTraditional, "萌寵夥伴", "收養可愛的萌寵，陪它們一起長大"},
+          Case{Language::English, "Paw Pals", "Adopt adorable pets and watch them grow"}}) {
+        texts->SetLanguage(c.language);
+        EXPECT_EQ(d.GameName(), c.name);
+        EXPECT_EQ(d.GameIntroduce(), c.pitch);
+    }
 }
 
 TEST_F(MainTest, RandomPicksSkipTheCurrentTitleAndNeverHang) {

@@ -14,6 +14,8 @@
 #include "platform/engine/RectTransform.h"
 #include "scenes/AppPanelsBuilder.h"
 #include "scenes/AppShell.h"
+#include "ui/EventManager.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -36,8 +38,12 @@ class PrivacyUITest : public testing::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        store.SetString("systemLanguage", "Chinese");
         world->SetScreenSize(750, 1334);  // one layout unit a pixel
     }
+    // The clickable phrases in the language of the moment.
+    static std::string PolicyPhrase() { return Localization::Text(PrivacyUI::privacyStr); }
+    static std::string AgreementPhrase() { return Localization::Text(PrivacyUI::userAgreementStr); }
     // The program's start-up: the shell, then frames until everything has started.
     AppShell Start(const std::string& channel = "Sorvik") {
         AppShell shell = BuildAppShell(*world, ShippedConfig(channel));
@@ -167,16 +173,15 @@ TEST_F(PrivacyUITest, EachPhraseIsClickableAtItsFirstOccurrenceAndOpensItsDocume
     PrivacyHyperText* terms = shell.privacyUI->hyperText.Get();
     ASSERT_NE(terms, nullptr);
     const std::string& text = terms->text();
-    ASSERT_NE(text.find(PrivacyUI::privacyStr, text.find(PrivacyUI::privacyStr) + 1),
-              std::string::npos)
+    ASSERT_NE(text.find(PolicyPhrase(), text.find(PolicyPhrase()) + 1), std::string::npos)
         << "the laid-out terms name the privacy policy twice";
 
     struct Phrase {
-        std::string_view phrase;
+        std::string phrase;
         const char* link;
     };
-    for (const Phrase& p : {Phrase{PrivacyUI::privacyStr, kPrivacyUrl},
-                            Phrase{PrivacyUI::userAgreementStr, kAgreementUrl}}) {
+    for (const Phrase& p :
+         {Phrase{PolicyPhrase(), kPrivacyUrl}, Phrase{AgreementPhrase(), kAgreementUrl}}) {
         SCOPED_TRACE(std::string(p.phrase));
         const size_t first = text.find(p.phrase);
         const size_t second = text.find(p.phrase, first + 1);
@@ -209,7 +214,7 @@ TEST_F(PrivacyUITest, ThePrivacyPhraseOpensTheChinesePolicyEvenWhereSettingsOpen
     const AppShell shell = Start("AppleStore");
     ASSERT_TRUE(Shown(shell));
     PrivacyHyperText* terms = shell.privacyUI->hyperText.Get();
-    const auto over = PointOver(*terms, terms->text().find(PrivacyUI::privacyStr) + 3);
+    const auto over = PointOver(*terms, terms->text().find(PolicyPhrase()) + 3);
     ASSERT_TRUE(over);
     world->eventSystem().Click(*over);
     shell.main->OpenPrivacy();
@@ -279,18 +284,18 @@ protected:
     PrivacyUI* dialog = nullptr;
 };
 
-TEST_F(ShowPrivacyTest, EveryPlaceholderTakesTheTitlesChineseNameAndThePhrasesStayClickable) {
+TEST_F(ShowPrivacyTest, EveryPlaceholderTakesTheTitlesNameAndThePhrasesStayClickable) {
     main->gameType = EGameType::GardenGrow;
-    const std::string name = main->GetTarnixGameData(EGameType::GardenGrow)->name;
+    const std::string name = main->GetTarnixGameData(EGameType::GardenGrow)->GameName();
     ASSERT_FALSE(name.empty());
-    dialog->privacyText->SetText("GameName：请阅读《隐私政策》。GameName");
     dialog->ShowPrivacyUI("", "", nullptr, nullptr);
-    EXPECT_EQ(dialog->privacyText->text(), name + "：请阅读《隐私政策》。" + name);
+    const std::string& text = dialog->privacyText->text();
+    EXPECT_EQ(text.find("GameName"), std::string::npos) << text;
+    EXPECT_EQ(text.find("欢迎来到" + name + "！"), 0u) << text;
     EXPECT_EQ(main->curGameData->gameType, EGameType::GardenGrow);
-    ASSERT_EQ(dialog->hyperText->clickableRanges().size(), 1u);
+    ASSERT_EQ(dialog->hyperText->clickableRanges().size(), 2u);
     const engine::ClickableRange& r = dialog->hyperText->clickableRanges()[0];
-    EXPECT_EQ(dialog->privacyText->text().substr(r.start, r.length), PrivacyUI::privacyStr)
-        << "the mark moved with the longer text";
+    EXPECT_EQ(text.substr(r.start, r.length), PolicyPhrase()) << "the mark moved with the name";
 }
 
 TEST_F(ShowPrivacyTest, ThisGameWithoutARecordShowsItsOwnName) {
@@ -299,14 +304,42 @@ TEST_F(ShowPrivacyTest, ThisGameWithoutARecordShowsItsOwnName) {
     dialog->ShowPrivacyUI("", "", nullptr, nullptr);
     const std::string& text = dialog->privacyText->text();
     EXPECT_EQ(text.find("GameName"), std::string::npos) << text;
-    EXPECT_NE(text.find(TitleTextsOf(EGameType::Zorbel).name), std::string::npos) << text;
+    EXPECT_NE(text.find(Localization::Text(TitleNameKey(EGameType::Zorbel))), std::string::npos)
+        << text;
     EXPECT_FALSE(main->curGameData);
+}
+
+// A language switched while the dialog is up: title, terms, phrases and buttons follow at
+// once, and the marks sit on the new language's phrases.
+TEST_F(ShowPrivacyTest, TheDialogFollowsALanguageSwitch) {
+    main->gameType = EGameType::Zorbel;
+    dialog->ShowPrivacyUI(Localization::Text(ConsentDialog::kAgreeKey),
+                          Localization::Text(ConsentDialog::kRefuseKey), nullptr, nullptr);
+    EXPECT_EQ(dialog->titleText->text(), "用户协议与隐私政策");
+    EXPECT_EQ(dialog->okText->text(), "同意");
+    for (const char* language : {"English", "ChineseTraditional"}) {
+        SCOPED_TRACE(language);
+        Localization::Instance()->SetLanguage(LanguageFromName(language));
+        EventManager::Instance().PushEvent(UConst::Event_LanguageChanage);
+        EXPECT_EQ(dialog->titleText->text(), Localization::Text(PrivacyUI::kTitleKey));
+        EXPECT_EQ(dialog->okText->text(), Localization::Text(ConsentDialog::kAgreeKey));
+        EXPECT_EQ(dialog->cancelText->text(), Localization::Text(ConsentDialog::kRefuseKey));
+        const std::string& text = dialog->privacyText->text();
+        EXPECT_EQ(text.find("GameName"), std::string::npos) << text;
+        ASSERT_EQ(dialog->hyperText->clickableRanges().size(), 2u);
+        std::vector<std::string> marked;
+        for (const auto& r : dialog->hyperText->clickableRanges()) {
+            marked.push_back(text.substr(r.start, r.length));
+        }
+        EXPECT_EQ(marked, (std::vector<std::string>{PolicyPhrase(), AgreementPhrase()}));
+    }
+    EXPECT_EQ(dialog->okText->text(), "同意");
 }
 
 TEST_F(ShowPrivacyTest, LabelsAreReplacedOnlyByNonEmptyOnesAndAcceptRunsItsCallbackOnce) {
     dialog->ShowPrivacyUI("", "", nullptr, nullptr);
-    EXPECT_EQ(dialog->okText->text(), AppPanelTexts::kAgree);
-    EXPECT_EQ(dialog->cancelText->text(), AppPanelTexts::kRefuse);
+    EXPECT_EQ(dialog->okText->text(), Localization::Text(ConsentDialog::kAgreeKey));
+    EXPECT_EQ(dialog->cancelText->text(), Localization::Text(ConsentDialog::kRefuseKey));
     // Empty callbacks: the buttons still work.
     EXPECT_TRUE(Press(dialog->cancelButton.Get()));
     EXPECT_TRUE(dialog->IsShow());

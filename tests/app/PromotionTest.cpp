@@ -16,6 +16,7 @@
 #include "platform/engine/EventSystem.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/UiPrefabs.h"
+#include "ui/EventManager.h"
 #include "ui/Localization.h"
 #include "ui/PromotionLinks.h"
 #include "ui/UConst.h"
@@ -54,10 +55,8 @@ protected:
         SetPromotionLinks({});
     }
     void SetLanguage(const std::string& name) {
-        if (auto* old = world->FindObjectOfType<Localization>(true)) old->gameObject()->Destroy();
-        Step();
         store.SetString("systemLanguage", name);
-        world->CreateObject("Localization")->AddComponent<Localization>();
+        Localization::Instance()->SetLanguage(LanguageFromName(name));
     }
     // A fresh item from its prefab, showing `type` (None: a random title).
     TarnixGameItem* MakeItem(EGameType type, bool isSorvik = false) {
@@ -83,14 +82,23 @@ TEST_F(PromotionTest, AnItemShowsItsTitleWithTheTextsOfTheLanguage) {
     EXPECT_EQ(item->name->text(), "Tiny Train");
     EXPECT_EQ(item->introduce->text(), "Lay the tracks and run your tiny railway");
     EXPECT_EQ(item->adText->text(), "AD");
-    EXPECT_EQ(item->moreGameText->text(), "MORE GAME");
+    EXPECT_EQ(item->moreGameText->text(), "More games");
     ASSERT_TRUE(item->icon->sprite);
     EXPECT_EQ(item->icon->sprite->path, "UI/Art/ICON/TinyTrain");
 
+    // Shown again: a random item would draw anew; its texts are the traditional ones.
     SetLanguage("ChineseTraditional");
     item->gameObject()->SetActive(false);
     item->gameObject()->SetActive(true);
+    EXPECT_EQ(item->name->text(), "小小火車");
+    EXPECT_EQ(item->adText->text(), "廣告");
+    EXPECT_EQ(item->moreGameText->text(), "更多我們的遊戲");
+
+    // Switched while it shows: the same title, at once in the new language.
+    SetLanguage("Chinese");
+    EventManager::Instance().PushEvent(UConst::Event_LanguageChanage);
     EXPECT_EQ(item->name->text(), "小小火车");
+    EXPECT_EQ(item->introduce->text(), "铺设铁轨，经营你的小小铁路");
     EXPECT_EQ(item->adText->text(), "广告");
     EXPECT_EQ(item->moreGameText->text(), "更多我们的游戏");
 }
@@ -163,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"English", false, EChannelType::GooglePlay, {"https://play/TinyTrain"}, {}},
         PressCase{"English", false, EChannelType::None, {"https://tap/TinyTrain"}, {}}));
 
-TEST_F(PromotionTest, TheTitleButtonShowsTheChineseNameAndOpensTheStorePage) {
+TEST_F(PromotionTest, TheTitleButtonShowsTheNameInTheLanguageAndOpensTheStorePage) {
     engine::GameObject* object = world->CreateUIObject("TitleButton", ui->gameObject());
     object->AddComponent<engine::Image>()->raycastTarget = true;
     auto* button = object->AddComponent<TarnixGameButton>();
@@ -173,7 +181,7 @@ TEST_F(PromotionTest, TheTitleButtonShowsTheChineseNameAndOpensTheStorePage) {
     button->gameIcon = object->GetComponent<engine::Image>();
     Step();
     EXPECT_TRUE(object->activeSelf());
-    EXPECT_EQ(button->nameText->text(), "拼图池塘") << "the Chinese name in every language";
+    EXPECT_EQ(button->nameText->text(), "Puzzle Pond");
     ASSERT_TRUE(button->gameIcon->sprite);
     ASSERT_TRUE(Click(button->gameBtn.Get()));
     EXPECT_EQ(device.links, std::vector<std::string>{"https://sorvik/PuzzlePond"});
@@ -219,7 +227,7 @@ TEST_F(AdsPanelTest, OpenedItShowsARandomRecordAndPagesRoundAtBothEnds) {
     ASSERT_TRUE(panel->IsShow()) << "shown in the frame it was made in";
     EXPECT_EQ(panel->curIndex, 1);
     EXPECT_EQ(Picture(panel), "UI/Art/AdsImage/QQ");
-    EXPECT_EQ(panel->freeButtonText->text(), "加群");
+    EXPECT_EQ(panel->freeButtonText->text(), Localization::Text(AdsPanel::kJoinGroup));
     // Across the 750-wide layer, at the picture's proportions (600 x 300).
     const engine::Vector2 size = panel->background->gameObject()->rectTransform()->size();
     EXPECT_FLOAT_EQ(size.x, 750);
@@ -232,7 +240,7 @@ TEST_F(AdsPanelTest, OpenedItShowsARandomRecordAndPagesRoundAtBothEnds) {
     }
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 0})) << "next after the last is the first";
     EXPECT_EQ(Picture(panel), "UI/Art/AdsImage/TinyTrain");
-    EXPECT_EQ(panel->freeButtonText->text(), "免费玩");
+    EXPECT_EQ(panel->freeButtonText->text(), Localization::Text(AdsPanel::kFreePlay));
     ASSERT_TRUE(Click(panel->leftButton.Get()));
     EXPECT_EQ(panel->curIndex, 1) << "previous before the first is the last";
     ASSERT_TRUE(Click(panel->leftButton.Get()));

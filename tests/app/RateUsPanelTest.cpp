@@ -11,6 +11,7 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
 #include "scenes/AppPanelsBuilder.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 namespace {
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(RateUsPanelTest, ShowsItsInvitationAndCloses) {
     EXPECT_TRUE(panel->IsShow());
-    EXPECT_EQ(panel->contentText->text(), "留下你的宝贵意见");
+    EXPECT_EQ(panel->contentText->text(), Localization::Text(RateUsPanel::kContent));
     ASSERT_TRUE(world->eventSystem().ClickObject(panel->closeBtn->gameObject()));
     EXPECT_FALSE(panel->IsShow());
 }

@@ -5,6 +5,7 @@
 #include "app/EngineAdsSDK.h"
 #include "app/TalvoSDK.h"
 #include "platform/Config.h"
+#include "ui/Localization.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -43,7 +44,7 @@ TEST_F(SDKManagerTest, RewardQueueTurnsInOrderAndEveryTalvoTurnEndsInTheNotice) 
     EXPECT_TRUE(device.toasts.empty());
 
     m->ShowRewardVideo(cb);  // Talvo: never ready
-    EXPECT_EQ(device.toasts, std::vector<std::string>{std::string(kToast)});
+    EXPECT_EQ(device.toasts, std::vector<std::string>{Localization::Text(kToast)});
     EXPECT_TRUE(Logged("加载激励视频广告  tlv-zorbel-reward"));
 
     FakeAdvert* second = LoadVideo(m);
@@ -139,7 +140,7 @@ TEST_F(SDKManagerTest, NothingReadyShowsTheNoticeAsksForALoadAndNeverCallsBack) 
     SDKManager* m = Ready({EADType::Admob});
     int rewards = 0;
     m->ShowRewardVideo([&] { ++rewards; });
-    EXPECT_EQ(device.toasts, std::vector<std::string>{std::string(kToast)});
+    EXPECT_EQ(device.toasts, std::vector<std::string>{Localization::Text(kToast)});
     ASSERT_NE(ads.LastRewarded(), nullptr);
     EXPECT_EQ(ads.LastRewarded()->loads, 1);
     EXPECT_EQ(ads.LastRewarded()->unitId(), "unit/rewarded");
@@ -272,8 +273,8 @@ TEST_P(ConsentGateTest, DialogOrImmediateStart) {
         EXPECT_FALSE(store.HasKey(UConst::Key_Show_Privacy)) << "the answer is never asked";
     }
     if (c.dialogShown) {
-        EXPECT_EQ(dialog->okLabel, "同意");
-        EXPECT_EQ(dialog->cancelLabel, "拒绝");
+        EXPECT_EQ(dialog->okLabel, "Agree");
+        EXPECT_EQ(dialog->cancelLabel, "Decline");
     }
 }
 

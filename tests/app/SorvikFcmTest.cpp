@@ -17,6 +17,7 @@
 #include "platform/fcm/DesktopFcmSdk.h"
 #include "scenes/UiPrefabs.h"
 #include "support/FakeAntiAddictionSdk.h"
+#include "ui/Localization.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIManager.h"
 
@@ -117,7 +118,8 @@ TEST_P(SorvikFcmCodeTest, EachCodeDoesWhatItsVerdictAsks) {
     MakeStarted();
     fake.calls.clear();
     fake.DeliverFromOtherThread(c.code, "msg " + std::to_string(c.code));
-    EXPECT_EQ(device.toasts, c.toasts) << "toasts go straight to the device";
+    // The notices' texts are looked up in the player's language on the main thread.
+    EXPECT_TRUE(device.toasts.empty()) << "nothing is shown from the SDK's thread";
     EXPECT_TRUE(fake.calls.empty()) << "nothing is asked of the SDK from its own thread";
     EXPECT_FALSE(BoxShown()) << "no game UI is touched from the SDK's thread";
 
@@ -133,9 +135,10 @@ TEST_P(SorvikFcmCodeTest, EachCodeDoesWhatItsVerdictAsks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, SorvikFcmCodeTest,
-    ::testing::Values(CodeCase{100, {}, 1, false}, CodeCase{1001, {"青少年模式已关闭"}, 0, false},
-                      CodeCase{1002, {"青少年模式已开启"}, 0, false},
-                      CodeCase{1003, {"游戏未设置找回密码联系方式"}, 0, false},
+    ::testing::Values(CodeCase{100, {}, 1, false}, CodeCase{1001, {"Teen mode is off"}, 0, false},
+                      CodeCase{1002, {"Teen mode is on"}, 0, false},
+                      CodeCase{
+                          1003, {"No contact is set up for recovering the password"}, 0, false},
                       CodeCase{2005, {}, 0, true}, CodeCase{0, {}, 0, false},
                       CodeCase{101, {}, 0, false}, CodeCase{2004, {}, 0, false},
                       CodeCase{-1, {}, 0, false}),
@@ -150,8 +153,10 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     Frames(1);
     MessageBoxUI* box = Box();
     ASSERT_TRUE(box && box->IsShow());
-    EXPECT_EQ(box->contentText->text(), "\n\n防沉迷认证失败\n无法进入游戏\n\n");
-    EXPECT_EQ(box->okText->text(), "确定");
+    // In the player's language (English here; Chinese: "防沉迷认证失败", "确定").
+    EXPECT_EQ(box->contentText->text(),
+              "\n\nAge verification failed\nYou cannot enter the game\n\n");
+    EXPECT_EQ(box->okText->text(), "OK");
     EXPECT_FALSE(box->cancelButton->gameObject()->activeSelf()) << "one button";
     EXPECT_FALSE(box->closeBtn->gameObject()->activeInHierarchy())
         << "no way back into the game past the box";
@@ -186,7 +191,7 @@ TEST_F(SorvikFcmTest, ARefusalBeforeTheFirstScreenWaitsForIt) {
     ui = BuildUiRoot(*world);
     Frames(1);
     ASSERT_TRUE(BoxShown()) << "the box comes with the first screen";
-    EXPECT_EQ(Box()->contentText->text(), SorvikFcm::kRefusedText);
+    EXPECT_EQ(Box()->contentText->text(), Localization::Text(SorvikFcm::kRefusedText));
 }
 
 TEST_F(SorvikFcmTest, WithoutAMessageBoxARefusalClosesTheGameAtOnce) {
@@ -227,7 +232,7 @@ TEST_F(SorvikFcmTest, TeenModeOnThenOffGivesTwoToastsInOrderAndTheGameRunsOn) {
     ASSERT_TRUE(desktop->Inject(SorvikFcm::kTeenModeOn, "on"));
     ASSERT_TRUE(desktop->Inject(SorvikFcm::kTeenModeOff, "off"));
     Frames(30);
-    EXPECT_EQ(device.toasts, (std::vector<std::string>{"青少年模式已开启", "青少年模式已关闭"}));
+    EXPECT_EQ(device.toasts, (std::vector<std::string>{"Teen mode is on", "Teen mode is off"}));
     EXPECT_FALSE(BoxShown());
     EXPECT_FALSE(world->quitRequested());
 }

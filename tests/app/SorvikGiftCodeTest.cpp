@@ -71,7 +71,7 @@ TEST_F(SorvikGiftCodeTest, EachResultShowsItsMessageAndOnlySuccessPays) {
           Case{"116", "设备号为空或格式错误"}, Case{"999", ""}}) {
         SCOPED_TRACE(c.code);
         device.toasts.clear();
-        service.giftCode = c.code;
+        service.SetGiftCode(c.code);
         EXPECT_EQ(Redeem("GIFT1"), std::string(c.code) == "100");
         ASSERT_EQ(device.toasts.size(), 1u) << "every readable code shows its toast";
         EXPECT_EQ(device.toasts[0], c.message);
@@ -81,7 +81,7 @@ TEST_F(SorvikGiftCodeTest, EachResultShowsItsMessageAndOnlySuccessPays) {
 
 TEST_F(SorvikGiftCodeTest, AnUnreadableOrLostAnswerGrantsNothingAndShowsNothing) {
     for (ServiceAnswer answer : {ServiceAnswer::Unreadable, ServiceAnswer::Dropped}) {
-        service.giftAnswer = answer;
+        service.SetGiftAnswer(answer);
         EXPECT_FALSE(Redeem("GIFT1"));
         EXPECT_TRUE(device.toasts.empty());
     }

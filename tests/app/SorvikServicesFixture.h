@@ -48,7 +48,7 @@ protected:
         settings.services.checkUpdateKey = kServiceKey;
         settings.services.activityKeyUrl = service.ActivityKeyUrl();
         settings.services.activityKeyTag = kServiceTag;
-        service.updateBody = R"({"code":"100","result":{"force_update":"-1"}})";
+        service.SetUpdateBody(R"({"code":"100","result":{"force_update":"-1"}})");
     }
     void TearDown() override {
         SetHttpClient(nullptr);

@@ -3,6 +3,7 @@
 
 #include "SorvikServicesFixture.h"
 #include "platform/engine/ScrollRect.h"
+#include "ui/Localization.h"
 
 namespace zorbel {
 namespace {
@@ -42,7 +43,7 @@ struct VersionCase {
 };
 
 TEST_F(SorvikUpdateCheckTest, TheLastPieceOfTheLatestVersionDecidesTheNotice) {
-    const std::string standard(SorvikUpdatePanel().tipStr);
+    const std::string standard = Localization::Text(SorvikUpdatePanel().tipStr);
     for (const VersionCase& c : {
              VersionCase{"1", "2.0.7", 6, "请更新到最新版本", true, false, "请更新到最新版本"},
              VersionCase{"2", "2.0.7", 6, "", true, true, nullptr},
@@ -59,7 +60,7 @@ TEST_F(SorvikUpdateCheckTest, TheLastPieceOfTheLatestVersionDecidesTheNotice) {
             scene.CreateObject("SorvikManagerTrigger")->AddComponent<SorvikManagerTrigger>();
         });
         finishes = 0;
-        service.updateBody = SorvikTestService::UpdateBody(c.force, c.latest, c.tip);
+        service.SetUpdateBody(SorvikTestService::UpdateBody(c.force, c.latest, c.tip));
         Boot(c.curVersion);
         Settle();
         EXPECT_EQ(NoticeUp(), c.notice);
@@ -73,7 +74,7 @@ TEST_F(SorvikUpdateCheckTest, TheLastPieceOfTheLatestVersionDecidesTheNotice) {
 }
 
 TEST_F(SorvikUpdateCheckTest, AnOptionalNoticeIsDismissedAndAForcedOneKeepsTheGameCovered) {
-    service.updateBody = SorvikTestService::UpdateBody("2", "1.0.101", "");
+    service.SetUpdateBody(SorvikTestService::UpdateBody("2", "1.0.101", ""));
     Boot(100);
     Settle();
     ASSERT_TRUE(NoticeUp());
@@ -94,7 +95,7 @@ TEST_F(SorvikUpdateCheckTest, AnOptionalNoticeIsDismissedAndAForcedOneKeepsTheGa
     world->RegisterScene("Main", [](engine::Scene& scene) {
         scene.CreateObject("SorvikManagerTrigger")->AddComponent<SorvikManagerTrigger>();
     });
-    service.updateBody = SorvikTestService::UpdateBody("1", "1.0.101", "");
+    service.SetUpdateBody(SorvikTestService::UpdateBody("1", "1.0.101", ""));
     finishes = 0;
     Boot(100);
     Settle();
@@ -108,7 +109,7 @@ TEST_F(SorvikUpdateCheckTest, AnOptionalNoticeIsDismissedAndAForcedOneKeepsTheGa
 TEST_F(SorvikUpdateCheckTest, AMessageOfAMegabyteIsCutToWhatANoticeShowsAndScrolls) {
     std::string tip;
     while (tip.size() < 1000000) tip += "新版本修复了若干问题。";
-    service.updateBody = SorvikTestService::UpdateBody("2", "1.0.101", tip);
+    service.SetUpdateBody(SorvikTestService::UpdateBody("2", "1.0.101", tip));
     Boot(100);
     Settle();
     ASSERT_TRUE(NoticeUp());
@@ -154,8 +155,8 @@ TEST_F(SorvikUpdateCheckTest, AnythingButAReadableNewerVersionEndsTheBootWithout
         });
         infos.clear();
         finishes = 0;
-        service.updateAnswer = c.answer;
-        service.updateBody = c.body;
+        service.SetUpdateAnswer(c.answer);
+        service.SetUpdateBody(c.body);
         Boot(1);
         Settle();
         EXPECT_FALSE(LayerUp());
@@ -168,8 +169,8 @@ TEST_F(SorvikUpdateCheckTest, AnythingButAReadableNewerVersionEndsTheBootWithout
 }
 
 TEST_F(SorvikUpdateCheckTest, AHungServiceHoldsTheBootNoLongerThanTheTimeoutAndTheGamePlays) {
-    service.updateAnswer = ServiceAnswer::Slow;
-    service.slowSeconds = 30;
+    service.SetUpdateAnswer(ServiceAnswer::Slow);
+    service.SetSlowSeconds(30);
     Boot();
     // Frames at the real pace: the loop never waits for the service.
     const auto start = std::chrono::steady_clock::now();

@@ -43,7 +43,7 @@ TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
         "expect-active " BOX
         " true\n"
         "expect-text " BOX
-        "/Bg/Buttons/OkBtn/Text 确定\n"
+        "/Bg/Buttons/OkBtn/Text OK\n"
         "expect-active " BOX
         "/Bg/Buttons/CancelBtn false\n"
         "screenshot @SHOTS@/e2e_fcm_refusal.png\n"
@@ -69,7 +69,7 @@ TEST_F(AntiAddictionRunTest, ARefusedEntryEndsTheProgramOnlyAfterThePress) {
     // The box over the farm: cream panel in the middle, the screen behind it dimmed.
     Picture picture(ShotsFolder() / "e2e_fcm_refusal.png");
     ASSERT_TRUE(picture.ok());
-    const SDL_Color middle = picture.At(picture.width() / 2, picture.height() / 2 - 60);
+    const SDL_Color middle = picture.At(picture.width() / 2, picture.height() / 2 - 120);
     EXPECT_GT(middle.r, 230);
     EXPECT_GT(middle.g, 220);
     // Everything else is behind it, the tutorial's dialog at the bottom included.

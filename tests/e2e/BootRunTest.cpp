@@ -103,15 +103,18 @@ TEST_F(BootRunTest, WithoutTheIntroTheGameIsUpAfterTheFirstFrames) {
 TEST_F(BootRunTest, AnOptionalUpdateNoticeInChineseIsDismissedAndTheGamePlays) {
     if (!HasNetworkInterface()) GTEST_SKIP() << "no network: the boot skips the update check";
     SeedPlayedBefore();
+    SqliteStore(dir / "data" / "zorbel.db").SetString("systemLanguage", "Chinese");
     testing::SorvikTestService service(kKey, kTag);
     // The shipped build is version 100; the store has 1.0.101.
-    service.updateBody = testing::SorvikTestService::UpdateBody("2", "1.0.101", "");
+    service.SetUpdateBody(testing::SorvikTestService::UpdateBody("2", "1.0.101", ""));
     const ProgramRun run =
         Play(PAST_THE_INTRO
              "wait 0.3\n"
              "expect-active SorvikManager/UIRoot/SorvikUpdatePanel/Root true\n"
              "expect-text SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/Tip/Content/Text "
              "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！\n"
+             "expect-text SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/CancelBtn/Text "
+             "以后再说\n"
              "screenshot @SHOTS@/e2e_boot_update_notice.png\n"
              "press SorvikManager/UIRoot/SorvikUpdatePanel/Root/Bg/CancelBtn\n"
              "wait 0.3\n"
@@ -141,8 +144,8 @@ TEST_F(BootRunTest, AHungServiceLetsTheGameOpenAfterTheTimeout) {
     if (!HasNetworkInterface()) GTEST_SKIP() << "no network: the boot skips the update check";
     SeedPlayedBefore();
     testing::SorvikTestService service(kKey, kTag);
-    service.updateAnswer = testing::ServiceAnswer::Slow;
-    service.slowSeconds = 30;
+    service.SetUpdateAnswer(testing::ServiceAnswer::Slow);
+    service.SetSlowSeconds(30);
     // The shipped configuration with a shorter total timeout.
     std::ifstream shipped(std::string(ZORBEL_SOURCE_DIR) + "/config/zorbel.json");
     nlohmann::json config = nlohmann::json::parse(shipped);

@@ -14,9 +14,11 @@ using testing::ProgramRun;
 
 class ConsentRunTest : public testing::ProgramFixture {
 protected:
+    // On a desktop set to simplified Chinese: the dialog speaks the player's language.
     ProgramRun Play(const std::string& name, const std::string& script) {
-        return Start("--headless --data-dir " + Quoted("data") + " --script " +
-                     Script(name, script));
+        return Start(
+            "--headless --data-dir " + Quoted("data") + " --script " + Script(name, script),
+            "LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= ");
     }
 };
 
@@ -28,6 +30,9 @@ TEST_F(ConsentRunTest, AskedAtTheFirstStartAnsweredOnceAndNotAskedAgain) {
                                   "wait 2.2\n"
                                   "expect-active SorvikManager/UIRoot false\n"
                                   "expect-active AppCanvas/PrivacyUI/Root true\n"
+                                  "expect-text AppCanvas/PrivacyUI/Root/Bg/Title "
+                                  "用户协议与隐私政策\n"
+                                  "expect-text AppCanvas/PrivacyUI/Root/Bg/OkBtn/Text 同意\n"
                                   "wait 0.5\n"
                                   "screenshot @SHOTS@/e2e_zh_consent.png\n"
                                   "press AppCanvas/PrivacyUI/Root/Bg/CancelBtn\n"

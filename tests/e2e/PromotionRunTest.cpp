@@ -71,7 +71,7 @@ TEST_P(PromotionRunTest, TheSettingsFootLeadsToTheTitlesAndTheGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, PromotionRunTest,
                          ::testing::Values(LanguageCase{"Chinese", "zh", "更多我们的游戏", "广告"},
-                                           LanguageCase{"English", "en", "MORE GAME", "AD"}),
+                                           LanguageCase{"English", "en", "More games", "AD"}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 }  // namespace

@@ -23,6 +23,7 @@ using testing::ProgramRun;
 struct RunLanguage {
     const char* saved;
     const char* tag;
+    const char* oneHour;  // the shop's time tag of one hour, for @ONE_HOUR@
 };
 
 void PrintTo(const RunLanguage& language, std::ostream* os) {
@@ -49,6 +50,9 @@ protected:
         EXPECT_FALSE(text.empty()) << script;
         for (size_t at; (at = text.find("@LANG@")) != std::string::npos;) {
             text.replace(at, 6, GetParam().tag);
+        }
+        for (size_t at; (at = text.find("@ONE_HOUR@")) != std::string::npos;) {
+            text.replace(at, 10, GetParam().oneHour);
         }
         return Start("--headless --data-dir " + Quoted("data") + " " + options + " --script " +
                      Script(script, text));
@@ -104,8 +108,8 @@ TEST_P(RewardsRunTest, ShopBubbleAndTheOfflineEarningsOfARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardsRunTest,
-                         ::testing::Values(RunLanguage{"English", "en"},
-                                           RunLanguage{"Chinese", "zh"}),
+                         ::testing::Values(RunLanguage{"English", "en", "1H"},
+                                           RunLanguage{"Chinese", "zh", "1小时"}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ protected:
                 (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(120);
             if (limits.fullDisk) {
+                // Writes then fail as on a full disk, rather than end the process.
+                std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit none{0, 0};
                 setrlimit(RLIMIT_FSIZE, &none);
             }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "support/PlatformFixture.h"
+#include "support/TempFolder.h"
 
 namespace zorbel {
 namespace {
@@ -29,6 +33,36 @@ TEST_F(LogTest, AHugeMessageIsCutAtACharacterAndSaysHowMuchIsLeftOut) {
     ASSERT_NE(cut, std::string::npos);
     EXPECT_EQ(line.substr(cut - 2, 2), "xx") << "no part of the three-byte character is kept";
     EXPECT_EQ(line.substr(cut), "... (" + std::to_string(huge.size() - cut) + " more bytes)");
+}
+
+TEST_F(LogTest, ALogFileFoundTooLongKeepsItsNewestWholeLines) {
+    testing::TempFolder folder;
+    const auto file = folder / "zorbel.log";
+    {
+        std::ofstream out(file);
+        for (int i = 0; i < 1000; ++i) out << "[info] line " << i << " of an old run\n";
+    }
+    const auto read = [&] {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string before = read();
+
+    // A file within the bound is left as it is.
+    ASSERT_TRUE(OpenLogFile(file, before.size()));
+    CloseLogFile();
+    EXPECT_EQ(read(), before);
+
+    ASSERT_TRUE(OpenLogFile(file, 4000));
+    LogInfo("this run");
+    CloseLogFile();
+    const std::string after = read();
+    EXPECT_LE(after.size(), 2000u + 40u);
+    EXPECT_GT(after.size(), 1500u);
+    EXPECT_EQ(after.rfind("[info] line ", 0), 0u) << "starts with a whole line";
+    EXPECT_NE(after.find("[info] line 999 of an old run\n[info] this run\n"), std::string::npos);
 }
 
 }  // namespace

@@ -128,6 +128,29 @@ TEST_F(SqliteStoreTest, ValuesRoundTripWithTheirKindBothLiveAndAfterReopen) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(SqliteStoreTest, ACheckpointLeavesTheLogEmptyAndEveryValueInTheFile) {
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+        EXPECT_GT(fs::file_size(file.string() + "-wal"), 0u);
+        ASSERT_TRUE(store->Checkpoint());
+        EXPECT_EQ(fs::file_size(file.string() + "-wal"), 0u);
+        // Not within a batch: its writes are not committed yet.
+        store->BeginBatch();
+        store->SetInt("k0", 100);
+        EXPECT_FALSE(store->Checkpoint());
+        store->EndBatch();
+        ASSERT_TRUE(store->Checkpoint());
+    }
+    // The file alone holds the state (the browser keeps whichever files it was given).
+    SqliteStore::Entries values;
+    std::string reason;
+    ASSERT_TRUE(SqliteStore::ReadFile(file, values, reason)) << reason;
+    EXPECT_EQ(values.size(), 50u);
+    EXPECT_EQ(std::get<int32_t>(values["k0"]), 100);
+    EXPECT_EQ(std::get<int32_t>(values["k49"]), 49);
+}
+
 TEST_F(SqliteStoreTest, EmptyViewIsStoredAsEmptyTextNotLost) {
     // A default string_view has no data pointer; it must still be saved as "".
     OpenStore()->SetString("systemLanguage", std::string_view{});

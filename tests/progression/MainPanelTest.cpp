@@ -10,6 +10,7 @@
 #include "platform/engine/Image.h"
 #include "progression/AchievementManager.h"
 #include "progression/MissionManager.h"
+#include "ui/Localization.h"
 #include "ui/Util.h"
 
 namespace zorbel::testing {
@@ -520,7 +521,7 @@ TEST_F(MainPanelTest, TipsGrowRiseAndGoEachOnItsOwn) {
 
 // ----- news ----------------------------------------------------------------------------
 
-TEST_F(MainPanelTest, NewsShowsItsFixedTextsAndBothButtonsClose) {
+TEST_F(MainPanelTest, NewsShowsItsPlaceholderTextsAndBothButtonsClose) {
     Boot();
     auto* news = Link<NewsPanel>(game->newsPanel);
     ASSERT_NE(news, nullptr);
@@ -528,10 +529,11 @@ TEST_F(MainPanelTest, NewsShowsItsFixedTextsAndBothButtonsClose) {
         SCOPED_TRACE(button);
         news->Show();
         EXPECT_TRUE(news->IsShow());
-        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/Title"), "新闻");
-        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/Title2"), "新闻大标题");
-        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/Content"), "新闻内容");
-        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/GoBtn/Text"), "我知道了");
+        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/Title"), Localization::Text("news_title"));
+        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/Title2"), Localization::Text("news_heading"));
+        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/Content"), Localization::Text("news_content"));
+        EXPECT_EQ(TextAt("NewsPanel/Root/Bg/GoBtn/Text"), Localization::Text("news_go"));
+        EXPECT_FALSE(TextAt("NewsPanel/Root/Bg/Title").empty());
         world->Step(0.1f);
         ASSERT_TRUE(Press(button));
         EXPECT_FALSE(news->IsShow());

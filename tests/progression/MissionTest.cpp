@@ -144,7 +144,7 @@ TEST_F(MissionTest, AFirstStartOffersAFarmALineAndCoins) {
     EXPECT_EQ(Slot(1).displayStr, "Build the Duck Farm, your second farm");
     EXPECT_EQ(Slot(2).missionType, MT::FactoryUnitCount);
     EXPECT_EQ(Slot(2).targetInt, 1);
-    EXPECT_EQ(Slot(2).displayStr, "Own 1 lines on the Chicken Farm");
+    EXPECT_EQ(Slot(2).displayStr, "Own 1 line on the Chicken Farm");
     EXPECT_EQ(Slot(3).missionType, MT::GetCoin);
     EXPECT_EQ(Slot(3).targetBigNum.ToString(), "678K");
     EXPECT_EQ(Slot(3).rewardCount, 7);
@@ -268,7 +268,7 @@ TEST_F(MissionTest, CollectingPaysDiamondsAndShowsTheNextMissionInTheSameRow) {
     ASSERT_TRUE(Press(kFirstLineBuy));
     OpenScreen();
     EXPECT_EQ(TextAt("MissionPanel/Root/Bg/Title"), "Missions");
-    EXPECT_EQ(TextAt(Row(2, "Text")), "Own 1 lines on the Chicken Farm");
+    EXPECT_EQ(TextAt(Row(2, "Text")), "Own 1 line on the Chicken Farm");
     EXPECT_EQ(TextAt(Row(2, "Reward/Count")), "5");
     EXPECT_EQ(TextAt(Row(2, "CollectBtn/Text")), "Collect");
     EXPECT_EQ(CollectTint(2), screen->missionItem2->colorFinished);

@@ -16,9 +16,6 @@
 namespace zorbel {
 namespace {
 
-constexpr testing::LookLanguage kLanguages[] = {
-    {"Chinese", "zh"}, {"ChineseTraditional", "zht"}, {"English", "en"}};
-
 class GuideScreensLookTest : public testing::LookFixture {
 protected:
     GuideScreensLookTest() : LookFixture("guide") {}
@@ -91,8 +88,8 @@ TEST_P(GuideScreensLookTest, EveryGameTipFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GuideScreensLookTest, ::testing::ValuesIn(kLanguages),
-                         testing::LookLanguageTag);
+INSTANTIATE_TEST_SUITE_P(Languages, GuideScreensLookTest,
+                         ::testing::ValuesIn(testing::kLookLanguages), testing::LookLanguageTag);
 
 }  // namespace
 }  // namespace zorbel

@@ -8,10 +8,14 @@
 #include "LookFixture.h"
 #include "app/AdsPanel.h"
 #include "app/Main.h"
+#include "app/PrivacyUI.h"
+#include "app/RateUsPanel.h"
 #include "app/SorvikFcm.h"
 #include "app/TarnixGameItem.h"
 #include "platform/engine/Engine.h"
+#include "scenes/AppPanelsBuilder.h"
 #include "scenes/PromotionPrefabs.h"
+#include "scenes/Scenes.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/Localization.h"
@@ -69,8 +73,8 @@ TEST_P(PromotionLookTest, EveryTitleFitsTheMoreGamesItem) {
         item->gameObject()->SetActive(false);
         item->gameObject()->SetActive(true);
         world->Step(1.0f / 30);
-        ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << title.nameEn;
-        SCOPED_TRACE(title.nameEn);
+        ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << title.name;
+        SCOPED_TRACE(title.name);
         ExpectTextsFit(*foot);
         if (title.gameType == EGameType::PawPals) Shoot("foot");
     }
@@ -89,12 +93,43 @@ TEST_P(PromotionLookTest, BothSlidesAndTheRefusalBox) {
 
     auto* box = manager->GetPanel<MessageBoxUI>("MessageBoxUI");
     ASSERT_NE(box, nullptr);
-    box->ShowMessageOneBtn(SorvikFcm::kRefusedText, nullptr, SorvikFcm::kRefusedButton);
+    box->ShowMessageOneBtn(Localization::Text(SorvikFcm::kRefusedText), nullptr,
+                           Localization::Text(SorvikFcm::kRefusedButton));
     world->Step(1.0f / 30);
     // The verdict's text carries two empty lines above and below, which the fit check counts
     // as lines; the box shows its two lines of glyphs with room to spare.
     EXPECT_THAT(look->TextsThatDoNotFit(*box->okText->gameObject()), ::testing::IsEmpty());
     Shoot("refusal");
+}
+
+// The consent dialog, the first screen of a new player, and the rating invitation: the
+// terms in their scroll, the title and the buttons fit, and the scroll holds the whole terms.
+TEST_P(PromotionLookTest, TheConsentDialogAndTheRatingInvitation) {
+    RegisterAppPanelPrefabs(world->resources());
+    main->gameType = EGameType::Zorbel;
+    // On the app shell's own layer, as the program shows it.
+    engine::GameObject* layer = CreateRootCanvas(world->activeScene(), "AppCanvas", 0.5f);
+    FitToAnyScreen(*layer);
+    engine::GameObject* made = world->InstantiatePrefab("UI/Panel/PrivacyUI", layer);
+    ASSERT_NE(made, nullptr);
+    auto* dialog = made->GetComponent<PrivacyUI>();
+    world->Step(0.0f);
+    dialog->ShowPrivacyUI(Localization::Text(ConsentDialog::kAgreeKey),
+                          Localization::Text(ConsentDialog::kRefuseKey), nullptr, nullptr);
+    world->Step(1.0f / 30);
+    ExpectTextsFit(*dialog->gameObject());
+    const engine::Rect terms = dialog->privacyText->rectTransform()->rect();
+    EXPECT_GE(terms.height, dialog->privacyText->PreferredSize(terms.width).y)
+        << "the scroll ends before the terms do";
+    Shoot("consent");
+    dialog->Hide();
+
+    auto* rate = manager->GetPanel<RateUsPanel>("RateUsPanel");
+    ASSERT_NE(rate, nullptr);
+    rate->Show();
+    world->Step(1.0f / 30);
+    ExpectTextsFit(*rate->gameObject());
+    Shoot("rate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PromotionLookTest, ::testing::ValuesIn(testing::kLookLanguages),

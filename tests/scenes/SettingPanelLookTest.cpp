@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LookFixture.h"
+#include "progression/AmountLegendPanel.h"
+#include "scenes/AmountLegendPanelBuilder.h"
 #include "scenes/SettingPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPrefabs.h"
@@ -29,6 +31,14 @@ TEST_P(SettingPanelLookTest, EveryTextFits) {
     world->Step(1.0f / 30);
     ExpectTextsFit(*panel->gameObject());
     Shoot("panel");
+
+    // The legend of the amount letters, opened from the settings.
+    AmountLegendPanel* legend = BuildAmountLegendPanel(*manager->gameObject());
+    world->Step(0.0f);
+    legend->Show();
+    world->Step(1.0f / 30);
+    ExpectTextsFit(*legend->gameObject());
+    Shoot("legend");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingPanelLookTest,

@@ -260,8 +260,7 @@ TEST_F(SettingPanelTest, TheAmountLegendOpensFromBothPlacesInTheLanguageOfTheMom
     const std::string rows = TextAt(legend + "/Bg/Rows");
     EXPECT_EQ(rows.substr(0, rows.find('\n')), "1K = 1,000 (thousand)");
     EXPECT_NE(rows.find("\n1T = 1,000B (trillion)\n1a = 1,000T\n"), std::string::npos) << rows;
-    EXPECT_NE(rows.find("\n1z = 1,000y\n1aa = 1,000z\n1ab = 1,000aa\n"), std::string::npos)
-        << rows;
+    EXPECT_NE(rows.find("\n1z = 1,000y\n1aa = 1,000z\n1ab = 1,000aa\n"), std::string::npos) << rows;
     ASSERT_TRUE(Press(legend + "/Bg/CloseBtn"));
     EXPECT_FALSE(Shown(legend));
 

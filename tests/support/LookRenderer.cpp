@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/HeadlessDrivers.h"
@@ -11,6 +12,8 @@ namespace zorbel::testing {
 SceneDrawing::SceneDrawing(SDL_Renderer* renderer)
     : text(renderer, fonts), textures(renderer), scene(renderer, text, textures) {
     if (!fonts.Ok()) ADD_FAILURE() << "a CJK font must be installed (fonts-noto-cjk)";
+    // Texts measure themselves (a scrolled text's height) with these fonts.
+    scene.InstallLayoutHook();
 }
 
 std::vector<std::string> SceneDrawing::TextsThatDoNotFit(const engine::GameObject& root,
@@ -22,8 +25,18 @@ std::vector<std::string> SceneDrawing::TextsThatDoNotFit(const engine::GameObjec
         const engine::Rect box = t->rectTransform()->rect();
         const float w = box.width * ppu;
         const float h = box.height * ppu;
-        const TextImage& drawn = text.Get(scene.FitBlock(*t, ppu, w));
-        if (drawn.width <= w + slackPixels && drawn.height <= h + slackPixels) continue;
+        const TextBlock block = scene.FitBlock(*t, ppu, w, h);
+        const TextImage& drawn = text.Get(block);
+        // A line's box holds the face's leading above and below the glyphs: a box as tall as
+        // the glyphs holds the text whole, a line more does not.
+        const TextLayout& layout = text.LayoutOf(block);
+        int largest = 0;
+        for (const TextRun& run : block.runs) largest = std::max(largest, run.size);
+        const float leading =
+            layout.lines.empty() ? 0.0f : std::max(0.0f, layout.lines[0].height - largest);
+        if (drawn.width <= w + slackPixels && drawn.height <= h + std::max(slackPixels, leading)) {
+            continue;
+        }
         std::ostringstream line;
         line << t->gameObject()->Path() << " \"" << t->PlainText() << "\" needs " << drawn.width
              << " x " << drawn.height << ", has " << w << " x " << h;

@@ -62,6 +62,31 @@ SorvikTestService::~SorvikTestService() {
     if (thread_.joinable()) thread_.join();
 }
 
+void SorvikTestService::SetUpdateAnswer(ServiceAnswer answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    updateAnswer_ = answer;
+}
+
+void SorvikTestService::SetUpdateBody(std::string body) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    updateBody_ = std::move(body);
+}
+
+void SorvikTestService::SetGiftAnswer(ServiceAnswer answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    giftAnswer_ = answer;
+}
+
+void SorvikTestService::SetGiftCode(std::string code) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    giftCode_ = std::move(code);
+}
+
+void SorvikTestService::SetSlowSeconds(double seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    slowSeconds_ = seconds;
+}
+
 std::string SorvikTestService::CheckUpdateUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_) + kCheckUpdatePath;
 }
@@ -96,8 +121,8 @@ void SorvikTestService::Handle(const httplib::Request& req, httplib::Response& r
     {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(r);
-        kind = update ? updateAnswer : giftAnswer;
-        body = update ? updateBody : R"({"code":")" + giftCode + R"(","msg":"m"})";
+        kind = update ? updateAnswer_ : giftAnswer_;
+        body = update ? updateBody_ : R"({"code":")" + giftCode_ + R"(","msg":"m"})";
     }
     changed_.notify_all();
     if (!valid) {
@@ -118,7 +143,7 @@ void SorvikTestService::Answer(ServiceAnswer kind, const std::string& body,
             return;
         case ServiceAnswer::Slow: {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait_for(lock, std::chrono::duration<double>(slowSeconds),
+            changed_.wait_for(lock, std::chrono::duration<double>(slowSeconds_),
                               [this] { return stopping_; });
             res.set_content(body, "application/json");
             return;

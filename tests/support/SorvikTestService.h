@@ -50,18 +50,20 @@ public:
     std::string CheckUpdateUrl() const;
     std::string ActivityKeyUrl() const;
 
-    // ----- what the update check answers (a bad token or field order: code "102")
-    ServiceAnswer updateAnswer = ServiceAnswer::Normal;
-    std::string updateBody;
+    // ----- what the update check answers (a bad token or field order: code "102"). Set
+    // while the server may be answering, so each goes through the lock.
+    void SetUpdateAnswer(ServiceAnswer answer);
+    void SetUpdateBody(std::string body);
     // A body with code "100" and these result fields.
     static std::string UpdateBody(const std::string& force, const std::string& version,
                                   const std::string& tip);
 
     // ----- what the gift-code service answers (a bad token or field order: code "102")
-    ServiceAnswer giftAnswer = ServiceAnswer::Normal;
-    std::string giftCode = "100";
+    void SetGiftAnswer(ServiceAnswer answer);
+    void SetGiftCode(std::string code);
 
-    double slowSeconds = 10;
+    // How long a slow answer waits.
+    void SetSlowSeconds(double seconds);
 
     std::vector<ServiceRequest> Requests() const;
     // Waits up to `seconds` until `count` requests have come.
@@ -79,6 +81,11 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<ServiceRequest> requests_;
+    ServiceAnswer updateAnswer_ = ServiceAnswer::Normal;
+    std::string updateBody_;
+    ServiceAnswer giftAnswer_ = ServiceAnswer::Normal;
+    std::string giftCode_ = "100";
+    double slowSeconds_ = 10;
     bool stopping_ = false;
 };
 

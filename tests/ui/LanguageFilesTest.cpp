@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/PlatformFixture.h"
+#include "support/TraditionalCheck.h"
 #include "ui/LanguageFile.h"
 
 namespace zorbel {
@@ -120,6 +121,11 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
     *out << c.file;
 }
 
+// A singular ("<key>_one"): only the languages that have one carry it.
+bool IsSingular(const std::string& key) {
+    return key.size() > 4 && key.ends_with("_one");
+}
+
 class LanguageFilesTest : public testing::PlatformFixture,
                           public ::testing::WithParamInterface<LanguageCase> {
 protected:
@@ -151,7 +157,7 @@ TEST_P(LanguageFilesTest, LoadsWithoutErrorAndHoldsExactlyTheGamesKeys) {
     EXPECT_THAT(errors, ::testing::IsEmpty());
     ASSERT_FALSE(manifest.empty());
     for (const auto& [key, count] : manifest) {
-        EXPECT_TRUE(table.count(key)) << "missing key " << key;
+        EXPECT_TRUE(table.count(key) || IsSingular(key)) << "missing key " << key;
     }
     for (const auto& [key, value] : table) {
         EXPECT_TRUE(manifest.count(key)) << "key the game never looks up: " << key;
@@ -229,10 +235,24 @@ TEST_F(LanguageFilesKeysTest, AllLanguagesHaveTheSameKeys) {
         ASSERT_TRUE(text.has_value()) << file;
         Table table;
         ParseLanguageFile(*text, table);
-        for (const auto& entry : table) keysByFile[file].insert(entry.first);
+        for (const auto& entry : table) {
+            if (!IsSingular(entry.first)) keysByFile[file].insert(entry.first);
+        }
     }
     EXPECT_EQ(keysByFile["ChineseT"], keysByFile["Chinese"]);
     EXPECT_EQ(keysByFile["English"], keysByFile["Chinese"]);
+}
+
+// Every traditional text is in traditional characters as OpenCC writes them (Taiwan
+// standard): no simplified-only character, not even one the word list above lacks.
+TEST_F(LanguageFilesKeysTest, TraditionalTextsHoldNoSimplifiedCharacter) {
+    const auto text = ReadFile(kSourceDir + "/assets/Language/ChineseT.txt");
+    ASSERT_TRUE(text.has_value());
+    Table table;
+    ASSERT_TRUE(ParseLanguageFile(*text, table));
+    std::vector<std::string> values;
+    for (const auto& entry : table) values.push_back(entry.second);
+    EXPECT_THAT(testing::TextsWithSimplifiedCharacters(values), ::testing::IsEmpty());
 }
 
 }  // namespace

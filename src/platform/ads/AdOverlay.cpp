@@ -44,6 +44,22 @@ void DrawIcon(SDL_Renderer* r, TextRenderer& text, TextureCache& textures, const
     text.Draw(initial, box, TextVerticalAlign::Middle);
 }
 
+// `words` centred at the largest whole size from `largest` down to `least` pixels at which it
+// fits `box` (wrapped to its width when `wrap`, else on one line); at `least` when none does.
+TextBlock Fitted(TextRenderer& text, const std::string& words, float largest, float least,
+                 const SDL_FRect& box, bool wrap, SDL_Color color) {
+    const int top = std::max(1, static_cast<int>(largest));
+    const int bottom = std::clamp(static_cast<int>(least), 1, top);
+    TextBlock block;
+    for (int size = top; size >= bottom; --size) {
+        block = TextBlock::Plain(words, size, color, wrap ? static_cast<int>(box.w) : 0,
+                                 TextAlign::Center);
+        const TextLayout& layout = text.LayoutOf(block);
+        if (layout.width <= box.w + 0.5f && layout.height <= box.h + 0.5f) break;
+    }
+    return block;
+}
+
 // `format` with every "{0}" replaced by the seconds.
 std::string FillSeconds(std::string format, int seconds) {
     const std::string value = std::to_string(seconds);
@@ -110,10 +126,41 @@ SDL_FRect AdOverlay::Card() const {
 }
 
 SDL_FRect AdOverlay::ActionButton() const {
+    return Parts().action;
+}
+
+AdOverlay::CardParts AdOverlay::Parts() const {
     const SDL_FRect card = Card();
+    const float unit = Unit();
+    CardParts p;
+    const float ch = unit * 2.2f;
+    // The countdown's bar runs along the card's foot; the call to action stands above it.
+    const float actionBottom = card.y + card.h - unit * 1.9f;
+    const float nameH = unit * 2;
+    const float pitchH = unit * 2.8f;  // two lines of the pitch
+    if (card.w > 1.6f * card.h) {
+        const float column = card.w / 2;
+        const float right = card.x + column;
+        const float s = std::min(card.h * 0.6f, column - 2 * unit);
+        p.icon = {card.x + (column - s) / 2, card.y + (card.h - s) / 2 - unit * 0.4f, s, s};
+        p.action = {right + column * 0.15f, actionBottom - ch, column * 0.7f, ch};
+        p.name = {right, card.y + unit * 0.8f, column - unit, nameH};
+        const float pitchTop = p.name.y + nameH + unit * 0.2f;
+        p.pitch = {right + unit * 0.5f, pitchTop, column - 2 * unit,
+                   std::max(0.0f, p.action.y - unit * 0.5f - pitchTop)};
+        return p;
+    }
     const float cw = card.w * 0.5f;
-    const float ch = Unit() * 2.2f;
-    return {card.x + (card.w - cw) / 2, card.y + card.h * 0.8f - ch / 2, cw, ch};
+    p.action = {card.x + (card.w - cw) / 2, actionBottom - ch, cw, ch};
+    const float iconTop = card.y + card.h * 0.08f;
+    const float room = p.action.y - unit - pitchH - unit * 0.3f - nameH - unit * 0.8f - iconTop;
+    const float s = std::max(0.0f, std::min(std::min(card.w, card.h) * 0.42f, room));
+    p.icon = {card.x + (card.w - s) / 2, iconTop, s, s};
+    p.name = {card.x + unit / 2, p.icon.y + s + unit * 0.8f, card.w - unit, nameH};
+    const float pitchTop = p.name.y + nameH + unit * 0.3f;
+    p.pitch = {card.x + unit, pitchTop, card.w - 2 * unit,
+               std::max(0.0f, p.action.y - unit - pitchTop)};
+    return p;
 }
 
 bool AdOverlay::HandlePointer(float x, float y, bool pressed) {
@@ -158,32 +205,23 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
     Drawing::FillRoundedRect(r, inner, unit * 0.8f, Drift(t, 1.2f, 255));
 
     // The icon bobs and breathes gently.
-    const float iconSize = std::min(card.w, card.h) * 0.42f;
+    const CardParts parts = Parts();
     const float bob = static_cast<float>(std::sin(t * 2.4)) * unit * 0.4f;
     const float breathe = 1.0f + 0.04f * static_cast<float>(std::sin(t * 1.7));
-    const float s = iconSize * breathe;
-    const SDL_FRect icon{card.x + (card.w - s) / 2, card.y + card.h * 0.1f + bob, s, s};
+    const float s = parts.icon.w * breathe;
+    const SDL_FRect icon{parts.icon.x + (parts.icon.w - s) / 2,
+                         parts.icon.y + (parts.icon.h - s) / 2 + bob, s, s};
     DrawIcon(r, text, textures, screen_->house, icon);
 
-    const SDL_FRect nameBox{card.x, icon.y + iconSize + unit * 0.8f, card.w, unit * 2};
-    text.Draw(TextBlock::Plain(screen_->house.name, static_cast<int>(unit * 1.6f),
-                               {255, 255, 255, 255}, 0, TextAlign::Center),
-              nameBox, TextVerticalAlign::Middle);
-    // The pitch ends a clear unit above the call to action, however it wraps.
-    const SDL_FRect rest = ActionButton();
-    const float pitchTop = nameBox.y + nameBox.h + unit * 0.3f;
-    const SDL_FRect pitchBox{card.x + unit, pitchTop, card.w - 2 * unit,
-                             std::max(0.0f, rest.y - unit - pitchTop)};
-    // A pitch longer than its room is cut at the room's edge, never drawn over the button.
-    const SDL_Rect pitchClip{static_cast<int>(pitchBox.x), static_cast<int>(pitchBox.y),
-                             static_cast<int>(std::ceil(pitchBox.w)),
-                             static_cast<int>(std::ceil(pitchBox.h))};
-    SDL_RenderSetClipRect(r, &pitchClip);
-    text.Draw(
-        TextBlock::Plain(screen_->house.pitch, static_cast<int>(unit * 0.9f), {245, 245, 245, 255},
-                         static_cast<int>(pitchBox.w), TextAlign::Center),
-        pitchBox, TextVerticalAlign::Top);
-    SDL_RenderSetClipRect(r, nullptr);
+    // The name on one line and the pitch in its room, each at the largest size (down to a
+    // readable least) at which it fits whole.
+    text.Draw(Fitted(text, screen_->house.name, unit * 1.6f, unit * 0.9f, parts.name, false,
+                     {255, 255, 255, 255}),
+              parts.name, TextVerticalAlign::Middle);
+    text.Draw(Fitted(text, screen_->house.pitch, unit * 0.9f, unit * 0.6f, parts.pitch, true,
+                     {245, 245, 245, 255}),
+              parts.pitch, TextVerticalAlign::Top);
+    const SDL_FRect rest = parts.action;
 
     // A call to action that pulses softly; a press opens the title's store page.
     const float pulse = 1.0f + 0.05f * static_cast<float>(std::sin(t * 3.1));
@@ -191,8 +229,9 @@ void AdOverlay::Draw(SDL_Renderer* r, TextRenderer& text, TextureCache& textures
     const float ch = rest.h * pulse;
     const SDL_FRect action{rest.x + (rest.w - cw) / 2, rest.y + (rest.h - ch) / 2, cw, ch};
     Drawing::FillRoundedRect(r, action, ch / 2, {255, 214, 90, 255});
-    text.Draw(TextBlock::Plain(says.action, static_cast<int>(unit * 1.0f), {110, 60, 10, 255}, 0,
-                               TextAlign::Center),
+    text.Draw(Fitted(text, says.action, unit * 1.0f, unit * 0.6f,
+                     {action.x + unit / 2, action.y, action.w - unit, action.h}, false,
+                     {110, 60, 10, 255}),
               action, TextVerticalAlign::Middle);
 
     // Label, countdown and close button along the top.

@@ -57,6 +57,16 @@ private:
     // The advert's card, and the call to action inside it.
     SDL_FRect Card() const;
     float Unit() const;
+    // Where the card's parts go. A card much wider than tall (a window turned wide) puts
+    // the icon at its left and the words and the call to action at its right; otherwise
+    // they stand one above the other, the icon as large as the room the others leave.
+    struct CardParts {
+        SDL_FRect icon;
+        SDL_FRect name;
+        SDL_FRect pitch;
+        SDL_FRect action;
+    };
+    CardParts Parts() const;
     void DrawBanner(SDL_Renderer* renderer, TextRenderer& text, TextureCache& textures,
                     const LocalAdNetwork::Screen& banner);
 

@@ -16,6 +16,11 @@ Text::LayoutHook& Hook() {
     return hook;
 }
 
+Text::MeasureHook& Measure() {
+    static Text::MeasureHook hook;
+    return hook;
+}
+
 struct Token {
     enum Kind { Plain, Open, Close } kind;
     size_t begin, end;
@@ -63,6 +68,37 @@ int MonospaceIndex(const Text& text, Vector2 p) {
 
 void Text::SetLayoutHook(LayoutHook hook) {
     Hook() = std::move(hook);
+}
+
+void Text::SetMeasureHook(MeasureHook hook) {
+    Measure() = std::move(hook);
+}
+
+Vector2 Text::PreferredSize(float width) const {
+    if (Measure()) return Measure()(*this, width);
+    // The stand-in: as wide as MonospaceIndex lays it out, lines fontSize high.
+    const float size = static_cast<float>(fontSize > 0 ? fontSize : 1);
+    const std::string s = PlainText();
+    if (s.empty()) return {0, 0};
+    float x = 0, widest = 0, lines = 1;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t len = std::min(SequenceLength(c), s.size() - i);
+        i += len;
+        if (c == '\n') {
+            x = 0;
+            ++lines;
+            continue;
+        }
+        const float w = c < 0x80 ? size / 2 : size;
+        if (width > 0 && x > 0 && x + w > width) {
+            x = 0;
+            ++lines;
+        }
+        x += w;
+        widest = std::max(widest, x);
+    }
+    return {widest, lines * size};
 }
 
 std::vector<TextRun> Text::ParseRichText(std::string_view s, bool* wellFormed,

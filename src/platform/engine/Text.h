@@ -41,6 +41,11 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    // With this on, a text that does not fit its rectangle (wrapped to its width) is drawn at
+    // the largest size, down to resizeTextMinSize, at which it does; tagged runs shrink in
+    // proportion. Below the minimum it stays at the minimum and overflows.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 16;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
@@ -75,6 +80,12 @@ public:
     // downwards, to the byte offset in text() of the character there, or -1.
     using LayoutHook = std::function<int(const Text&, Vector2 fromTopLeft)>;
     static void SetLayoutHook(LayoutHook hook);
+    // The size the text needs, in layout units, laid out at its own sizes and wrapped to
+    // `width` (0: lines break only at line feeds): the renderer's metrics when it installed a
+    // measure hook, else the monospace stand-in.
+    Vector2 PreferredSize(float width) const;
+    using MeasureHook = std::function<Vector2(const Text&, float width)>;
+    static void SetMeasureHook(MeasureHook hook);
     // Byte offset in text() of the character under a world point, or -1.
     int CharacterIndexAt(Vector2 worldPoint) const;
 

@@ -205,11 +205,14 @@ bool EventRouter::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     SetFocused(false);
                     return true;
+                // A browser tab hidden is a window that is neither minimised nor blurred.
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     SetPaused(true);
                     return true;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
                     SetPaused(false);
                     return true;
                 default:

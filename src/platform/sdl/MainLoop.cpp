@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unordered_set>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -46,6 +51,29 @@ MainLoop::~MainLoop() {
     IMG_Quit();
 }
 
+void MainLoop::RecordDrawnTexts() {
+    const char* file = std::getenv("ZORBEL_RECORD_TEXTS");
+    if (!file || !*file) return;
+    auto out = std::make_shared<std::ofstream>(file, std::ios::app | std::ios::binary);
+    if (!*out) {
+        LogError(std::string("the drawn texts cannot be recorded in ") + file);
+        return;
+    }
+    auto seen = std::make_shared<std::unordered_set<std::string>>();
+    // One text a line, its line feeds written as \n.
+    text_->RecordDrawnTexts([out, seen](const std::string& words) {
+        if (words.empty() || !seen->insert(words).second) return;
+        for (char c : words) {
+            if (c == '\n') {
+                *out << "\\n";
+            } else {
+                *out << c;
+            }
+        }
+        *out << '\n' << std::flush;
+    });
+}
+
 bool MainLoop::Start() {
     VideoOptions video;
     video.headless = options_.headless;
@@ -61,6 +89,7 @@ bool MainLoop::Start() {
     IMG_Init(IMG_INIT_PNG);
     fonts_ = std::make_unique<FontProvider>();
     text_ = std::make_unique<TextRenderer>(video_.Renderer(), *fonts_);
+    RecordDrawnTexts();
     textures_ = std::make_unique<TextureCache>(video_.Renderer());
     toasts_ = std::make_unique<Toasts>(text_.get());
     device_ = std::make_unique<SdlDevice>(toasts_.get(), video_.Headless());

@@ -100,6 +100,8 @@ private:
     SdlVideo video_;
     std::unique_ptr<FontProvider> fonts_;
     std::unique_ptr<TextRenderer> text_;
+    // With ZORBEL_RECORD_TEXTS naming a file, every text drawn is added to it once.
+    void RecordDrawnTexts();
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Toasts> toasts_;
     std::unique_ptr<SdlDevice> device_;

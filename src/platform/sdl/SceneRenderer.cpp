@@ -170,6 +170,7 @@ SceneRenderer::~SceneRenderer() {
     for (VideoSlot& slot : videos_) SDL_DestroyTexture(slot.texture);
     if (g_hookOwner == this) {
         engine::Text::SetLayoutHook(nullptr);
+        engine::Text::SetMeasureHook(nullptr);
         g_hookOwner = nullptr;
     }
 }
@@ -177,6 +178,11 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::InstallLayoutHook() {
     engine::Text::SetLayoutHook(
         [this](const engine::Text& text, Vector2 point) { return CharacterIndex(text, point); });
+    engine::Text::SetMeasureHook([this](const engine::Text& text, float width) {
+        const float ppu = text.gameObject() ? PixelsPerUnit(*text.gameObject()) : 1.0f;
+        const TextLayout& layout = text_.LayoutOf(FitBlock(text, ppu, width * ppu));
+        return Vector2{layout.width / ppu, layout.height / ppu};
+    });
     g_hookOwner = this;
 }
 
@@ -238,15 +244,41 @@ TextBlock SceneRenderer::BlockFor(const engine::Text& text, float pixelsPerUnit,
     return block;
 }
 
-TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit,
-                                  float widthPixels) {
+TextBlock SceneRenderer::FitBlock(const engine::Text& text, float pixelsPerUnit, float widthPixels,
+                                  float heightPixels) {
     // A text that fits on its lines is drawn unwrapped: its picture is then only as wide as
     // its ink, which costs far less to blend than one as wide as the box.
-    TextBlock block = BlockFor(text, pixelsPerUnit, 0);
-    if (widthPixels >= 1 && text_.LayoutOf(block).width > widthPixels) {
-        block.wrapWidth = static_cast<int>(std::lround(widthPixels));
+    auto fit = [&](float ppu) {
+        TextBlock block = BlockFor(text, ppu, 0);
+        if (widthPixels >= 1 && text_.LayoutOf(block).width > widthPixels) {
+            block.wrapWidth = static_cast<int>(std::lround(widthPixels));
+        }
+        return block;
+    };
+    TextBlock block = fit(pixelsPerUnit);
+    if (!text.resizeTextForBestFit || heightPixels < 1 || text.fontSize <= 0) return block;
+    auto fits = [&](const TextBlock& b) {
+        const TextLayout& layout = text_.LayoutOf(b);
+        return layout.height <= heightPixels + 0.5f &&
+               (widthPixels < 1 || layout.width <= widthPixels + 0.5f);
+    };
+    if (fits(block)) return block;
+    // The largest whole size in units, down to the minimum, at which it fits.
+    int low = std::clamp(text.resizeTextMinSize, 1, text.fontSize);
+    int high = text.fontSize - 1;
+    const float perSize = pixelsPerUnit / static_cast<float>(text.fontSize);
+    TextBlock best = fit(perSize * static_cast<float>(low));
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        TextBlock candidate = fit(perSize * static_cast<float>(mid));
+        if (fits(candidate)) {
+            low = mid;
+            best = std::move(candidate);
+        } else {
+            high = mid - 1;
+        }
     }
-    return block;
+    return best;
 }
 
 int SceneRenderer::CharacterIndex(const engine::Text& text, Vector2 fromTopLeft) {
@@ -257,7 +289,7 @@ int SceneRenderer::CharacterIndex(const engine::Text& text, Vector2 fromTopLeft)
     const engine::Rect r = rect->rect();
     const float boxW = r.width * ppu;
     const float boxH = r.height * ppu;
-    const TextBlock block = FitBlock(text, ppu, boxW);
+    const TextBlock block = FitBlock(text, ppu, boxW, boxH);
     const TextImage& image = text_.Get(block);
     if (image.width <= 0 || image.height <= 0) return -1;
     const SDL_FPoint at = PlaceText(image, boxW, boxH, text.alignment);
@@ -854,11 +886,11 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
         memo->alignment == static_cast<int>(text.alignment) && memo->color.r == text.color.r &&
         memo->color.g == text.color.g && memo->color.b == text.color.b &&
         memo->color.a == text.color.a && memo->material == static_cast<int>(text.material) &&
-        memo->pixelsPerUnit == pixelsPerUnit && memo->boxWidth == boxW;
+        memo->pixelsPerUnit == pixelsPerUnit && memo->boxWidth == boxW && memo->boxHeight == boxH;
     const TextImage* found = held ? text_.Reuse(memo->held) : nullptr;
     Uint8 alpha = found ? memo->alpha : 0;
     if (!found) {
-        const TextBlock block = FitBlock(text, pixelsPerUnit, boxW);
+        const TextBlock block = FitBlock(text, pixelsPerUnit, boxW, boxH);
         alpha = block.color.a;
         if (memo) {
             found = &text_.Get(block, memo->held);
@@ -869,6 +901,7 @@ void SceneRenderer::CollectText(const engine::Text& text, const Quad& quad, floa
             memo->material = static_cast<int>(text.material);
             memo->pixelsPerUnit = pixelsPerUnit;
             memo->boxWidth = boxW;
+            memo->boxHeight = boxH;
             memo->alpha = alpha;
         } else {
             found = &text_.Get(block);

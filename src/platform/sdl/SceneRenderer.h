@@ -71,7 +71,8 @@ public:
     std::optional<RgbPicture> RenderView(const engine::World& world, int width, int height,
                                          SDL_Color background);
 
-    // Clickable texts then find characters with this renderer's glyph metrics.
+    // Clickable texts then find characters, and texts measure themselves, with this
+    // renderer's glyph metrics.
     void InstallLayoutHook();
     // The byte offset in text() of the character at `fromTopLeft` (local units from the
     // rectangle's upper-left corner, y down), or -1; what the layout hook answers.
@@ -80,8 +81,10 @@ public:
     // The text as it is drawn at `pixelsPerUnit`, wrapped to `widthPixels` (0: no wrapping),
     // with the colours of its clickable ranges.
     static TextBlock BlockFor(const engine::Text& text, float pixelsPerUnit, float widthPixels);
-    // What is drawn: the text unwrapped when its lines fit `widthPixels`, else wrapped to it.
-    TextBlock FitBlock(const engine::Text& text, float pixelsPerUnit, float widthPixels);
+    // What is drawn: the text unwrapped when its lines fit `widthPixels`, else wrapped to it;
+    // a best-fit text shrunk until it fits `heightPixels` too (0: any height).
+    TextBlock FitBlock(const engine::Text& text, float pixelsPerUnit, float widthPixels,
+                       float heightPixels = 0);
     // Pixels per layout unit of an object's graphics: its root canvas's scale times the
     // object's own scale. 1 outside any canvas.
     static float PixelsPerUnit(const engine::GameObject& object);
@@ -150,6 +153,7 @@ private:
         int material = 0;
         float pixelsPerUnit = 0;
         float boxWidth = 0;
+        float boxHeight = 0;
         TextRenderer::Held held;
         Uint8 alpha = 0;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/TextScript.h"
@@ -36,6 +37,27 @@ bool IsWide(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
            (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
            (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+// Line breaking of Chinese and Japanese (kinsoku): closing punctuation never starts a line,
+// opening punctuation never ends one.
+bool NeverStartsALine(char32_t cp) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．：；？！）］｝〕〉》」』】〙〗〟’”｠»…‥・ー々ゝゞ％"
+        U"),.:;!?]}%";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool NeverEndsALine(char32_t cp) {
+    static constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〝‘“｟«([{";
+    return kOpening.find(cp) != std::u32string_view::npos;
+}
+
+// The last code point of text[begin, end).
+char32_t LastCodePoint(const std::string& text, size_t begin, size_t end) {
+    char32_t cp = 0;
+    for (size_t i = begin; i < end;) i += DecodeUtf8(text, i, cp);
+    return cp;
 }
 
 float TextWidth(TTF_Font* font, const std::string& text) {
@@ -172,17 +194,43 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
     Metrics line;
     float x = 0;
     float right = 0;  // end of the line's last non-space piece
+    // Consecutive pieces of one run and face are drawn as one string (see Render): their
+    // places are measured on that string, not added up piece by piece, whose rounded widths
+    // fall short of it by up to a pixel a piece (and the picture would cut the last glyph).
+    struct Group {
+        size_t run = 0;
+        size_t begin = 0;
+        size_t end = 0;
+        int face = 0;
+        float left = 0;
+        bool open = false;
+    } group;
     auto startLine = [&](size_t run) {
         layout.lines.push_back({});
         line = metricsOf(run);
         x = 0;
         right = 0;
+        group.open = false;
     };
     auto finishLine = [&]() {
         TextLayout::Line& l = layout.lines.back();
         l.baseline = line.ascent;
         l.height = std::max(line.skip, line.ascent + line.descent);
         l.width = right;  // trailing spaces do not count for alignment
+    };
+    auto joins = [&](size_t run, size_t begin, int face) {
+        return group.open && group.run == run && group.end == begin && group.face == face;
+    };
+    // Where a piece would end on the current line.
+    // (A string longer than any line a box holds is added up: measuring it whole at every
+    // piece would cost the square of its length.)
+    constexpr size_t kMeasuredWhole = 512;
+    auto endOf = [&](size_t run, size_t begin, size_t end, float w, int face) {
+        if (!joins(run, begin, face) || end - group.begin > kMeasuredWhole) return x + w;
+        TTF_Font* font = fonts_.Font(block.runs[run].size, face);
+        return group.left +
+               (font ? TextWidth(font, block.runs[run].text.substr(group.begin, end - group.begin))
+                     : 0.0f);
     };
     auto place = [&](size_t run, size_t begin, size_t end, size_t offset, bool space, float w,
                      int face) {
@@ -191,15 +239,42 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
         line.descent = std::max(line.descent, m.descent);
         // Line spacing stays that of the main face: a fallback glyph does not push lines apart.
         if (face == 0) line.skip = std::max(line.skip, m.skip);
-        layout.pieces.push_back({run, begin, end, offset, x, w,
+        const float ends = endOf(run, begin, end, w, face);
+        if (!joins(run, begin, face)) group = {run, begin, end, face, x, true};
+        group.end = end;
+        layout.pieces.push_back({run, begin, end, offset, x, ends - x,
                                  static_cast<int>(layout.lines.size()) - 1, space, face});
-        x += w;
+        x = ends;
         if (!space) right = x;
     };
 
     if (tokens.empty() || !fonts_.Ok()) return layout;
+    // A token that must stay on the line of the one before it (no break between them).
+    std::vector<bool> glued(tokens.size(), false);
+    auto inkOf = [](const Token& t) { return t.kind == Token::Word || t.kind == Token::Wide; };
+    for (size_t k = 1; k < tokens.size(); ++k) {
+        const Token& a = tokens[k - 1];
+        const Token& b = tokens[k];
+        if (!inkOf(a) || !inkOf(b) || b.offset != a.offset + (a.end - a.begin)) continue;
+        char32_t first = 0;
+        DecodeUtf8(block.runs[b.run].text, b.begin, first);
+        glued[k] = NeverStartsALine(first) ||
+                   NeverEndsALine(LastCodePoint(block.runs[a.run].text, a.begin, a.end));
+    }
+    // The width the tokens glued after `k` add to it.
+    auto gluedWidth = [&](size_t k) {
+        float extra = 0;
+        for (size_t j = k + 1; j < tokens.size() && glued[j]; ++j) {
+            const Token& g = tokens[j];
+            if (TTF_Font* f = fonts_.Font(block.runs[g.run].size, g.face)) {
+                extra += TextWidth(f, block.runs[g.run].text.substr(g.begin, g.end - g.begin));
+            }
+        }
+        return extra;
+    };
     startLine(tokens.front().run);
-    for (const Token& t : tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens[k];
         TTF_Font* font = fonts_.Font(block.runs[t.run].size, t.face);
         if (!font) return TextLayout{};
         const std::string& text = block.runs[t.run].text;
@@ -216,7 +291,8 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
             place(t.run, t.begin, t.end, t.offset, true, w, t.face);
             continue;
         }
-        if (wrap > 0 && x > 0 && x + w > wrap) {
+        if (wrap > 0 && x > 0 && !glued[k] &&
+            endOf(t.run, t.begin, t.end, w, t.face) + gluedWidth(k) > wrap) {
             finishLine();
             startLine(t.run);
         }
@@ -227,7 +303,7 @@ TextLayout TextRenderer::Layout(const TextBlock& block) {
                 char32_t cp = 0;
                 const size_t len = DecodeUtf8(text, i, cp);
                 const float cw = TextWidth(font, text.substr(i, len));
-                if (x > 0 && x + cw > wrap) {
+                if (x > 0 && endOf(t.run, i, i + len, cw, t.face) > wrap) {
                     finishLine();
                     startLine(t.run);
                 }
@@ -332,6 +408,11 @@ TextRenderer::Entry& TextRenderer::Find(const TextBlock& block, bool render) {
     if (render && !entry.rendered) {
         entry.image.texture = Render(block, entry.layout);
         entry.rendered = true;
+        if (recordDrawn_) {
+            std::string words;
+            for (const TextRun& run : block.runs) words += run.text;
+            recordDrawn_(words);
+        }
     }
     entry.lastUsed = frame_;
     return entry;

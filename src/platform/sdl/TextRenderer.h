@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -107,6 +108,11 @@ public:
 
     // Frees entries that were not used lately; call once a frame.
     void EndFrame();
+    // While set, `sink` hears the words of every text the first time it is drawn (the runs
+    // joined): the record of what a run showed, for checks of its languages.
+    void RecordDrawnTexts(std::function<void(const std::string&)> sink) {
+        recordDrawn_ = std::move(sink);
+    }
     // How many times a text was rendered (cache misses).
     int RenderCount() const { return renders_; }
     size_t CacheSize() const { return cache_.size(); }
@@ -136,6 +142,7 @@ private:
     uint64_t generation_ = 1;  // counts entries freed (held ones may be gone)
     int renders_ = 0;
     int faceChanges_ = 0;  // of the font, when the cache was last valid
+    std::function<void(const std::string&)> recordDrawn_;
 };
 
 }  // namespace zorbel

@@ -2,39 +2,93 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/SqliteStore.h"
+
 namespace zorbel::web {
 namespace {
-bool changed = false;
-bool syncing = false;
+
+SqliteStore* watched = nullptr;
+
+// The copy the page keeps when it goes away: {"key": 12, "other": "text", ...}.
+std::string CopyText(const SqliteStore& store) {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : store.AllValues()) {
+        if (const int32_t* i = std::get_if<int32_t>(&value)) {
+            values[key] = *i;
+        } else {
+            values[key] = std::get<std::string>(value);
+        }
+    }
+    return values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool FromCopy(const std::string& text, SqliteStore::Entries& values) {
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (!parsed.is_object()) return false;
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_integer() &&
+                   value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                   value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+            values[key] = static_cast<int32_t>(value.get<int64_t>());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TakeBackCopy(SqliteStore& store) {
+    char* text = reinterpret_cast<char*>(EM_ASM_INT({
+        const copy = Module.zorbelStorage.takeCopy();
+        return copy ? stringToNewUTF8(copy) : 0;
+    }));
+    if (!text) return;
+    const std::string copy(text);
+    std::free(text);
+    SqliteStore::Entries values;
+    if (!FromCopy(copy, values)) {
+        LogError(
+            "saved state: the copy the page kept when it last closed is not readable; left out");
+        return;
+    }
+    if (values == store.AllValues()) return;
+    std::string error;
+    if (store.ReplaceAll(values, error)) {
+        LogInfo("saved state: the browser had not yet stored the last " +
+                std::string("changes when the page closed; they are taken back from its copy"));
+    } else {
+        LogError("saved state: the page's copy cannot be taken back: " + error);
+    }
+}
+
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_storage_synced(int ok) {
-    syncing = false;
-    // A failed sync is tried again on the next frame.
-    if (!ok) changed = true;
+// Called by the page right before each sync.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_storage_before_sync() {
+    if (watched) watched->Checkpoint();
 }
 
-void MarkStorageChanged() {
-    changed = true;
+// Called by the page when it goes away with values not yet stored: the copy, written at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_storage_keep_copy() {
+    if (!watched) return;
+    const std::string text = CopyText(*watched);
+    EM_ASM({ Module.zorbelStorage.keepCopy(UTF8ToString($0)); }, text.c_str());
 }
 
-void FlushStorage() {
-    if (!changed || syncing) return;
-    changed = false;
-    syncing = true;
-    // The page counts finished syncs and their time (the end-to-end test reads them).
-    EM_ASM({
-        const started = performance.now();
-        FS.syncfs(
-            false, function(err) {
-                if (err) console.error('zorbel: saving to the browser storage failed: ' + err);
-                Module.zorbelStorage = Module.zorbelStorage || {syncs : 0};
-                Module.zorbelStorage.syncs++;
-                Module.zorbelStorage.lastSyncMs = performance.now() - started;
-                Module.zorbelStorage.lastSyncAt = performance.now();
-                Module._zorbel_storage_synced(err ? 0 : 1);
-            });
-    });
+void WatchStorage(SqliteStore& store) {
+    watched = &store;
+    store.SetRowWrittenHook([] { EM_ASM(Module.zorbelStorage.changed()); });
+    // Taken back as writes like any other: the next sync stores them and drops the copy.
+    TakeBackCopy(store);
 }
 
 }  // namespace zorbel::web

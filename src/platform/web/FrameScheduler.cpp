@@ -5,7 +5,8 @@
 namespace zorbel::web {
 namespace {
 
-// Module.zorbelFrames counts the frames run (the end-to-end test reads the rate).
+// Module.zorbelFrames counts the frames run (the end-to-end test reads the rate);
+// Module.zorbelStopped (the game handed to another tab) ends them.
 // (The formatter would split the script's operators.)
 // clang-format off
 EM_JS(void, zorbel_run_frames, (double period, FrameFunction frame, void* arg), {
@@ -13,7 +14,13 @@ EM_JS(void, zorbel_run_frames, (double period, FrameFunction frame, void* arg), 
     let grid = -1;            // the time of one of its refreshes
     let gridRead = -1e9;
     let next = 0;
+    let timer = 0;
+    let running = true;
     Module.zorbelFrames = 0;
+    function run() {
+        Module.zorbelFrames++;
+        running = running && !!getWasmTableEntry(frame)(arg);
+    }
     function readGrid() {
         requestAnimationFrame((first) => requestAnimationFrame((second) => {
             const length = second - first;
@@ -21,20 +28,26 @@ EM_JS(void, zorbel_run_frames, (double period, FrameFunction frame, void* arg), 
             grid = second;
         }));
     }
-    function resume() {
-        if (document.hidden) return;
-        document.removeEventListener('visibilitychange', resume);
-        next = 0;
-        tick();
-    }
-    function tick() {
+    // Hidden: one frame at once, in which the game hears of it (its pause stamps the time),
+    // then the page saves; no more frames until the page shows again.
+    document.addEventListener('visibilitychange', () => {
+        if (!running || Module.zorbelStopped) return;
+        clearTimeout(timer);
+        timer = 0;
         if (document.hidden) {
-            document.addEventListener('visibilitychange', resume);
-            return;
+            run();
+            Module.zorbelStorage.goingAway();
+        } else {
+            next = 0;
+            tick();
         }
+    });
+    function tick() {
+        timer = 0;
+        if (document.hidden || !running || Module.zorbelStopped) return;
         const now = performance.now();
-        Module.zorbelFrames++;
-        if (!getWasmTableEntry(frame)(arg)) return;
+        run();
+        if (!running) return;
         if (now - gridRead > 1000) {
             gridRead = now;
             readGrid();
@@ -49,9 +62,9 @@ EM_JS(void, zorbel_run_frames, (double period, FrameFunction frame, void* arg), 
             if (due < now + 1) due += refresh;
         }
         next = due;
-        setTimeout(tick, due - performance.now());
+        timer = setTimeout(tick, due - performance.now());
     }
-    setTimeout(tick, 0);
+    timer = setTimeout(tick, 0);
 });
 // clang-format on
 

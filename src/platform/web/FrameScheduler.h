@@ -4,7 +4,8 @@
 // after one of the display's refreshes (every second one at 60 Hz), so its picture shows at
 // the next refresh and the page produces no frame of its own in between; the refreshes' times
 // are read from two display callbacks once a second. Like display callbacks, frames stop
-// while the page is hidden.
+// while the page is hidden, after one last frame at the moment it is hidden (the game's pause
+// and a save of the storage go with it).
 namespace zorbel::web {
 
 using FrameFunction = bool (*)(void* arg);

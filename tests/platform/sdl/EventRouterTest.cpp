@@ -273,6 +273,14 @@ TEST_F(EventRouterTest, WindowAndAppEventsBecomePauseAndFocusOnce) {
     EXPECT_EQ(journal, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_FALSE(input->Paused());
     EXPECT_TRUE(input->Focused());
+
+    // A browser tab hidden and shown again (its window is neither minimised nor blurred).
+    journal.clear();
+    input->Handle(Window(SDL_WINDOWEVENT_HIDDEN));
+    input->Handle(Window(SDL_WINDOWEVENT_MINIMIZED));  // already paused
+    input->Handle(Window(SDL_WINDOWEVENT_SHOWN));
+    input->Handle(Window(SDL_WINDOWEVENT_RESTORED));  // already running
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
 }
 
 }  // namespace

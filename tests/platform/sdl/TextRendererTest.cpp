@@ -169,6 +169,48 @@ TEST_F(TextRendererTest, WrapsToTheWidthBetweenWordsAndBetweenChineseCharacters)
     EXPECT_EQ(text->Layout(TextBlock::Plain("one\ntwo\n\nfour", 20)).lines.size(), 4u);
 }
 
+// Kinsoku: a closing mark never starts a line and an opening one never ends a line; the
+// character before (or after) goes along with it.
+TEST_F(TextRendererTest, PunctuationStaysWithItsCharacter) {
+    const int size = 20;
+    const int cell = static_cast<int>(text->Layout(TextBlock::Plain("领", size)).width);
+    struct Case {
+        const char* text;
+        int columns;        // of the box, in characters
+        const char* first;  // the second line starts with it
+    };
+    for (const Case& c :
+         {Case{"每天登录可以领取！", 8, "取！"}, Case{"每天登录可以领取。", 8, "取。"},
+          Case{"每天登录可以《领取》", 7, "《领"}, Case{"今天（0/5）", 4, "（0/5）"}}) {
+        SCOPED_TRACE(c.text);
+        const TextBlock block = TextBlock::Plain(c.text, size, kWhite, c.columns * cell + cell / 2);
+        const TextLayout layout = text->Layout(block);
+        ASSERT_EQ(layout.lines.size(), 2u);
+        std::string second;
+        for (const auto& piece : layout.pieces) {
+            if (piece.line == 1)
+                second += block.runs[0].text.substr(piece.begin, piece.end - piece.begin);
+        }
+        EXPECT_EQ(second.rfind(c.first, 0), 0u) << second;
+        for (const auto& line : layout.lines) EXPECT_LE(line.width, block.wrapWidth);
+    }
+}
+
+// A line drawn as one string is measured as one: the picture holds every glyph of it.
+TEST_F(TextRendererTest, ALinesWidthIsThatOfItsStringDrawnWhole) {
+    for (const char* s :
+         {"Tap anywhere to continue", "Chicken Farm(10/10)", "a b c d e f g h i j"}) {
+        const TextBlock block = TextBlock::Plain(s, 22);
+        const TextLayout layout = text->Layout(block);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        int w = 0;
+        int h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(fonts->Font(22, 0), s, &w, &h), 0);
+        EXPECT_NEAR(layout.lines[0].width, w, 0.5f) << s;
+        EXPECT_GE(layout.width, w) << s;
+    }
+}
+
 TEST_F(TextRendererTest, AlignmentPlacesTheInk) {
     const SDL_FRect row{0, 0, 200, 40};
     text->Draw(TextBlock::Plain("Lv", 30, kWhite, 0, TextAlign::Left), row);

@@ -38,20 +38,23 @@ int main(int argc, char** argv) {
             std::ifstream in(argv[++i], std::ios::binary);
             tip.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } else if (a == "--gift-code" && more) {
-            service.giftCode = argv[++i];
+            service.SetGiftCode(argv[++i]);
         } else if (a == "--unreadable") {
-            service.updateAnswer = service.giftAnswer = ServiceAnswer::Unreadable;
+            service.SetUpdateAnswer(ServiceAnswer::Unreadable);
+            service.SetGiftAnswer(ServiceAnswer::Unreadable);
         } else if (a == "--slow" && more) {
-            service.updateAnswer = service.giftAnswer = ServiceAnswer::Slow;
-            service.slowSeconds = std::atof(argv[++i]);
+            service.SetUpdateAnswer(ServiceAnswer::Slow);
+            service.SetGiftAnswer(ServiceAnswer::Slow);
+            service.SetSlowSeconds(std::atof(argv[++i]));
         } else if (a == "--drop") {
-            service.updateAnswer = service.giftAnswer = ServiceAnswer::Dropped;
+            service.SetUpdateAnswer(ServiceAnswer::Dropped);
+            service.SetGiftAnswer(ServiceAnswer::Dropped);
         } else {
             std::fprintf(stderr, "sorvik_test_service: unknown option '%s'\n", a.c_str());
             return 2;
         }
     }
-    service.updateBody = zorbel::testing::SorvikTestService::UpdateBody(force, latest, tip);
+    service.SetUpdateBody(zorbel::testing::SorvikTestService::UpdateBody(force, latest, tip));
     std::printf("ZORBEL_CHECK_UPDATE_URL=%s\nZORBEL_ACTIVITY_KEY_URL=%s\n",
                 service.CheckUpdateUrl().c_str(), service.ActivityKeyUrl().c_str());
     std::fflush(stdout);
