@@ -243,6 +243,45 @@ TEST_F(LanguageFilesKeysTest, AllLanguagesHaveTheSameKeys) {
     EXPECT_EQ(keysByFile["English"], keysByFile["Chinese"]);
 }
 
+// The app shell's own notices keep their wording for Chinese players, word for word.
+TEST_F(LanguageFilesKeysTest, TheShellsFixedTextsKeepTheirChineseWording) {
+    const auto text = ReadFile(kSourceDir + "/assets/Language/Chinese.txt");
+    ASSERT_TRUE(text.has_value());
+    Table table;
+    ASSERT_TRUE(ParseLanguageFile(*text, table));
+    const std::pair<const char*, const char*> kFixed[] = {
+        {"privacy_title", "用户协议与隐私政策"},
+        {"privacy_policyLink", "《隐私政策》"},
+        {"privacy_agreementLink", "《用户协议》"},
+        {"privacy_agree", "同意"},
+        {"privacy_refuse", "拒绝"},
+        {"fcm_teenModeOff", "青少年模式已关闭"},
+        {"fcm_teenModeOn", "青少年模式已开启"},
+        {"fcm_noContact", "游戏未设置找回密码联系方式"},
+        {"fcm_refused", "\n\n防沉迷认证失败\n无法进入游戏\n\n"},
+        {"fcm_refusedOk", "确定"},
+        {"tip_adNotReady", "广告还没准备好"},
+        {"update_title", "发现新版本"},
+        {"update_ok", "前往更新"},
+        {"update_cancel", "以后再说"},
+        {"update_tip", "新版本内容已更新，请前往官方授权渠道SorvikApp下载更新！"},
+        {"promo_ad", "广告"},
+        {"promo_moreGames", "更多我们的游戏"},
+        {"promo_freePlay", "免费玩"},
+        {"promo_joinGroup", "加群"},
+        {"rate_title", "给我们评分"},
+        {"rate_go", "去评分"},
+        {"rate_content", "留下你的宝贵意见"},
+    };
+    for (const auto& [key, wording] : kFixed) {
+        EXPECT_EQ(table[key], wording) << key;
+    }
+    // The terms name the game where the dialog fills in its name, and both documents.
+    const std::string& terms = table["privacy_terms"];
+    EXPECT_EQ(terms.find("欢迎来到GameName！\n"), 0u) << terms;
+    EXPECT_NE(terms.find("《用户协议》和《隐私政策》的全部条款"), std::string::npos) << terms;
+}
+
 // Every traditional text is in traditional characters as OpenCC writes them (Taiwan
 // standard): no simplified-only character, not even one the word list above lacks.
 TEST_F(LanguageFilesKeysTest, TraditionalTextsHoldNoSimplifiedCharacter) {
