@@ -48,10 +48,12 @@ fuzz: deps
 # of the store's services that the page's fetch is tried against and the native program that
 # makes the saved states it starts from.
 WEB_PORT ?= 8420
+# Where the wasm libraries are built and kept (CI keeps them outside the clone).
+WEB_DEPS ?= build/web-deps
 web: deps
-	@bash scripts/web/build-libs.sh build/web-deps
+	@bash scripts/web/build-libs.sh $(WEB_DEPS)
 	@cmake --preset release >/dev/null && cmake --build --preset release --target zorbel_sounds zorbel_intro_web
-	@NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null && cmake --build --preset web
+	@NODE_PATH=/usr/share/nodejs cmake --preset web -DZORBEL_WEB_PREFIX=$(abspath $(WEB_DEPS))/prefix >/dev/null && cmake --build --preset web
 
 web-run: web
 	node scripts/web/serve.js build/web/site $(WEB_PORT)

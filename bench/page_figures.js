@@ -13,6 +13,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
+const server = path.join(__dirname, '..', 'scripts', 'web', 'serve.js');
 const args = process.argv.slice(2);
 const idleAt = args.indexOf('--idle');
 const idleSeconds = idleAt >= 0 ? Number(args.splice(idleAt, 2)[1]) : 30;
@@ -22,7 +23,6 @@ if (!sites.length) {
   process.exit(2);
 }
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-const server = path.join(__dirname, '..', 'scripts', 'web', 'serve.js');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function serve({ site, by }) {

@@ -20,6 +20,9 @@ endforeach()
 # may throw in a trampoline out to JavaScript and back, which the idle frame paid for.
 add_compile_options(-pthread -fwasm-exceptions)
 add_link_options(-pthread -fwasm-exceptions)
+# Threads with a growing heap make JavaScript's views of it slower, which emscripten warns
+# about at every link; the game's JavaScript is the page glue, and the heap must grow.
+add_link_options(-Wno-pthreads-mem-growth)
 
 # The landing pads that this clang generates reach the unwinder's context as a plain global,
 # while Debian's prebuilt unwinder keeps it per thread, so no exception would ever be caught.

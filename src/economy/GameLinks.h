@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "economy/BigAmount.h"
 #include "economy/FactoryType.h"
 #include "economy/FlyRewardType.h"
 #include "economy/MissionType.h"
@@ -31,6 +30,9 @@
 #include "platform/engine/World.h"
 
 namespace zorbel {
+
+// Named only, by reference: the amount's header is left to the callers that do sums.
+class BigAmount;
 
 // ----- screens -------------------------------------------------------------------
 

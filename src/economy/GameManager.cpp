@@ -19,7 +19,6 @@
 namespace zorbel {
 
 namespace {
-constexpr int kFirstFlyRewardTicks = 180;
 constexpr int kFlyRewardTicks = 300;
 constexpr int kOfflineGuideStep = 18;
 constexpr float kFirstRewardVideoDelay = 2.0f;

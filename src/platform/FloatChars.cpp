@@ -113,7 +113,16 @@ std::to_chars_result ToCharsFixed(char* first, char* last, double value, int pre
     // snprintf rounds the exact binary value, as to_chars does.
     const int n = std::snprintf(nullptr, 0, "%.*f", precision, value);
     std::string text(static_cast<size_t>(n) + 1, '\0');
+    // The buffer holds the n characters just measured; GCC cannot see that and warns that
+    // the text may be cut.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
     std::snprintf(text.data(), text.size(), "%.*f", precision, value);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     return Copy(first, last, text.data(), static_cast<size_t>(n));
 }
 
@@ -140,8 +149,12 @@ std::to_chars_result ToCharsShortest(char* first, char* last, double value) {
 
     std::string scientific = negative ? "-" : "";
     scientific += mantissa[0];
-    if (n > 1) scientific += "." + mantissa.substr(1);
-    char exp[8];
+    if (n > 1) {
+        scientific += '.';
+        scientific += mantissa.substr(1);
+    }
+    // Room for any int exponent, though a double's has at most three digits.
+    char exp[16];
     std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += exp;
 

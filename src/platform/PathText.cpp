@@ -5,7 +5,11 @@
 namespace zorbel {
 
 std::string Quote(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    // Appended, not "'" + text: GCC 12 warns falsely on that form (-Wrestrict, its bug 105651).
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 std::string LocalStamp() {

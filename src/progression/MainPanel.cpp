@@ -48,9 +48,9 @@ void MainPanel::Init() {
 void MainPanel::BtnEvent() {
     BasePanelUI::BtnEvent();
     // Every menu press sounds first, then opens its screen through the controller.
-    auto bind = [this](const engine::Ref<engine::Button>& button, auto open) {
+    auto bind = [](const engine::Ref<engine::Button>& button, auto open) {
         if (!button) return;
-        button->onClick.AddListener([this, open] {
+        button->onClick.AddListener([open] {
             SoundManager::Play("Button");
             GameManager* game = GameManager::Instance();
             if (!game) return;

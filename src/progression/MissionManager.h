@@ -97,8 +97,6 @@ protected:
 
 private:
     bool AnySlotHolds(MissionType mt) const;
-    // Guards the rotation against a queue where nothing is eligible.
-    int rotationSteps_ = 0;
 };
 
 }  // namespace zorbel

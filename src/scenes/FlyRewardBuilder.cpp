@@ -40,7 +40,8 @@ std::vector<engine::Ref<GameObject>> Markers(GameObject& layer, std::string name
     GameObject* group = B::StretchedChild(layer, std::move(name));
     std::vector<engine::Ref<GameObject>> markers;
     for (int i = 0; i < 4; ++i) {
-        markers.emplace_back(B::Child(*group, "P" + std::to_string(i), {10, 10}, places[i]));
+        markers.emplace_back(
+            B::Child(*group, std::string("P") + std::to_string(i), {10, 10}, places[i]));
     }
     return markers;
 }

@@ -9,14 +9,17 @@
 // (never a dangling pointer), and callers must check. SetInstance records the given one.
 // The record is forgotten when the engine world ends.
 #include <string>
+#include <string_view>
 
-#include "platform/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
 #include "platform/engine/World.h"
 
 namespace zorbel {
+
+// From platform/Log.h, which the many files that include this one need not see.
+void LogError(std::string_view message);
 
 template <class T>
 class Singleton : public engine::Component {

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -24,6 +23,9 @@
 #include "ui/Singleton.h"
 
 namespace zorbel {
+
+// From platform/Log.h, which the many files that include this one need not see.
+void LogError(std::string_view message);
 
 class MessageBoxUI;
 

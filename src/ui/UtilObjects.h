@@ -4,10 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
+
+namespace zorbel {
+// From platform/Log.h, which the many files that include this one need not see.
+void LogError(std::string_view message);
+}  // namespace zorbel
 
 namespace zorbel::Util {
 

@@ -122,7 +122,9 @@ TEST_F(PromotionTest, ARandomItemNeverShowsThisGameAndDrawsAgainWhenReactivated)
         item->gameObject()->SetActive(false);
         item->gameObject()->SetActive(true);
         shown.push_back(item->gameObject()->activeSelf() ? item->name->text() : "(hidden)");
-        if (!item->gameObject()->activeSelf()) EXPECT_FALSE(item->data) << "this game has none";
+        if (!item->gameObject()->activeSelf()) {
+            EXPECT_FALSE(item->data) << "this game has none";
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Puzzle Pond", "Tiny Train", "(hidden)",
                                                "Tiny Train", "Puzzle Pond"}))

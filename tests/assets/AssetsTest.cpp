@@ -1,6 +1,13 @@
 // Checks the shipped pictures: every SVG must load through SDL_image (its rasteriser
 // is what players see), stay within the SVG subset that rasteriser draws, and the
 // pictures the game asks for by name must all be there.
+
+// GCC 12 at -O2 with the sanitizers warns falsely that std::regex's inner std::function may
+// be used uninitialized (its bug 105562); a pragma must precede the first standard header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -15,7 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
+#include <regex>  // see the pragma above
 #include <set>
 #include <sstream>
 #include <string>

@@ -31,11 +31,17 @@ class ProgramFixture : public ::testing::Test {
 protected:
     // `environment`: more "NAME=value " settings for the program.
     ProgramRun Start(const std::string& arguments, const std::string& environment = "") {
+        return StartUnder("", arguments, "SDL_VIDEODRIVER=offscreen " + environment);
+    }
+    // The same, started by `launcher` (a command that runs the program, e.g. under a
+    // display server) and with the video driver left to SDL.
+    ProgramRun StartUnder(const std::string& launcher, const std::string& arguments,
+                          const std::string& environment = "") {
         const auto out = dir / "stdout.txt";
         const auto err = dir / "stderr.txt";
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                    environment + "'" + ZORBEL_EXECUTABLE + "' " + arguments +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "SDL_AUDIODRIVER=dummy " + environment + launcher + " '" +
+                                    ZORBEL_EXECUTABLE + "' " + arguments + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -75,6 +81,13 @@ protected:
         }
         std::ofstream(dir / name) << text;
         return Quoted(name);
+    }
+    // The same for a script of tests/e2e/scripts.
+    std::string ScriptFile(const std::string& name) {
+        const std::string text =
+            Read(std::filesystem::path(ZORBEL_SOURCE_DIR) / "tests/e2e/scripts" / name);
+        EXPECT_FALSE(text.empty()) << name;
+        return Script(name, text);
     }
 
     TempFolder dir;

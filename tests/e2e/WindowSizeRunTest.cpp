@@ -87,19 +87,14 @@ TEST_F(WindowSizeRunTest, ARealWindowUnderXvfbIsResizedWhileRunning) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed";
     }
-    const auto out = dir / "stdout.txt";
-    const auto err = dir / "stderr.txt";
     // A real display's GL driver leaks from a library it unloads, which no suppression can
     // name; the program's own leaks are checked by the headless run.
-    const std::string command =
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_AUDIODRIVER=dummy "
-        "xvfb-run -a -s '-screen 0 1600x1200x24' '" +
-        std::string(ZORBEL_EXECUTABLE) + "' --window 600x800 --data-dir " + Quoted("data") +
-        " --script " + PlayScript("xvfb") + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    const std::string errors = Read(err);
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
-    EXPECT_EQ(errors.find("running headless"), std::string::npos) << "no real window";
+    const ProgramRun run = StartUnder(
+        "xvfb-run -a -s '-screen 0 1600x1200x24'",
+        "--window 600x800 --data-dir " + Quoted("data") + " --script " + PlayScript("xvfb"),
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("running headless"), std::string::npos) << "no real window";
     ExpectShots("xvfb");
 }
 

@@ -15,6 +15,7 @@
 #include "economy/ScienceManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "support/HeldAdvert.h"
 #include "support/PlatformFixture.h"
 #include "ui/Localization.h"
 
@@ -103,18 +104,6 @@ public:
     void TriggerGuide() override {}
 };
 
-class FakeAdvert : public JournalComponent, public AdvertLink {
-public:
-    int loads = 0;
-    void LoadRewardVideo() override {
-        ++loads;
-        Note("advert.LoadRewardVideo");
-    }
-    void ShowRewardVideo(std::function<void()> onRewarded) override {
-        if (onRewarded) onRewarded();
-    }
-};
-
 class EconomyFixture : public PlatformFixture {
 protected:
     // Frame time of the hand-stepped frames: 0 → 0.6 → 1.2 → tick, so every output
@@ -146,7 +135,8 @@ protected:
             missions = Add<FakeMissions>("MissionManager");
             tips = Add<FakeGameTips>("GameTipManager");
             guide = Add<FakeGuide>("GuideManager");
-            advert = Add<FakeAdvert>("SDKManager");
+            advert = Add<HeldAdvert>("SDKManager");
+            advert->rewardAtOnce = true;
             guide->step = guideStep;
             achievements->addition = achievementAddition;
             game->mainPnael = main;
@@ -237,7 +227,7 @@ protected:
     FakeMissions* missions = nullptr;
     FakeGameTips* tips = nullptr;
     FakeGuide* guide = nullptr;
-    FakeAdvert* advert = nullptr;
+    HeldAdvert* advert = nullptr;
 
 private:
     template <class T>

@@ -42,24 +42,6 @@ public:
     }
 };
 
-// Keeps the reward callback until the test delivers it (or never does).
-class HeldAdvert : public engine::Component, public AdvertLink {
-public:
-    int loads = 0;
-    int shows = 0;
-    std::function<void()> pending;
-    void LoadRewardVideo() override { ++loads; }
-    void ShowRewardVideo(std::function<void()> onRewarded) override {
-        ++shows;
-        pending = std::move(onRewarded);
-    }
-    void Reward() {
-        auto callback = std::move(pending);
-        pending = nullptr;
-        if (callback) callback();
-    }
-};
-
 class CountingGuide : public engine::Component, public GuideLink {
 public:
     int triggers = 0;

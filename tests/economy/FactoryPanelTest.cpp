@@ -392,7 +392,7 @@ TEST_F(BuildTimerTest, VideoSkipWaitsForTheRewardAndGoesToItsFarm) {
     // whose timer completes when they are shown again.
     panel->OnTab(FT::Chicken);
     const int loadsBefore = advert->loads;
-    advert->Reward();
+    advert->WatchedToTheEnd();
     EXPECT_EQ(advert->loads, loadsBefore + 1);
     EXPECT_EQ(store.GetString("f1cdTime", ""), "0");
     Run(2.0f);
@@ -411,7 +411,7 @@ TEST_F(BuildTimerTest, ExpansionVideoSkipCompletesWithinASecond) {
     ASSERT_TRUE(Active(std::string(kUpgradeItem) + "/Ing"));
     Click(std::string(kUpgradeItem) + "/Ing/AdBtn");
     const int loadsBefore = advert->loads;
-    advert->Reward();
+    advert->WatchedToTheEnd();
     EXPECT_EQ(advert->loads, loadsBefore);
     Run(1.0f);
     EXPECT_EQ(store.GetInt("f0umax", 0), 10);

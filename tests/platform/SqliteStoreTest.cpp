@@ -131,7 +131,7 @@ TEST_F(SqliteStoreTest, ValuesRoundTripWithTheirKindBothLiveAndAfterReopen) {
 TEST_F(SqliteStoreTest, ACheckpointLeavesTheLogEmptyAndEveryValueInTheFile) {
     {
         auto store = OpenStore();
-        for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 50; ++i) store->SetInt(std::string("k") + std::to_string(i), i);
         EXPECT_GT(fs::file_size(file.string() + "-wal"), 0u);
         ASSERT_TRUE(store->Checkpoint());
         EXPECT_EQ(fs::file_size(file.string() + "-wal"), 0u);

@@ -11,28 +11,12 @@
 #include "economy/BigAmount.h"
 #include "progression/LuckWheelPanel.h"
 #include "support/ActionCommits.h"
+#include "support/HeldAdvert.h"
 
 namespace zorbel::testing {
 namespace {
 
 const std::string kBg = "LuckWheelPanel/Root/Bg/";
-
-// The advert facade: keeps the reward callback until the test finishes or closes the video.
-class FakeAdverts : public engine::Component, public Noting, public AdvertLink {
-public:
-    std::function<void()> pending;
-    void LoadRewardVideo() override { Note("ads.Load"); }
-    void ShowRewardVideo(std::function<void()> onRewarded) override {
-        Note("ads.Show");
-        pending = std::move(onRewarded);
-    }
-    void Watch() {
-        auto fn = std::move(pending);
-        pending = nullptr;
-        if (fn) fn();
-    }
-    void CloseEarly() { pending = nullptr; }
-};
 
 class FakeBursts : public engine::Component, public Noting, public FlyCoinPanelLink {
 public:
@@ -49,12 +33,14 @@ protected:
         store.SetInt("f0u0", 1);
         Boot([&] {
             AddGuide(guideStep);
-            adverts = Add<FakeAdverts>("SDKManager");
+            adverts = Add<HeldAdvert>("SDKManager");
             game->flyCoinPanel = Add<FakeBursts>("FlyCoinPanel");
         });
         // Past the controller's first video preload, two seconds after the start.
         for (int i = 0; i < 21; ++i) world->Step(0.1f);
         journal.clear();
+        adverts->loads = 0;
+        adverts->shows = 0;
         wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
         ASSERT_NE(wheel, nullptr);
         wheel->Show();
@@ -79,7 +65,7 @@ protected:
     double Coins() const { return game->playerData->money.AsDouble(); }
     int Diamonds() const { return game->playerData->diamond; }
 
-    FakeAdverts* adverts = nullptr;
+    HeldAdvert* adverts = nullptr;
     LuckWheelPanel* wheel = nullptr;
 };
 
@@ -99,7 +85,7 @@ TEST_F(LuckWheelPanelTest, WithNoLineOpenCoinSegmentsShowAndPayNothing) {
     store.SetString("systemLanguage", "English");
     Boot([&] {
         AddGuide(21);
-        adverts = Add<FakeAdverts>("SDKManager");
+        adverts = Add<HeldAdvert>("SDKManager");
     });
     wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
     wheel->Show();
@@ -107,7 +93,7 @@ TEST_F(LuckWheelPanelTest, WithNoLineOpenCoinSegmentsShowAndPayNothing) {
     EXPECT_EQ(TextAt(kBg + "Wheel/Seg6/Text"), "0.00");
     random.Push(0);
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    adverts->Watch();
+    adverts->WatchedToTheEnd();
     Turn();
     EXPECT_EQ(Coins(), 0.0);
     EXPECT_FALSE(wheel->isSpining);
@@ -132,9 +118,10 @@ TEST_F(LuckWheelPanelTest, EachTurnStopsOnItsSegmentAndPaysItsPrizeWithABurst) {
         const double coinsBefore = Coins();
         const int diamondsBefore = Diamonds();
         journal.clear();
+        adverts->loads = 0;
         random.Push(c.turn);
         ASSERT_TRUE(Press(kBg + "SpinBtn"));
-        adverts->Watch();
+        adverts->WatchedToTheEnd();
         EXPECT_TRUE(wheel->isSpining);
         Turn();
         EXPECT_FALSE(wheel->isSpining);
@@ -144,7 +131,7 @@ TEST_F(LuckWheelPanelTest, EachTurnStopsOnItsSegmentAndPaysItsPrizeWithABurst) {
         EXPECT_NEAR(Coins() - coinsBefore, c.coins, 0.01);
         EXPECT_EQ(Diamonds() - diamondsBefore, c.diamonds);
         EXPECT_EQ(JournalCount(c.diamonds > 0 ? "burst.Diamond" : "burst.Coin"), 1);
-        EXPECT_EQ(JournalCount("ads.Load"), 1);
+        EXPECT_EQ(adverts->loads, 1);
     }
     EXPECT_EQ(store.GetInt("diamondCount", -1), 26);
 }
@@ -153,7 +140,7 @@ TEST_F(LuckWheelPanelTest, APrizeIsSavedWithTheMissionProgressItMoves) {
     BootWithOneLine(21);
     random.Push(0);
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    adverts->Watch();
+    adverts->WatchedToTheEnd();
     // The last frames of the turn, without output ticks, so the prize is all they save.
     for (int i = 0; i < 28; ++i) world->Step(0.1f);
     ASSERT_TRUE(wheel->isSpining);
@@ -175,18 +162,18 @@ TEST_F(LuckWheelPanelTest, ASpinAfterTheTutorialNeedsAVideoWatchedToItsEnd) {
 
     random.Push(1);
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    EXPECT_EQ(JournalCount("ads.Show"), 1);
-    adverts->CloseEarly();
+    EXPECT_EQ(adverts->shows, 1);
+    adverts->ClosedEarly();
     Turn();
     EXPECT_FALSE(wheel->isSpining);
     EXPECT_EQ(Diamonds(), 0);
-    EXPECT_EQ(JournalCount("ads.Load"), 0);
+    EXPECT_EQ(adverts->loads, 0);
 
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    adverts->Watch();
+    adverts->WatchedToTheEnd();
     Turn();
     EXPECT_EQ(Diamonds(), 8);
-    EXPECT_EQ(JournalCount("ads.Load"), 1);
+    EXPECT_EQ(adverts->loads, 1);
 }
 
 TEST_F(LuckWheelPanelTest, TheTutorialSpinIsFreeAndAlwaysPaysSegmentFour) {
@@ -199,7 +186,7 @@ TEST_F(LuckWheelPanelTest, TheTutorialSpinIsFreeAndAlwaysPaysSegmentFour) {
 
     random.Push(1);  // ignored: the free spin is fixed
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    EXPECT_EQ(JournalCount("ads.Show"), 0);
+    EXPECT_EQ(adverts->shows, 0);
     Turn();
     EXPECT_NEAR(Coins(), 30240, 0.01);
     EXPECT_EQ(Diamonds(), 0);
@@ -212,12 +199,12 @@ TEST_F(LuckWheelPanelTest, SpinAndCloseAreIgnoredWhileTheWheelTurns) {
     BootWithOneLine(21);
     random.Push(3);
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    adverts->Watch();
+    adverts->WatchedToTheEnd();
     for (int i = 0; i < 10; ++i) world->Step(0.1f);
     ASSERT_TRUE(wheel->isSpining);
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
     ASSERT_TRUE(Press(kBg + "CloseBtn"));
-    EXPECT_EQ(JournalCount("ads.Show"), 1);
+    EXPECT_EQ(adverts->shows, 1);
     EXPECT_TRUE(wheel->IsShow());
     Turn();
     EXPECT_EQ(Diamonds(), 7);
@@ -235,7 +222,7 @@ TEST_F(LuckWheelPanelTest, PrizesAreComputedWhenTheWheelOpensAndPaidAtTheRateOfT
     ASSERT_NEAR(rate, 11.2, 0.001);
     random.Push(0);
     ASSERT_TRUE(Press(kBg + "SpinBtn"));
-    adverts->Watch();
+    adverts->WatchedToTheEnd();
     Turn();
     EXPECT_NEAR(Coins(), rate * 1800, 0.01);
     wheel->Show();
@@ -255,7 +242,7 @@ TEST_F(LuckWheelPanelTest, LabelsStayUprightAtEverySegmentAngleAndThroughTheTurn
     for (int k = 0; k < 8; ++k) {
         random.Push(k);
         ASSERT_TRUE(Press(kBg + "SpinBtn"));
-        adverts->Watch();
+        adverts->WatchedToTheEnd();
         for (int f = 0; f < 31; ++f) {
             world->Step(0.1f);
             if (f % 4 == 0) upright("turning to " + std::to_string(k));
@@ -277,7 +264,7 @@ TEST_F(LuckWheelPanelTest, APrizeCardNamesEachOfTheEightPrizes) {
         SCOPED_TRACE("turn " + std::to_string(c.turn));
         random.Push(c.turn);
         ASSERT_TRUE(Press(kBg + "SpinBtn"));
-        adverts->Watch();
+        adverts->WatchedToTheEnd();
         world->Step(0.1f);
         EXPECT_FALSE(Active(card)) << "nothing is won before the wheel stops";
         Turn();

@@ -222,8 +222,9 @@ TEST_F(MissionTest, AFinishedLevelUpFinishesTheFarmStageMission) {
     store.SetInt("m0f", 2);  // the farm mission of level 3: the chicken farm's second level
     store.SetInt("maxFactoryIndex", 2);
     for (int t = 1; t <= 2; ++t) {
-        store.SetInt("factory" + std::to_string(t) + "index", t);
-        store.SetInt("f" + std::to_string(t) + "isOpen", 1);
+        const std::string farm = std::to_string(t);
+        store.SetInt("factory" + farm + "index", t);
+        store.SetInt("f" + farm + "isOpen", 1);
     }
     store.SetInt("f0umax", 10);
     for (int i = 0; i < 10; ++i) store.SetInt("f0u" + std::to_string(i), 1);

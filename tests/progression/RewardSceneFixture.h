@@ -17,30 +17,10 @@
 #include "economy/FactoryData.h"
 #include "platform/sdl/AudioDevice.h"
 #include "progression/FlyCoin.h"
+#include "support/HeldAdvert.h"
 #include "ui/SoundManager.h"
 
 namespace zorbel::testing {
-
-// Keeps the reward callback until the video is watched to its end (or never is).
-class HeldAdvert : public engine::Component, public AdvertLink {
-public:
-    int loads = 0;
-    int shows = 0;
-    std::function<void()> pending;
-    void LoadRewardVideo() override { ++loads; }
-    void ShowRewardVideo(std::function<void()> onRewarded) override {
-        ++shows;
-        pending = std::move(onRewarded);
-    }
-    // The player watched to the end: the facade calls back once and forgets.
-    void WatchedToTheEnd() {
-        auto callback = std::move(pending);
-        pending = nullptr;
-        if (callback) callback();
-    }
-    // The player closed the video early: nothing is ever called.
-    void ClosedEarly() { pending = nullptr; }
-};
 
 class RewardSceneFixture : public MainSceneFixture {
 protected:

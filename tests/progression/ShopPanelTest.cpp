@@ -99,7 +99,9 @@ TEST_F(ShopPanelTest, TheSixRowsShowHoursOfOutputMinutesAndPrices) {
         EXPECT_EQ(Active(Row(r.row, "AdBtn")), r.byVideo);
         EXPECT_EQ(Active(Row(r.row, "DiamondBtn")), !r.byVideo);
         EXPECT_EQ(TextAt(Row(r.row, coins ? "TimeTag/Time" : "Time")), r.time);
-        if (coins) EXPECT_EQ(TextAt(Row(r.row, "Count")), r.count);
+        if (coins) {
+            EXPECT_EQ(TextAt(Row(r.row, "Count")), r.count);
+        }
         if (r.byVideo) {
             EXPECT_EQ(Tint(Row(r.row, "AdBtn")), shop->adBtnColor);
         } else {
@@ -137,7 +139,9 @@ TEST_F(ShopPanelTest, DiamondRowsPayOnlyWhatIsAffordable) {
         EXPECT_EQ(store.GetInt("diamondCount", -1), c.diamondsAfter);
         EXPECT_EQ(Money(), c.moneyAfter);
         EXPECT_EQ(game->speedx2, c.speedSeconds > 0);
-        if (c.speedSeconds > 0) EXPECT_EQ(Speedx2Left(), c.speedSeconds);
+        if (c.speedSeconds > 0) {
+            EXPECT_EQ(Speedx2Left(), c.speedSeconds);
+        }
         const bool coins = std::string(c.row).rfind("Money", 0) == 0;
         if (!affordable) {
             EXPECT_EQ(Tips(), std::vector<std::string>{"Not enough diamonds"});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/PathText.h"
 #include "platform/VideoDecoder.h"
 
 namespace zorbel::testing {
@@ -22,7 +23,7 @@ public:
     explicit FakeVideoDecoder(FakeClip clip) : clip_(clip) {}
     bool Open(const std::filesystem::path& file, std::string& error) override {
         if (clip_.openFails) {
-            error = "'" + file.string() + "' is not a video";
+            error = Quote(file) + " is not a video";
             return false;
         }
         return true;

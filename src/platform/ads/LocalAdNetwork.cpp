@@ -98,7 +98,7 @@ struct LocalAdNetwork::Core {
         wake.notify_all();
     }
     HouseAdvert NextHouse() {
-        if (houses.empty()) return {"Tarnix Games", "更多好玩的游戏", ""};
+        if (houses.empty()) return {"Tarnix Games", "更多好玩的游戏", "", ""};
         HouseAdvert h = houses[nextHouse % houses.size()];
         ++nextHouse;
         return h;

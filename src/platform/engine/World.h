@@ -67,7 +67,6 @@ private:
     std::string sceneName_;
     float progress_ = 0.0f;
     bool done_ = false;
-    bool failed_ = false;
 };
 
 class World {

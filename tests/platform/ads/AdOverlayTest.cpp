@@ -117,7 +117,7 @@ TEST_F(AdOverlayDrawTest, DrawsTheAdvertOverEverythingAndNothingWhenIdle) {
     FontProvider fonts;
     TextRenderer text(renderer, fonts);
     TextureCache textures(renderer);
-    network.SetHouseAdverts({{"茶园物语", "采茶制茶", ""}});
+    network.SetHouseAdverts({{"茶园物语", "采茶制茶", "", ""}});
     overlay.Draw(renderer, text, textures, 0.0);
     Snap();
     EXPECT_EQ(InkIn(0, 0, kWidth, kHeight), 0);

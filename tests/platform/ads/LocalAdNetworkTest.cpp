@@ -88,7 +88,7 @@ TEST_F(LocalAdNetworkTest, AFailingNetworkReportsTheFailureAndCannotShow) {
 
 TEST_F(LocalAdNetworkTest, WatchedToTheEndPaysThenCloses) {
     auto n = Network();
-    n->SetHouseAdverts({{"Tea Garden", "Brew tea", ""}});
+    n->SetHouseAdverts({{"Tea Garden", "Brew tea", "", ""}});
     Recorder r;
     auto ad = LoadedVideo(*n, r);
     ad->Show();

@@ -6,10 +6,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <thread>
+#include <future>
 #include <vector>
 
 #include "platform/http/CurlHttpClient.h"
@@ -20,6 +21,32 @@ namespace zorbel {
 namespace {
 
 using testing::LocalServer;
+
+// Holds a server's answer until the test opens it, so that a test can tell whether the
+// client waited for the answer. As a backstop, should a test fail before opening it, it
+// opens by itself after a minute.
+class Gate {
+public:
+    void Wait() { opened_.wait_for(std::chrono::minutes(1)); }
+    void Open() {
+        if (!open_) {
+            open_ = true;
+            promise_.set_value();
+        }
+    }
+
+private:
+    std::promise<void> promise_;
+    std::shared_future<void> opened_ = promise_.get_future().share();
+    bool open_ = false;
+};
+
+// Opens the gate when the test ends; declared after the server, it opens before the server
+// stops and waits for its handlers.
+struct OpenedAtTheEnd {
+    Gate& gate;
+    ~OpenedAtTheEnd() { gate.Open(); }
+};
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
@@ -72,10 +99,12 @@ TEST_F(CurlHttpClientTest, TransportFailuresCarryTheirTextAndNoStatus) {
         LocalServer gone([](const httplib::Request&, httplib::Response&) {});
         closedPort = gone.port();
     }
-    LocalServer slow([](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+    Gate later;
+    LocalServer slow([&](const httplib::Request&, httplib::Response& res) {
+        later.Wait();
         res.set_content("late", "text/plain");
     });
+    const OpenedAtTheEnd answerLate{later};
     LocalServer huge([](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(2000, 'x'), "text/plain");
     });
@@ -88,13 +117,12 @@ TEST_F(CurlHttpClientTest, TransportFailuresCarryTheirTextAndNoStatus) {
          {Case{"http://127.0.0.1:" + std::to_string(closedPort) + "/form", "onnect"},
           Case{slow.Url(), "timed out"}, Case{"ftp://127.0.0.1/form", "rotocol"},
           Case{huge.Url(), "longer than 1000 bytes"}}) {
-        const auto start = std::chrono::steady_clock::now();
+        // The slow server answers only once the test ends: its "timed out" is the client's
+        // total timeout, never the server's answer.
         const HttpResult r = Post(client, c.url, {{"a", "1"}});
         EXPECT_FALSE(r.transportOk) << c.url;
         EXPECT_NE(r.error.find(c.words), std::string::npos) << c.url << ": " << r.error;
         EXPECT_TRUE(r.body.empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
-            << "given up by the total timeout, not by the server";
     }
 }
 
@@ -141,19 +169,27 @@ TEST_F(CurlHttpClientTest, AServerWhoseCertificateIsNotTrustedIsRefused) {
 }
 
 TEST_F(CurlHttpClientTest, GoingAwayCutsOffARequestInFlightWithoutItsCallback) {
-    LocalServer hung([](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+    Gate held;
+    std::promise<void> arrival;
+    std::atomic<bool> answered{false};
+    LocalServer hung([&](const httplib::Request&, httplib::Response& res) {
+        arrival.set_value();
+        held.Wait();
+        answered = true;
         res.set_content("late", "text/plain");
     });
+    const OpenedAtTheEnd answerLate{held};
     bool called = false;
-    const auto start = std::chrono::steady_clock::now();
     {
-        CurlHttpClient client = MakeClient({3, 10});
+        // Timeouts far beyond the gate's backstop: a client that waited for its request
+        // would see the answer.
+        CurlHttpClient client = MakeClient({120, 300});
         client.PostForm(hung.Url(), {{"a", "1"}}, [&](const HttpResult&) { called = true; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        arrival.get_future().wait();
         EXPECT_EQ(client.InFlight(), 1u);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1800));
+    EXPECT_FALSE(answered) << "the client waited for the answer before going away";
+    held.Open();
     RunPosted();
     EXPECT_FALSE(called);
 }

@@ -200,7 +200,9 @@ TEST_F(RadialFillTest, DrawnInQuartersEveryPixelIsWhereThePieSaysWithItsOwnColou
                         SDL_Rect after{0, 0, 0, 0};
                         SDL_RenderGetClipRect(renderer, &after);
                         EXPECT_EQ(SDL_RenderIsClipEnabled(renderer) == SDL_TRUE, clipped);
-                        if (clipped) EXPECT_TRUE(SDL_RectEquals(&after, &clip)) << "clip restored";
+                        if (clipped) {
+                            EXPECT_TRUE(SDL_RectEquals(&after, &clip)) << "clip restored";
+                        }
                         SDL_RenderSetClipRect(renderer, nullptr);
                         Snap();
                         int wrong = 0;
