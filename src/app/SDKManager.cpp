@@ -19,6 +19,8 @@
 #include "ui/Localization.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
+#include "economy/PlayerStatistics.h"
+#include "platform/StoreTransaction.h"
 
 namespace zorbel {
 
@@ -281,7 +283,12 @@ void SDKManager::onReward() {
     // Taken out first: the callback may ask for the next video itself.
     RewardVideoCallBack callback = std::move(rewardVideoCallBack);
     rewardVideoCallBack = nullptr;
-    if (callback) callback();
+    if (callback) {
+        // The video counted and its reward given: one commit.
+        StoreTransaction watched;
+        PlayerStatistics::AddVideo();
+        callback();
+    }
     LoadRewardVideo();
 }
 

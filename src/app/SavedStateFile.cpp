@@ -13,6 +13,7 @@
 #include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
 #include "economy/PlayerData.h"
+#include "economy/PlayerStatistics.h"
 #include "economy/ScienceData.h"
 #include "economy/ScienceType.h"
 #include "platform/EntriesStore.h"
@@ -189,6 +190,7 @@ void CheckAsLoaded(Entries& values) {
         BulkBuy::SavedMode();
         Notation::Load();
         ReducedMotion::Load();
+        PlayerStatistics::CheckSaved();
     }
     Platform::SetStore(installed);
 }

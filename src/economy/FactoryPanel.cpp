@@ -11,9 +11,11 @@
 #include "economy/UnitData.h"
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/World.h"
 #include "ui/Celebration.h"
 #include "ui/Flourish.h"
+#include "ui/KeyTarget.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -243,6 +245,9 @@ void FactoryPanel::UpdateItemList() {
     if (engine::GridLayoutGroup* grid = gridLayoutGroup.Get()) grid->SetLayout();
     ApplyUnlockingRule(*game);
     ShowTabs(*game);
+    // The rows may have changed under the mark (a line bought turns its buy button into
+    // an upgrade button): the mark stays on the same row.
+    ShowFocus();
 }
 
 void FactoryPanel::ApplyUnlockingRule(GameManager& game) {
@@ -353,6 +358,97 @@ void FactoryPanel::OnBulkMode(BulkBuyMode mode) {
     BulkBuy::SaveMode(mode);
     ShowBulkMode();
     UpdateItemList();
+}
+
+void FactoryPanel::Update(float /*deltaTime*/) {
+    engine::World* w = world();
+    if (!w || !IsShow()) return;
+    const bool up = w->GetKeyDown(engine::KeyCode::Up);
+    const bool down = w->GetKeyDown(engine::KeyCode::Down);
+    if ((up || down) && OnTop()) MoveFocus(up ? -1 : 1);
+}
+
+bool FactoryPanel::OnTop() const {
+    // Where a tap on the collect button would land: on it only when nothing covers the farm.
+    engine::World* w = world();
+    engine::GameObject* button = getBtn ? getBtn->gameObject() : nullptr;
+    engine::RectTransform* rect = button ? button->rectTransform() : nullptr;
+    if (!w || !rect || !button->activeInHierarchy()) return false;
+    engine::GameObject* hit = w->eventSystem().Raycast(rect->WorldRect().Center());
+    return hit && hit->IsChildOf(button);
+}
+
+std::vector<engine::Button*> FactoryPanel::Focusable() const {
+    std::vector<engine::Button*> buttons;
+    engine::GameObject* content = gridTsf.Get();
+    if (!content) return buttons;
+    for (size_t i = 0; i < content->childCount(); ++i) {
+        engine::GameObject* cell = content->child(i);
+        if (!cell->activeInHierarchy()) continue;
+        engine::Button* button = nullptr;
+        if (auto* row = cell->GetComponent<UnitItem>()) {
+            const bool offered = row->lockRoot && row->lockRoot->activeInHierarchy();
+            button = offered ? row->openBtn.Get() : row->upgradeBtn.Get();
+        } else if (auto* grow = cell->GetComponent<FactoryUpgradeItem>()) {
+            button = grow->upgradeBtn.Get();
+        } else if (auto* build = cell->GetComponent<FactoryOpenItem>()) {
+            button = build->openBtn.Get();
+        }
+        if (button && button->gameObject()->activeInHierarchy()) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+void FactoryPanel::MoveFocus(int32_t step) {
+    const size_t count = Focusable().size();
+    if (count == 0) return;
+    focusIndex = focusIndex < 0 ? 0 : std::clamp<int32_t>(focusIndex + step, 0,
+                                                          static_cast<int32_t>(count) - 1);
+    ShowFocus();
+}
+
+void FactoryPanel::ShowFocus() {
+    engine::World* w = world();
+    const std::vector<engine::Button*> buttons = Focusable();
+    if (w) {
+        for (KeyTarget* key : gameObject()->GetComponentsInChildren<KeyTarget>(true)) {
+            if (key->roles & KeyTarget::Select) key->armed = false;
+        }
+    }
+    engine::GameObject* ring = focusRing.Get();
+    if (focusIndex < 0 || buttons.empty()) {
+        if (ring) ring->SetActive(false);
+        return;
+    }
+    focusIndex = std::min<int32_t>(focusIndex, static_cast<int32_t>(buttons.size()) - 1);
+    engine::Button* button = buttons[static_cast<size_t>(focusIndex)];
+    if (auto* key = button->GetComponent<KeyTarget>()) key->armed = true;
+    // The ring sits on the row's cell, over everything of it.
+    engine::GameObject* cell = button->gameObject();
+    while (cell->parent() && cell->parent() != gridTsf.Get()) cell = cell->parent();
+    if (ring) {
+        ring->SetParent(cell, false);
+        ring->SetAsLastSibling();
+        ring->SetActive(true);
+    }
+    ScrollIntoView(*cell);
+}
+
+void FactoryPanel::ScrollIntoView(engine::GameObject& row) {
+    engine::ScrollRect* scroll = listScroll.Get();
+    engine::RectTransform* view = scroll ? scroll->viewport.Get() : nullptr;
+    engine::RectTransform* rect = row.rectTransform();
+    if (!view || !rect) return;
+    const engine::Rect shown = view->WorldRect();
+    const engine::Rect cell = rect->WorldRect();
+    if (shown.height <= 0) return;
+    // World units to the list's own.
+    const float scale = view->size().y / shown.height;
+    if (cell.y < shown.y) {
+        scroll->ScrollBy({0, (shown.y - cell.y) * scale});
+    } else if (cell.y + cell.height > shown.y + shown.height) {
+        scroll->ScrollBy({0, (shown.y + shown.height - cell.y - cell.height) * scale});
+    }
 }
 
 void FactoryPanel::ShowBulkMode() {

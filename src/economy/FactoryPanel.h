@@ -21,6 +21,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScrollRect.h"
 #include "platform/engine/Text.h"
 #include "ui/BasePanelUI.h"
 #include "ui/EventManager.h"
@@ -94,6 +95,11 @@ public:
     engine::Color bulkCurColor = engine::Color::White();
     engine::Color bulkNoCurColor = engine::Color::FromHex(0xB5A892);
 
+    // The keyboard's mark: a ring over the row that Enter presses, moved with the arrows.
+    engine::Ref<engine::GameObject> focusRing;
+    engine::Ref<engine::ScrollRect> listScroll;
+    int32_t focusIndex = -1;
+
     // The buy button of the line offered next (the tutorial points at it).
     engine::Ref<engine::Button> curOpenBtn;
 
@@ -123,6 +129,9 @@ public:
     // Tabs and collect button, as pressed.
     void OnTab(FactoryType type);
     void OnGetBtnClick();
+    // The arrows: the mark moves to the row above or below (the first press marks the first
+    // row), scrolled into view. Only while the farm screen is the one on top.
+    void MoveFocus(int32_t step);
     // The toggle, as pressed: the mode is saved and every row re-priced.
     void OnBulkMode(BulkBuyMode mode);
     // A language switch redraws the shown farm in the new language.
@@ -133,12 +142,20 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float deltaTime) override;
 
 private:
     // The card that names the farm just built.
     void AnnounceBuilt();
     void UpdateTabTexts();
     void ShowBulkMode();
+    // The buttons the mark can stand on, top to bottom: each row's buy or upgrade button,
+    // then the build or grow offer.
+    std::vector<engine::Button*> Focusable() const;
+    // Arms the marked button for Enter and puts the ring over its row.
+    void ShowFocus();
+    void ScrollIntoView(engine::GameObject& row);
+    bool OnTop() const;
     EventHandler LanguageHandler();
     UnitItem* RowAt(size_t index);
     void SetCellSize();

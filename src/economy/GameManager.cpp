@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/AmountNotation.h"
+#include "economy/PlayerStatistics.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Log.h"
@@ -43,6 +44,8 @@ void GameManager::Start() {
     // The player's display choices, checked before the screens first draw.
     Notation::Load();
     ReducedMotion::Load();
+    PlayerStatistics::CheckSaved();
+    PlayerStatistics::StartRun();
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->Show();
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->Show();
 
@@ -55,6 +58,7 @@ void GameManager::Start() {
 
 void GameManager::Update(float dt) {
     ranSinceStamp_ += dt;
+    playSinceTick_ += dt;
     if (outPutTime <= 1.0f) {
         outPutTime += dt;
         return;
@@ -66,6 +70,9 @@ void GameManager::OutPutTick() {
     // A second of output on every farm, and what the auto-collect moves: one commit.
     StoreTransaction action;
     if (playerData) playerData->PlayerOutPut();
+    // Every frame's time counts as play, also the frames the tick's own rule leaves out.
+    PlayerStatistics::AddPlayTime(Util::NowSeconds(), GetTotalFactorySpeed(), playSinceTick_);
+    playSinceTick_ = 0;
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateUnGetMoney();
 
     --curFlyRewardTriggerTime;
@@ -106,6 +113,7 @@ void GameManager::AddMoney(const BigAmount& amount) {
     if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
     Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
     if (MissionLink* missions = Missions()) missions->GetCoin(amount);
+    PlayerStatistics::AddCoins(amount);
     if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateItemList();
 }
 
@@ -199,6 +207,7 @@ BigAmount GameManager::GetTotalFactorySpeed() const {
 void GameManager::ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds, std::string_view key) {
     endTime = std::max(Util::NowSeconds(), endTime) + seconds;
     flag = true;
+    PlayerStatistics::AddBoost();
     // Part of the purchase's commit when it has one: paid and kept, or neither.
     Platform::Store().SetString(key, std::to_string(endTime));
     if (auto* p = Link<MainPanelLink>(mainPnael)) {
@@ -363,6 +372,7 @@ void GameManager::FirstLoadRewardVideo() {
 // Minimising and restoring the window, and its focus, are the desktop's pause and resume.
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
+        PlayerStatistics::SavePlayTime();
         SetOfflineStartTime();
     } else {
         CheckOfflineOnResume();
@@ -371,6 +381,7 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationFocus(bool focused) {
     if (!focused) {
+        PlayerStatistics::SavePlayTime();
         SetOfflineStartTime();
     } else {
         CheckOfflineOnResume();
@@ -378,6 +389,7 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationQuit() {
+    PlayerStatistics::SavePlayTime();
     SetOfflineStartTime();
 }
 

@@ -139,6 +139,8 @@ private:
 
     // Frame time run since the absence stamp was last written.
     double ranSinceStamp_ = 0.0;
+    // Frame time since the last output tick, for the time played.
+    double playSinceTick_ = 0;
     mutable LinkFinder<AchievementLink> achievements_;
     mutable LinkFinder<MissionLink> missions_;
     mutable LinkFinder<GameTipLink> gameTips_;

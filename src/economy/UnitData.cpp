@@ -6,6 +6,7 @@
 #include "economy/FactoryNormalScience.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
+#include "economy/PlayerStatistics.h"
 #include "economy/ScienceManager.h"
 #include "economy/StoredValues.h"
 #include "platform/Platform.h"
@@ -83,6 +84,7 @@ void UnitData::AddEgg() {
     if (AchievementLink* achievements = game ? game->Achievements() : nullptr) {
         achievements->AddEgg(factoryType, index);
     }
+    PlayerStatistics::AddEgg();
 }
 
 void UnitData::UpdateUnitData(int32_t newLevel) {

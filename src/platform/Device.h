@@ -39,6 +39,8 @@ public:
     virtual void Toast(std::string_view text) = 0;
     // The player asked the system (or the browser) for less motion on screen.
     virtual bool PrefersReducedMotion() const { return false; }
+    // Whether the program may end itself (a page in a browser cannot).
+    virtual bool CanQuit() const { return true; }
 };
 
 }  // namespace zorbel

@@ -122,6 +122,17 @@ bool PathAndText(Arguments& a) {
     return true;
 }
 
+// One key of kScriptKeys.
+bool KeyName(Arguments& a) {
+    a.c.path = std::string(a.Next());
+    if (!a.Need(a.c.path) || !a.NoMore()) return false;
+    for (const std::string_view key : kScriptKeys) {
+        if (key == a.c.path) return true;
+    }
+    return a.Refuse("unknown key " + Quote(a.c.path) +
+                    "; keys: space up down enter escape 1 2 3 4 5 6 f11 f12");
+}
+
 // The rest of the line as the path (a file name may hold spaces).
 bool RestAsPath(Arguments& a) {
     if (!a.Need(a.rest)) return false;
@@ -290,6 +301,7 @@ constexpr CommandSyntax kCommands[] = {
     {"drag-object", ScriptOp::DragObject, "drag-object FROM/PATH TO/PATH", TwoPaths},
     {"wheel", ScriptOp::Wheel, "wheel X Y STEPS", WheelTurn},
     {"window", ScriptOp::Window, "window W H", WindowSize},
+    {"key", ScriptOp::Key, "key NAME", KeyName},
     {"expect-text", ScriptOp::ExpectText, "expect-text OBJECT/PATH TEXT", PathAndText},
     {"expect-active", ScriptOp::ExpectActive, "expect-active OBJECT/PATH true|false", ActiveFlag},
     {"expect-same-place", ScriptOp::ExpectSamePlace, "expect-same-place OBJECT/PATH OBJECT/PATH",
@@ -559,6 +571,12 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             framesLeft_ = 1;
             return false;
         }
+        case ScriptOp::Key:
+            host_.PressKey(c.path);
+            LogInfo("script: key " + c.path);
+            // The game reads the key in the next frame: the next command sees what it did.
+            framesLeft_ = 1;
+            return false;
         case ScriptOp::Drag:
             host_.Drag(c.x, c.y, c.toX, c.toY);
             return true;

@@ -61,6 +61,7 @@ enum class ScriptOp {
     Clock,
     Fcm,
     Window,
+    Key,
     Quit
 };
 
@@ -117,6 +118,12 @@ std::optional<engine::Vector2> DrawnCentre(const engine::World& world, std::stri
                                            std::string& why);
 
 // What the runner needs from the program around it.
+// The keys a script may press: "space", "up", "down", "enter", "escape", "1" … "6",
+// "f11", "f12".
+inline constexpr std::string_view kScriptKeys[] = {"space", "up", "down", "enter", "escape", "1",
+                                                   "2",     "3",  "4",    "5",     "6",      "f11",
+                                                   "f12"};
+
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
@@ -137,6 +144,8 @@ public:
     // before the release). They are handled at the start of the next frame, as a player's.
     virtual void PostPointerTap(float x, float y) = 0;
     virtual void PostPointerDrag(float fromX, float fromY, float toX, float toY) = 0;
+    // Presses and releases a key as the keyboard would (a name of kScriptKeys).
+    virtual void PressKey(std::string_view /*name*/) {}
     // Resizes the window; false with the reason when it cannot be resized.
     virtual bool ResizeWindow(int /*width*/, int /*height*/, std::string& why) {
         why = "this program has no window to resize";

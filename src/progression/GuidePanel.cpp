@@ -8,6 +8,7 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/World.h"
 #include "progression/GuideManager.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -81,6 +82,12 @@ void GuidePanel::ShowHand(engine::Button& target) {
     if (!copy) return;
     copy->SetName(kGuideBtnName);
     copy->SetActive(true);
+    // The step is taken with Enter or Space too, whatever key the real button answers to.
+    auto* key = copy->GetComponent<KeyTarget>();
+    if (!key) key = copy->AddComponent<KeyTarget>();
+    key->roles = KeyTarget::Confirm;
+    key->digit = 0;
+    key->armed = true;
     // Same size and place as the real button, whatever its anchors were.
     if (engine::RectTransform* rect = copy->rectTransform()) {
         const engine::Vector2 size =

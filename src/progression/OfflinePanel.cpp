@@ -12,6 +12,7 @@
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
+#include "economy/PlayerStatistics.h"
 
 namespace zorbel {
 
@@ -33,6 +34,7 @@ void OfflinePanel::Show() {
 
 void OfflinePanel::Show(int64_t rewardTime) {
     Show();
+    rewardSeconds = rewardTime;
     GameManager* game = GameManager::Instance();
     reward =
         game ? game->GetTotalFactorySpeed() * static_cast<double>(rewardTime) : BigAmount::Zero();
@@ -56,6 +58,7 @@ public:
     void Apply() override {
         game_.TakeOfflineReward();
         game_.AddMoney(screen_.reward * multiple_);
+        PlayerStatistics::AddAway(screen_.rewardSeconds, screen_.reward * multiple_);
     }
     void Shown() override {
         RewardFeedback::Burst(MoneyType::Coin, screen_.gameObject()->position());

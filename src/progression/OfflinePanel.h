@@ -37,6 +37,8 @@ public:
 
     // The coins offered while the screen is up.
     BigAmount reward;
+    // The absence it pays for, in seconds.
+    int64_t rewardSeconds = 0;
 
     using BasePanelUI::Show;
     // Shows with the fixed texts and the price.

@@ -12,6 +12,7 @@
 #include "scenes/UiBuilder.h"
 #include "ui/TextHeight.h"
 #include "ui/UIManager.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -85,6 +86,7 @@ void BuildPrivacyUI(GameObject& panelObject) {
     dialog->cancelText = ButtonLabel(cancel, B::ButtonColor::Yellow, ConsentDialog::kRefuseKey);
     dialog->okButton = ok.button;
     dialog->okText = ButtonLabel(ok, B::ButtonColor::Green, ConsentDialog::kAgreeKey);
+    B::KeyFor(*ok.button, KeyTarget::Confirm);
 }
 
 void BuildRateUsPanel(GameObject& panelObject) {

@@ -16,6 +16,8 @@
 #include "ui/PromotionLinks.h"
 #include "ui/ScreenShot.h"
 #include "ui/UIManager.h"
+#include "platform/Platform.h"
+#include "ui/KeyboardControl.h"
 
 namespace zorbel {
 
@@ -70,6 +72,12 @@ AppShell BuildAppShell(engine::World& world, const Config& config) {
     shot->prefix = "zorbel_";
     shot->channelType = config.GetString("channel", "None");
     shot->kc = engine::KeyCode::F12;
+
+    // The keys, in every scene: the intro, the consent dialog and the game.
+    engine::GameObject* keysObject = world.CreateObject("KeyboardControl");
+    auto* keys = keysObject->AddComponent<KeyboardControl>();
+    keys->quitAsks = !Platform::HasDevice() || Platform::Device().CanQuit();
+    world.DontDestroyOnLoad(keysObject);
 
     // Both keep themselves through scene loads when they wake.
     facadeObject->SetActive(true);

@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuilder.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -68,6 +69,8 @@ void BuildUpdatePanel(GameObject& layer, SorvikManager& manager) {
         B::MakeButton(bg, "CancelBtn", B::ButtonColor::Yellow, kButtonSize, {-140, buttonsY});
     const B::ButtonParts ok =
         B::MakeButton(bg, "OkBtn", B::ButtonColor::Green, kButtonSize, {140, buttonsY});
+    B::KeyFor(*ok.button, KeyTarget::Confirm);
+    B::KeyFor(*cancel.button, KeyTarget::Cancel);
     for (const auto& [parts, color, label] :
          {std::tuple{cancel, B::ButtonColor::Yellow, BootTexts::kUpdateCancel},
           std::tuple{ok, B::ButtonColor::Green, BootTexts::kUpdateOk}}) {
@@ -116,9 +119,12 @@ void BuildBootScene(engine::Scene& scene, const BootSettings& settings) {
     GameObject* layer = B::StretchedChild(*root, "UIRoot");
     manager->uiRoot = layer;
     engine::Ref<SorvikManager> self(manager);
-    layer->AddComponent<engine::Button>()->onClick.AddPersistentListener([self] {
+    auto* skip = layer->AddComponent<engine::Button>();
+    skip->onClick.AddPersistentListener([self] {
         if (self) self->SkipVideo();
     });
+    // A key ends the intro as a touch does.
+    B::KeyFor(*skip, KeyTarget::Confirm | KeyTarget::Cancel);
     GameObject* bg = B::StretchedChild(*layer, "BgImage");
     // Black to the screen's edges, also beside the portrait layout of a wide window.
     bg->rectTransform()->sizeDelta = {B::kBackdropOverhang, B::kBackdropOverhang};

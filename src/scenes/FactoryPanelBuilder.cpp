@@ -16,6 +16,7 @@
 #include "platform/engine/World.h"
 #include "scenes/UiBuilder.h"
 #include "ui/BackgroundFitter.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -167,6 +168,7 @@ void BuildOpenItem(GameObject& content, FactoryPanel& panel) {
         B::TextChild(*start, "Tip", {kTextColumnWidth, 100}, {kTextColumnX, 0}, Style(24));
     const PriceButton price = MakePriceButton(*start, "OpenBtn", true);
     item->openBtn = price.button;
+    B::KeyFor(*price.button, KeyTarget::Select)->armed = false;
     item->openText = price.text;
     item->openRedPoint = price.redPoint;
     BuildTimerPart(*object, *item);
@@ -185,6 +187,7 @@ void BuildUpgradeItem(GameObject& content, FactoryPanel& panel) {
         B::TextChild(*start, "Name", {kTextColumnWidth, 60}, {kTextColumnX, 0}, Style(32));
     const PriceButton price = MakePriceButton(*start, "UpgradeBtn", true);
     item->upgradeBtn = price.button;
+    B::KeyFor(*price.button, KeyTarget::Select)->armed = false;
     item->useText = price.text;
     item->upgradeRedPoint = price.redPoint;
     BuildTimerPart(*object, *item);
@@ -230,6 +233,8 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
     row->upgradeTextX = kPriceTextX;
     row->upgradeTextWidth = kPriceTextWidth;
     row->maxTextWidth = kFinishedTextWidth;
+    // Enter presses the marked row's button; the screen arms the one it marks.
+    B::KeyFor(*upgrade.button, KeyTarget::Select)->armed = false;
     row->upgradeCountText =
         B::TextChild(*upgrade.button->gameObject(), "Count", {kPriceTextWidth, 26},
                      {kPriceTextX, 24}, Style(19, B::Palette::White, TextAnchor::MiddleCenter));
@@ -242,6 +247,7 @@ void BuildRowTemplate(GameObject& content, FactoryPanel& panel) {
     row->lockTipText = B::TextChild(*lock, "Tip", {190, 100}, {-28, 0}, Style(24));
     const PriceButton buy = MakePriceButton(*lock, "OpenBtn", true);
     row->openBtn = buy.button;
+    B::KeyFor(*buy.button, KeyTarget::Select)->armed = false;
     row->openUseText = buy.text;
     row->openRedPoint = buy.redPoint;
 
@@ -350,6 +356,8 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     GameObject* get = TopChild(*root, "GetBtn", {200, 90}, kColumn / 2 - 15 - 100, kInfoCentre);
     B::AddImage(*get, B::ButtonPicture(B::ButtonColor::Green), B::Palette::Green, true);
     panel->getBtn = get->AddComponent<engine::Button>();
+    // Space collects; uncovered, it tells that the farm screen is the one on top.
+    B::KeyFor(*panel->getBtn, KeyTarget::Collect | KeyTarget::Home);
     panel->collectText =
         B::TextChild(*get, "Text", {180, 60}, {0, 3},
                      Style(34, B::Palette::White, TextAnchor::MiddleCenter), "Btn_Collect");
@@ -385,6 +393,7 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     listRect->sizeDelta = {0, -(kListTop + kListBottom)};
     listRect->anchoredPosition = {0, (kListBottom - kListTop) / 2};
     auto* scroll = list->AddComponent<engine::ScrollRect>();
+    panel->listScroll = scroll;
 
     GameObject* viewport = B::StretchedChild(*list, "Viewport");
     viewport->AddComponent<engine::RectMask2D>();
@@ -413,6 +422,13 @@ GameObject* BuildFactoryPanel(GameObject& parent) {
     BuildRowTemplate(*content, *panel);
     BuildOpenItem(*content, *panel);
     BuildUpgradeItem(*content, *panel);
+
+    // The keyboard's mark, put over a row when the arrows mark one.
+    GameObject* ring = B::StretchedChild(*content, "FocusRing");
+    ring->rectTransform()->sizeDelta = {16, 16};
+    B::AddImage(*ring, "UI/Art/Common/focus_ring", Color::FromHex(0xF08A24, 0.0f));
+    ring->SetActive(false);
+    panel->focusRing = ring;
 
     // Above everything of the screen: bursts of sparkles and confetti.
     panel->effectsLayer = B::StretchedChild(*root, "Effects");

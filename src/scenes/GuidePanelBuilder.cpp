@@ -8,6 +8,7 @@
 #include "progression/GuideHint.h"
 #include "progression/GuidePanel.h"
 #include "scenes/UiBuilder.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -63,6 +64,7 @@ GuidePanel* BuildGuidePanel(GameObject& parent) {
     GameObject* tapArea = B::StretchedChild(*dialog, "DialogBtn");
     B::AddImage(*tapArea, {}, kDialogDim, true);
     panel->dialogBtn = tapArea->AddComponent<engine::Button>();
+    B::KeyFor(*panel->dialogBtn, KeyTarget::Confirm);
     // Presses on the box fall through to the tap area behind it.
     GameObject* box = B::Child(*dialog, "Box", kBox, {0, kBoxY});
     B::AddImage(*box, B::Art::Panel, B::Palette::Cream);

@@ -18,6 +18,7 @@
 #include "progression/TipPanelItem.h"
 #include "scenes/UiBuilder.h"
 #include "ui/ImageShadow.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -223,6 +224,13 @@ MainPanel* BuildMainPanel(GameObject& parent) {
     panel->luckWheelBtn =
         MakeMenuButton(*menu, "LuckWheelBtn", Art::Wheel, first + 4 * kMenuSpacing, "menu_wheel")
             .button;
+    // 1 … 6 open the menus, left to right, then the settings.
+    int digit = 1;
+    for (engine::Button* button : {panel->shopBtn.Get(), panel->scienceBtn.Get(),
+                                   panel->achievementBtn.Get(), panel->missionBtn.Get(),
+                                   panel->luckWheelBtn.Get(), panel->settingBtn.Get()}) {
+        B::KeyFor(*button, 0, digit++);
+    }
     engine::Text* count = nullptr;
     panel->achievementRedPoint = MakeBadge(*achievement.object, count);
     panel->achievementRedPointCount = count;

@@ -29,6 +29,7 @@
 #include "progression/NewsPanel.h"
 #include "progression/OfflinePanel.h"
 #include "progression/OptionsPanel.h"
+#include "progression/StatisticsPanel.h"
 #include "progression/ShopPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/AchievementPanelBuilder.h"
@@ -45,6 +46,7 @@
 #include "scenes/MissionPanelBuilder.h"
 #include "scenes/OfflinePanelBuilder.h"
 #include "scenes/OptionsPanelBuilder.h"
+#include "scenes/StatisticsPanelBuilder.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/Scenes.h"
 #include "scenes/SciencePanelBuilder.h"
@@ -122,6 +124,10 @@ void BuildMainScene(engine::Scene& scene) {
     OptionsPanel* options = BuildOptionsPanel(*canvasObject);
     if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
         AddSettingsOptionsLink(*options, *settingsBg);
+    }
+    StatisticsPanel* statistics = BuildStatisticsPanel(*canvasObject);
+    if (GameObject* optionsBg = options->rootRect ? options->rootRect->FindChild("Bg") : nullptr) {
+        AddOptionsStatisticsLink(*statistics, *optionsBg);
     }
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);

@@ -7,6 +7,7 @@
 #include "platform/engine/Text.h"
 #include "progression/OfflinePanel.h"
 #include "scenes/UiBuilder.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -47,6 +48,8 @@ OfflinePanel* BuildOfflinePanel(GameObject& parent) {
     const B::ButtonParts take =
         B::MakeButton(bg, "FreeBtn", B::ButtonColor::Green, kButton, {-kButtonStep, kButtonY});
     panel->btnClose = take.button;
+    // Taking the coins is the screen's answer to Enter, as to Esc: it has no other way out.
+    B::KeyFor(*take.button, KeyTarget::Confirm | KeyTarget::Cancel);
     panel->freeText = B::TextChild(*take.button->gameObject(), "Text", {170, 76}, {0, 3},
                                    {30, B::Palette::White, TextAnchor::MiddleCenter});
 

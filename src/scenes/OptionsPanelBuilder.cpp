@@ -108,8 +108,8 @@ OptionsPanel* BuildOptionsPanel(GameObject& parent) {
 
     GameObject* keys = B::Child(bg, "KeysRow", {kRowWidth, 60}, {0, top - 600});
     B::TextChild(*keys, "Label", {kRowWidth, 60}, {0, 0}, LabelStyle(), "options_keys");
-    panel->keysText = B::TextChild(bg, "Keys", {kRowWidth, 330}, {0, top - 810},
-                                   {26, B::Palette::DarkBrown, TextAnchor::UpperLeft});
+    panel->keysText = B::TextChild(bg, "Keys", {kRowWidth, 250}, {0, top - 755},
+                                   {24, B::Palette::DarkBrown, TextAnchor::UpperLeft});
 
     // Saving to a file and loading from one, where the build can hand files to the player.
     if (GetSavedStateTransfer()) {

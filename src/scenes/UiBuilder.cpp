@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "ui/LocalizedText.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel::UiBuilder {
 
@@ -178,7 +179,18 @@ engine::Button* CloseButton(GameObject& panel, float diameter) {
     }
     GameObject* object = Child(panel, "CloseBtn", {diameter, diameter}, corner);
     AddImage(*object, Art::Close, Palette::Red, true);
-    return object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<engine::Button>();
+    KeyFor(*button, KeyTarget::Cancel);
+    return button;
+}
+
+KeyTarget* KeyFor(engine::Button& button, uint8_t roles, int digit) {
+    GameObject* object = button.gameObject();
+    auto* key = object->GetComponent<KeyTarget>();
+    if (!key) key = object->AddComponent<KeyTarget>();
+    key->roles = roles;
+    key->digit = digit;
+    return key;
 }
 
 }  // namespace zorbel::UiBuilder

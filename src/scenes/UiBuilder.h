@@ -24,6 +24,10 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Text.h"
 
+namespace zorbel {
+class KeyTarget;
+}
+
 namespace zorbel::UiBuilder {
 
 // The shared palette.
@@ -122,5 +126,8 @@ ButtonParts MakeButton(engine::GameObject& parent, std::string name, ButtonColor
                        TextStyle labelStyle);
 // The round close button, at the upper-right corner of `panel`'s rectangle.
 engine::Button* CloseButton(engine::GameObject& panel, float diameter = 84);
+// Marks `button` as the one `roles` of the keyboard press (KeyTarget), with the digit that
+// opens it (0: none).
+KeyTarget* KeyFor(engine::Button& button, uint8_t roles, int digit = 0);
 
 }  // namespace zorbel::UiBuilder

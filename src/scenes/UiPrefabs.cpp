@@ -11,6 +11,7 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
 #include "ui/UIManager.h"
+#include "ui/KeyTarget.h"
 
 namespace zorbel {
 
@@ -49,6 +50,8 @@ void BuildMessageBox(GameObject& panelObject) {
     box->okText = ok.label;
     box->cancelButton = cancel.button;
     box->cancelText = cancel.label;
+    B::KeyFor(*ok.button, KeyTarget::Confirm);
+    B::KeyFor(*cancel.button, KeyTarget::Cancel);
 
     box->closeBtn = B::CloseButton(bg);
 }

@@ -117,6 +117,9 @@ TEST(ScriptParserTest, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"drag-object A", "usage: drag-object FROM/PATH TO/PATH"},
         {"drag-object A B C", "unexpected 'C'"},
         {"expect-same-place A", "usage: expect-same-place OBJECT/PATH OBJECT/PATH"},
+        {"key", "usage: key NAME"},
+        {"key tab", "unknown key 'tab'"},
+        {"key enter now", "unexpected 'now'"},
     };
     std::string text = "# header\n";
     for (const Case& c : cases) text += std::string(c.line) + "\nwait 1\n";
@@ -230,6 +233,7 @@ protected:
     void PostPointerDrag(float fromX, float fromY, float toX, float toY) override {
         posted.push_back({fromX, fromY, toX, toY});
     }
+    void PressKey(std::string_view name) override { keys.emplace_back(name); }
     bool ReportAntiAddictionCode(int32_t code, const std::string& message,
                                  std::string& why) override {
         return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
@@ -248,6 +252,7 @@ protected:
     std::vector<std::vector<float>> drags;
     std::vector<Vector3> wheels;
     std::vector<std::vector<float>> posted;  // the real pointer's taps and drags
+    std::vector<std::string> keys;
     bool overlay = false;
     bool clockMovable = true;
 };
@@ -279,6 +284,12 @@ TEST_F(ScriptRunnerTest, APlayThroughPressesChecksAndFinishes) {
     EXPECT_EQ(wheels, (std::vector<Vector3>{{30, 40, -2}}));
     EXPECT_EQ(shots, std::vector<std::string>{"shot.png@0"});
     EXPECT_EQ(frames, 1) << "the script ends the frame after its screenshot";
+}
+
+TEST_F(ScriptRunnerTest, KeysGoToTheHostInTheirOrder) {
+    EXPECT_EQ(Run("key down\nkey enter\nkey 6\nkey escape\n"), ScriptRunner::State::Finished);
+    EXPECT_EQ(keys, (std::vector<std::string>{"down", "enter", "6", "escape"}));
+    EXPECT_GE(frames, 4) << "each key waits for the frame that reads it";
 }
 
 TEST_F(ScriptRunnerTest, WaitsCountFrameTimeAndFrames) {

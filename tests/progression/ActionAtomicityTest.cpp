@@ -147,6 +147,16 @@ const ActionCase kActions[] = {
      kNothing,
      [](ActionAtomicityTest& t) { t.Press(InFarm("Unit0/Open/UpgradeBtn")); },
      {"money", "f0u0"}},
+    {"BulkUpgradeLineMax",
+     "UpgradeLine",
+     [](MemoryStore& s, int64_t) {
+         Lines(s, 1);
+         s.SetString("money", "1.00M");
+         s.SetInt("bulkBuyMode", 3);
+     },
+     kNothing,
+     [](ActionAtomicityTest& t) { t.Press(InFarm("Unit0/Open/UpgradeBtn")); },
+     {"money", "f0u0"}},
     {"TenthLineOpensTheNextFarm",
      "BuyLine",
      [](MemoryStore& s, int64_t) {

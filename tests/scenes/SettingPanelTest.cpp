@@ -1,4 +1,4 @@
-// The settings screen in the real main scene, with the real sound manager on a silent
+// The settings screens in the real main scene, and the keyboard that reaches them, with the real sound manager on a silent
 // sound device and the real bootstrap opening the documents: toggles, links, the
 // language choice, and what of it survives a restart.
 #include <gtest/gtest.h>
@@ -25,7 +25,11 @@
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
 #include "progression/MainPanel.h"
+#include "economy/OutputRecord.h"
+#include "progression/StatisticsPanel.h"
 #include "ui/Flourish.h"
+#include "ui/Util.h"
+#include "ui/KeyboardControl.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
 
@@ -402,6 +406,178 @@ TEST_F(OptionsTest, ReducedMotionFollowsTheDeviceUntilChosenAndTurnsBurstsIntoFa
     engine::GameObject* burst = At("FlyCoinPanel")->FindChild("FlyCoin");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->position(), mainPanel->moneyTsf->position());
+}
+
+TEST_F(OptionsTest, StatisticsShowTheFiguresAndTheChartOfTheRecord) {
+    store.SetString("statCoins", "1.20M");
+    store.SetInt("statEggs", 494);
+    store.SetInt("statPlaySeconds", 3720);
+    store.SetInt("statAwaySeconds", 7200);
+    store.SetString("statAwayCoins", "500K");
+    store.SetInt("statBoosts", 2);
+    store.SetInt("statVideos", 3);
+    store.SetString("statBestOutput", "69.50");
+    const int64_t now = Util::NowSeconds();
+    OutputRecord record;
+    record.Add(now - 1200, BigAmount(100.0));
+    record.Add(now, BigAmount(1000.0));
+    store.SetString("statSamples", record.ToText());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    ASSERT_TRUE(Press(std::string(kOptions) + "StatisticsBtn"));
+    const std::string st = "StatisticsPanel/Root/Bg/";
+    ASSERT_TRUE(Shown("StatisticsPanel/Root"));
+    EXPECT_EQ(TextAt(st + "Title"), "Statistics");
+    const std::pair<const char*, const char*> figures[] = {
+        {"Coins", "1.20M"},    {"Eggs", "494"},   {"Played", "1 h 2 min"}, {"Away", "2 h 0 min"},
+        {"AwayPaid", "500K"}, {"Boosts", "2"},   {"Videos", "3"},         {"Best", "69.50/s"}};
+    for (const auto& [row, value] : figures) {
+        EXPECT_EQ(TextAt(st + "Figures/" + row + "/Value"), value) << row;
+    }
+    const auto bars = [&] {
+        int n = 0;
+        for (int i = 0; i < StatisticsPanel::kBarCount; ++i) {
+            n += Shown(st + "Chart/Bar" + std::to_string(i));
+        }
+        return n;
+    };
+    // The day: two ten-minute steps sampled, the newest at the right, the taller one.
+    EXPECT_TRUE(Shown(st + "Spans/Day/Select"));
+    EXPECT_EQ(bars(), 2);
+    EXPECT_TRUE(Shown(st + "Chart/Bar143"));
+    EXPECT_EQ(TextAt(st + "High"), "1K/s");
+    EXPECT_EQ(TextAt(st + "Low"), "100.00/s");
+    EXPECT_FALSE(Shown(st + "Chart/Empty"));
+    ASSERT_TRUE(Press(st + "Spans/Week"));
+    EXPECT_TRUE(Shown(st + "Spans/Week/Select"));
+    int weekSteps = 0;
+    for (const int64_t v : record.Steps(OutputRecord::Span::Week, now)) {
+        weekSteps += v != OutputRecord::kNone;
+    }
+    EXPECT_EQ(bars(), weekSteps);
+
+    // Another notation redraws the open screen.
+    ASSERT_TRUE(Press(st + "CloseBtn"));
+    ASSERT_TRUE(Press(std::string(kOptions) + "Notations/Scientific"));
+    ASSERT_TRUE(Press(std::string(kOptions) + "StatisticsBtn"));
+    EXPECT_EQ(TextAt(st + "Figures/Coins/Value"), "1.20e6");
+}
+
+TEST_F(OptionsTest, StatisticsWithoutARecordSayThatTheChartFillsAsYouPlay) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    ASSERT_TRUE(Press(std::string(kOptions) + "StatisticsBtn"));
+    EXPECT_TRUE(Shown("StatisticsPanel/Root/Bg/Chart/Empty"));
+    EXPECT_EQ(TextAt("StatisticsPanel/Root/Bg/Chart/Empty"), FileText("English", "stat_none"));
+    EXPECT_EQ(TextAt("StatisticsPanel/Root/Bg/Figures/Played/Value"), "0 h 0 min");
+}
+
+// ----- the keyboard ----------------------------------------------------------------------------
+
+class KeyboardTest : public SettingPanelTest {
+protected:
+    void StartWithKeys(bool quitAsks = true) {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        auto* keys = world->CreateObject("KeyboardControl")->AddComponent<KeyboardControl>();
+        keys->quitAsks = quitAsks;
+        world->Step(0.0f);
+    }
+    void Key(engine::KeyCode key) {
+        world->PressKey(key);
+        world->Step(1.0f / 30);
+        world->Step(1.0f / 30);
+    }
+    // Whether the object is there and shown; no failure when it is not there at all.
+    bool ShownIfAny(const std::string& path) const {
+        engine::GameObject* canvas = world->Find("UIRootCanvas");
+        engine::GameObject* o = canvas ? canvas->FindChild(path) : nullptr;
+        return o && o->activeInHierarchy();
+    }
+    bool Marked(int row) const {
+        return ShownIfAny("FactoryPanel/Root/List/Viewport/Content/Unit" + std::to_string(row) +
+                          "/FocusRing");
+    }
+};
+
+TEST_F(KeyboardTest, ArrowsMarkARowEnterPressesItSpaceCollects) {
+    store.SetString("money", "5.00M");
+    store.SetString("f0um", "70.00");
+    store.SetInt("f0u0", 3);
+    store.SetInt("f0u1", 1);
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys());
+    // Nothing is marked until an arrow is pressed: Enter alone buys nothing.
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u0", 0), 3);
+    Key(engine::KeyCode::Down);
+    EXPECT_TRUE(Marked(0));
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u0", 0), 4);
+    Key(engine::KeyCode::Down);
+    Key(engine::KeyCode::Down);
+    EXPECT_TRUE(Marked(2));
+    EXPECT_FALSE(Marked(1));
+    // The offered line is bought, and the mark stays on its row, now an upgrade.
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u2", -1), 1);
+    EXPECT_TRUE(Marked(2));
+    Key(engine::KeyCode::Enter);
+    EXPECT_EQ(store.GetInt("f0u2", -1), 2);
+    Key(engine::KeyCode::Up);
+    EXPECT_TRUE(Marked(1));
+    Key(engine::KeyCode::Space);
+    EXPECT_EQ(store.GetString("f0um", ""), "0.00");
+}
+
+TEST_F(KeyboardTest, DigitsOpenTheMenusEscClosesTheTopWindowThenAsksBeforeQuitting) {
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys());
+    Key(engine::KeyCode::Digit1);
+    EXPECT_TRUE(Shown("ShopPanel/Root"));
+    // Under the shop the menu is covered: a digit opens nothing more.
+    Key(engine::KeyCode::Digit6);
+    EXPECT_FALSE(Shown("SettingPanel/Root"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("ShopPanel/Root"));
+    Key(engine::KeyCode::Digit6);
+    EXPECT_TRUE(Shown("SettingPanel/Root"));
+    ASSERT_TRUE(Press(std::string(kSettings) + "OptionsBtn"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("OptionsPanel/Root"));
+    EXPECT_TRUE(Shown("SettingPanel/Root"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("SettingPanel/Root"));
+
+    // On the farm screen Esc asks first; Esc again says no, Enter says yes.
+    Key(engine::KeyCode::Escape);
+    EXPECT_TRUE(Shown("MessageBoxUI/Root"));
+    EXPECT_FALSE(world->quitRequested());
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(ShownIfAny("MessageBoxUI/Root"));
+    Key(engine::KeyCode::Escape);
+    Key(engine::KeyCode::Enter);
+    EXPECT_TRUE(world->quitRequested());
+}
+
+TEST_F(KeyboardTest, WhereTheGameCannotQuitEscOnTheFarmDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys(false));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(ShownIfAny("MessageBoxUI/Root"));
+    EXPECT_FALSE(world->quitRequested());
+}
+
+TEST_F(KeyboardTest, KeysPassTheTutorialsGateAsTapsDo) {
+    store.SetInt("guideIndex", 0);
+    ASSERT_NO_FATAL_FAILURE(StartWithKeys());
+    world->Step(0.3f);
+    ASSERT_TRUE(Shown("GuidePanel/DialogRoot"));
+    // The menu is hidden and the farm under the dim: only the tutorial's answer is reached.
+    Key(engine::KeyCode::Digit1);
+    EXPECT_FALSE(Shown("ShopPanel/Root"));
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(ShownIfAny("MessageBoxUI/Root"));
+    const int before = store.GetInt("guideIndex", 0);
+    Key(engine::KeyCode::Space);
+    world->Step(0.3f);
+    EXPECT_GT(store.GetInt("guideIndex", 0), before);
 }
 
 }  // namespace

@@ -33,7 +33,22 @@ class Tweens;
 class EventSystem;
 
 // The keys the game reads (ScreenShot's key among them).
-enum class KeyCode { None, S, F12, Escape };
+enum class KeyCode {
+    None,
+    S,
+    F12,
+    Escape,
+    Space,
+    Up,
+    Down,
+    Enter,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+};
 
 // A scene loading in the background. progress runs to 0.9 while loading and stays
 // there while activation is held back (allowSceneActivation false); the scene then

@@ -9,6 +9,47 @@
 
 namespace zorbel {
 
+engine::KeyCode GameKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_F12:
+            return engine::KeyCode::F12;
+        case SDLK_s:
+            return engine::KeyCode::S;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return engine::KeyCode::Escape;
+        case SDLK_SPACE:
+            return engine::KeyCode::Space;
+        case SDLK_UP:
+            return engine::KeyCode::Up;
+        case SDLK_DOWN:
+            return engine::KeyCode::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return engine::KeyCode::Enter;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return engine::KeyCode::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return engine::KeyCode::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return engine::KeyCode::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return engine::KeyCode::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5:
+            return engine::KeyCode::Digit5;
+        case SDLK_6:
+        case SDLK_KP_6:
+            return engine::KeyCode::Digit6;
+        default:
+            return engine::KeyCode::None;
+    }
+}
+
 void EventRouter::AddOverlay(ScreenOverlay* overlay) {
     if (!overlay || std::find(overlays_.begin(), overlays_.end(), overlay) != overlays_.end()) {
         return;
@@ -169,12 +210,13 @@ bool EventRouter::Handle(const SDL_Event& e) {
                     return false;
             }
         case SDL_KEYDOWN: {
-            if (e.key.repeat) return true;
-            const engine::KeyCode key = e.key.keysym.sym == SDLK_F12      ? engine::KeyCode::F12
-                                        : e.key.keysym.sym == SDLK_s      ? engine::KeyCode::S
-                                        : e.key.keysym.sym == SDLK_ESCAPE ? engine::KeyCode::Escape
-                                                                          : engine::KeyCode::None;
+            const engine::KeyCode key = GameKey(e.key.keysym.sym);
             if (key == engine::KeyCode::None) return false;
+            // Held arrows move on through the list; every other key acts once per press.
+            const bool moves = key == engine::KeyCode::Up || key == engine::KeyCode::Down;
+            if (e.key.repeat && !moves) return true;
+            // An advert over the scene takes no keys, as it lets no touch through.
+            if (AnyOverlayShowing() && key != engine::KeyCode::F12) return true;
             world_.PressKey(key);
             return true;
         }

@@ -4,12 +4,14 @@
 // and minimising, and the app going to the background, become pause and focus broadcasts.
 // Overlays that show see the pointer first, the topmost (last added) first; a press one of
 // them takes stays with it until the release, and while any shows the scene gets no moves
-// or wheel turns.
+// or wheel turns, and no keys: the keys the game reads (GameKey) reach it as the frame's
+// keys down.
 #include <SDL.h>
 
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/World.h"
 
 namespace zorbel::engine {
 class World;
@@ -18,6 +20,10 @@ class World;
 namespace zorbel {
 
 class ScreenOverlay;
+
+// The game's key for an SDL key (None for keys the game does not read). Escape and the
+// Android back key are one key.
+engine::KeyCode GameKey(SDL_Keycode key);
 
 class EventRouter {
 public:

@@ -85,7 +85,48 @@ void GameLoop::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SyncScreen();
     }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        if (!event.key.repeat) ToggleFullScreen();
+        return;
+    }
     input_->Handle(event);
+}
+
+void GameLoop::ToggleFullScreen() {
+    SDL_Window* window = Video().Window();
+    if (!window) {
+        LogInfo("F11: there is no window to show full screen");
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        LogError(std::string("F11: the window cannot change to full screen: ") + SDL_GetError());
+        return;
+    }
+    forceDraw_ = true;
+    LogInfo(full ? "window left full screen" : "window shown full screen");
+}
+
+void GameLoop::PressKey(std::string_view name) {
+    // Through the same path as the keyboard's own presses.
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    const SDL_Keycode key = name == "space"    ? SDLK_SPACE
+                            : name == "up"     ? SDLK_UP
+                            : name == "down"   ? SDLK_DOWN
+                            : name == "enter"  ? SDLK_RETURN
+                            : name == "escape" ? SDLK_ESCAPE
+                            : name == "f11"    ? SDLK_F11
+                            : name == "f12"    ? SDLK_F12
+                            : name.size() == 1 ? static_cast<SDL_Keycode>(name[0])
+                                               : SDLK_UNKNOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    HandleEvent(event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    HandleEvent(event);
 }
 
 void GameLoop::Update(double frameSeconds) {

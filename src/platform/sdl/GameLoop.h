@@ -84,11 +84,14 @@ private:
     bool ResizeWindow(int width, int height, std::string& why) override;
     void PostPointerTap(float x, float y) override;
     void PostPointerDrag(float fromX, float fromY, float toX, float toY) override;
+    void PressKey(std::string_view name) override;
     bool ReportAntiAddictionCode(int32_t code, const std::string& message,
                                  std::string& why) override {
         return DesktopFcmSdk::InjectIntoInstalled(code, message, why);
     }
 
+    // F11: the window fills the screen, or leaves it.
+    void ToggleFullScreen();
     void SyncScreen();
     // Queues a mouse event of the left button at renderer pixels, as the window system would.
     void PostMouse(Uint32 type, float x, float y, bool held);

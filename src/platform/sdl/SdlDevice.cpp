@@ -105,6 +105,14 @@ bool SdlDevice::PrefersReducedMotion() const {
 #endif
 }
 
+bool SdlDevice::CanQuit() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::string SdlDevice::LastLink() const {
     std::lock_guard lock(mutex_);
     return lastLink_;

@@ -28,6 +28,7 @@ public:
     void Toast(std::string_view text) override;
     // The page's prefers-reduced-motion; the desktop has no such setting to read.
     bool PrefersReducedMotion() const override;
+    bool CanQuit() const override;
 
     // The last link asked for (scripts check it).
     std::string LastLink() const;

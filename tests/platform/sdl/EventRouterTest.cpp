@@ -152,6 +152,40 @@ TEST_F(EventRouterTest, MouseEventsAreScaledToRendererPixelsAndTouchCopiesLeftOu
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(EventRouterTest, KeysBecomeTheFramesKeysAndAnAdvertOverTheSceneTakesThem) {
+    const auto key = [](SDL_Keycode sym, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    };
+    EXPECT_TRUE(input->Handle(key(SDLK_SPACE)));
+    EXPECT_TRUE(input->Handle(key(SDLK_KP_ENTER)));
+    EXPECT_TRUE(input->Handle(key(SDLK_4)));
+    EXPECT_FALSE(input->Handle(key(SDLK_TAB))) << "not a key of the game";
+    EXPECT_TRUE(world->GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(world->GetKeyDown(KeyCode::Enter));
+    EXPECT_TRUE(world->GetKeyDown(KeyCode::Digit4));
+    world->Step(0.0f);
+    EXPECT_FALSE(world->GetKeyDown(KeyCode::Space)) << "a key is down for one frame";
+
+    // A held arrow moves on; a held Enter presses once.
+    input->Handle(key(SDLK_DOWN, true));
+    input->Handle(key(SDLK_RETURN, true));
+    EXPECT_TRUE(world->GetKeyDown(KeyCode::Down));
+    EXPECT_FALSE(world->GetKeyDown(KeyCode::Enter));
+    world->Step(0.0f);
+
+    Overlay advert;
+    input->AddOverlay(&advert);
+    input->Handle(key(SDLK_ESCAPE));
+    input->Handle(key(SDLK_F12));
+    EXPECT_FALSE(world->GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(world->GetKeyDown(KeyCode::F12)) << "a screenshot is still taken";
+    input->RemoveOverlay(&advert);
+}
+
 TEST_F(EventRouterTest, AShowingOverlayTakesThePointerBeforeTheScene) {
     Overlay below;
     Overlay top;
