@@ -374,7 +374,8 @@ bool FactoryPanel::OnTop() const {
     engine::GameObject* button = getBtn ? getBtn->gameObject() : nullptr;
     engine::RectTransform* rect = button ? button->rectTransform() : nullptr;
     if (!w || !rect || !button->activeInHierarchy()) return false;
-    engine::GameObject* hit = w->eventSystem().Raycast(rect->WorldRect().Center());
+    const std::optional<engine::Vector2> at = engine::EventSystem::ScreenCentre(button);
+    engine::GameObject* hit = at ? w->eventSystem().Raycast(*at) : nullptr;
     return hit && hit->IsChildOf(button);
 }
 

@@ -28,7 +28,9 @@ KeyTarget* KeyboardControl::Reachable(int role, int digit) const {
         engine::GameObject* object = target->gameObject();
         engine::RectTransform* rect = object ? object->rectTransform() : nullptr;
         if (!rect || !object->activeInHierarchy()) continue;
-        engine::GameObject* hit = w->eventSystem().Raycast(rect->WorldRect().Center());
+        // Where a tap on it lands: the centre as drawn, in the space of its own canvas.
+        const std::optional<engine::Vector2> at = engine::EventSystem::ScreenCentre(object);
+        engine::GameObject* hit = at ? w->eventSystem().Raycast(*at) : nullptr;
         if (hit && hit->IsChildOf(object)) return target;
     }
     return nullptr;
