@@ -2,6 +2,13 @@
 // run through the screens in each language: each comes from that language's file (a value,
 // its placeholders filled), or is a bare amount or number; no traditional text holds a
 // simplified-only character (checked with OpenCC). The screenshots are kept for a look.
+
+// GCC 12 at -O2 with the sanitizers warns falsely that std::regex's inner std::function may
+// be used uninitialized (its bug 105562); a pragma must precede the first standard header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,13 @@
 // text, 3:1 for large text (a title of 44 units, 26 px in the 450 px window). The colours
 // are the game's own: label inks from the builders, button faces read from their art, tints
 // multiplied over them as the renderer does, and the grey a disabled button is drawn in.
+
+// GCC 12 at -O2 with the sanitizers warns falsely that std::regex's inner std::function may
+// be used uninitialized (its bug 105562); a pragma must precede the first standard header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <cmath>
