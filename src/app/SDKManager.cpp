@@ -9,18 +9,18 @@
 #include "app/SorvikFcm.h"
 #include "app/TalvoSDK.h"
 #include "app/UmengSDK.h"
+#include "economy/PlayerStatistics.h"
 #include "platform/AdvertSdk.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StoreTransaction.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
-#include "economy/PlayerStatistics.h"
-#include "platform/StoreTransaction.h"
 
 namespace zorbel {
 

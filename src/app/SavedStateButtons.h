@@ -1,10 +1,10 @@
 #pragma once
-// SavedStateButtons: the two buttons of the settings ("More settings") that carry the saved state out of the game and
-// back, built only where the build can hand a file to the player (SavedStateTransfer: the
-// browser). "Save to file" downloads the whole state as the JSON export of SavedStateFile;
-// "Load from file" takes such a file with the same checks as the command line's import, keeps
-// the state it replaces beside the store, and starts the game again on the loaded state. A file
-// refused changes nothing and says so in a tip.
+// SavedStateButtons: the two buttons of the settings ("More settings") that carry the saved state
+// out of the game and back, built only where the build can hand a file to the player
+// (SavedStateTransfer: the browser). "Save to file" downloads the whole state as the JSON export of
+// SavedStateFile; "Load from file" takes such a file with the same checks as the command line's
+// import, keeps the state it replaces beside the store, and starts the game again on the loaded
+// state. A file refused changes nothing and says so in a tip.
 #include <filesystem>
 
 #include "platform/engine/Button.h"

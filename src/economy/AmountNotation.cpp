@@ -1,7 +1,7 @@
 #include "economy/AmountNotation.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "economy/StoredValues.h"
 #include "platform/Platform.h"
@@ -88,8 +88,7 @@ std::string Format(const BigAmount& amount, AmountNotation notation) {
         digits = 100;
     }
     // Scaled to hundredths for Mantissa.
-    const uint64_t hundredths =
-        digits * (shownDecimals == 2 ? 1 : shownDecimals == 1 ? 10 : 100);
+    const uint64_t hundredths = digits * (shownDecimals == 2 ? 1 : shownDecimals == 1 ? 10 : 100);
     return Mantissa(hundredths, shownDecimals) + "e" + std::to_string(e);
 }
 

@@ -23,8 +23,8 @@ int32_t FixedCount(BulkBuyMode mode) {
 }  // namespace
 
 BulkBuyMode SavedMode() {
-    return static_cast<BulkBuyMode>(StoredValues::ReadInt(Key_BulkBuyMode, 0, 0,
-                                                          kBulkBuyModeCount - 1));
+    return static_cast<BulkBuyMode>(
+        StoredValues::ReadInt(Key_BulkBuyMode, 0, 0, kBulkBuyModeCount - 1));
 }
 
 void SaveMode(BulkBuyMode mode) {
@@ -57,11 +57,14 @@ BulkPurchase Plan(int32_t f, int32_t n, int32_t level, const BigAmount& money, B
 std::string_view FixedLabel(BulkBuyMode mode) {
     switch (mode) {
         case BulkBuyMode::One:
-            return "\xC3\x97" "1";
+            return "\xC3\x97"
+                   "1";
         case BulkBuyMode::Ten:
-            return "\xC3\x97" "10";
+            return "\xC3\x97"
+                   "10";
         case BulkBuyMode::Hundred:
-            return "\xC3\x97" "100";
+            return "\xC3\x97"
+                   "100";
         case BulkBuyMode::Max:
             break;
     }

@@ -403,8 +403,9 @@ std::vector<engine::Button*> FactoryPanel::Focusable() const {
 void FactoryPanel::MoveFocus(int32_t step) {
     const size_t count = Focusable().size();
     if (count == 0) return;
-    focusIndex = focusIndex < 0 ? 0 : std::clamp<int32_t>(focusIndex + step, 0,
-                                                          static_cast<int32_t>(count) - 1);
+    focusIndex = focusIndex < 0
+                     ? 0
+                     : std::clamp<int32_t>(focusIndex + step, 0, static_cast<int32_t>(count) - 1);
     ShowFocus();
 }
 
