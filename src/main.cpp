@@ -110,11 +110,12 @@ int main(int argc, char** argv) {
     const auto logFile = o.dataDir / "zorbel.log";
 #ifdef __EMSCRIPTEN__
     // The browser's storage takes the log whole with every sync of the saved state.
-    constexpr std::uintmax_t kLogKeepAtMost = 64 * 1024;
+    const LogFileLimit logLimit{.keepAtMost = 64 * 1024};
 #else
-    constexpr std::uintmax_t kLogKeepAtMost = 0;
+    // A megabyte, then one older copy beside it: the last runs' lines, never the disk.
+    const LogFileLimit logLimit{.rotateAt = 1024 * 1024};
 #endif
-    if (!OpenLogFile(logFile, kLogKeepAtMost))
+    if (!OpenLogFile(logFile, logLimit))
         LogProgramError("log file '" + logFile.string() + "' cannot be opened");
     if (folderLock.state() == InstanceLock::State::Unavailable) {
         LogInfo("no lock can be taken in data folder '" + o.dataDir.string() + "' (" +
