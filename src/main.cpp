@@ -22,6 +22,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SavedStateTransfer.h"
 #include "platform/Script.h"
+#include "platform/SecondStart.h"
 #include "platform/SqliteStore.h"
 #include "platform/Version.h"
 #include "platform/ads/AdOverlay.h"
@@ -64,15 +65,17 @@ namespace {
 
 // A start that finds its data folder in use: the player is told in their language, and
 // nothing of the folder is touched. A window of its own when the game would have shown one.
+// A start of the game first asks the game running there to bring its window forward.
 int TellInUse(const zorbel::CommandLineOptions& o, const std::filesystem::path& storeFile,
-              const std::string& title) {
+              const std::string& title, bool gameRunsThere) {
     using namespace zorbel;
+    const bool moving = !o.exportFile.empty() || !o.importFile.empty();
+    if (gameRunsThere && !moving) AskRunningGameForward(o.dataDir);
     SdlDevice device(nullptr, true);
     Platform::SetDevice(&device);
     const std::string text = StoreInUseText(storeFile);
     Platform::SetDevice(nullptr);
     LogProgramError("zorbel: " + text);
-    const bool moving = !o.exportFile.empty() || !o.importFile.empty();
     if (!o.headless && !moving) ShowMessageBox(title, text);
     CloseLogFile();
     return 1;
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
     // Before anything of the folder is opened: a second run on it goes no further.
     const InstanceLock folderLock(o.dataDir / "zorbel.lock");
     if (folderLock.state() == InstanceLock::State::HeldElsewhere)
-        return TellInUse(o, storeFile, "Zorbel");
+        return TellInUse(o, storeFile, "Zorbel", true);
 
     const auto logFile = o.dataDir / "zorbel.log";
 #ifdef __EMSCRIPTEN__
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     SqliteStore store(storeFile, backups);
     // Another program holds the store: its words, not a fresh game over the progress.
     if (store.IsInUseElsewhere())
-        return TellInUse(o, storeFile, config->GetString("title", "Zorbel"));
+        return TellInUse(o, storeFile, config->GetString("title", "Zorbel"), false);
     SystemClock clock(o.clockOffsetSeconds);
     SystemRandom random;
     Platform::SetStore(&store);
@@ -188,6 +191,10 @@ int main(int argc, char** argv) {
     if (o.clockOffsetSeconds != 0) {
         LogInfo("device clock shifted by " + std::to_string(o.clockOffsetSeconds) + " s");
     }
+    // A second start on this folder asks for the window; heard while the game runs.
+    std::unique_ptr<SecondStartListener> secondStarts;
+    if (folderLock.state() == InstanceLock::State::Held)
+        secondStarts = ListenForSecondStarts(o.dataDir);
 
     MainLoopOptions options;
     options.headless = o.headless;
@@ -255,10 +262,11 @@ int main(int argc, char** argv) {
                 fcm.WaitIdle();
             });
 #else
-            loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers] {
+            loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers, &secondStarts, &loop] {
                 network.WaitIdle();
                 fcm.WaitIdle();
                 if (waitForAnswers) http.WaitIdle();
+                if (secondStarts) secondStarts->Serve(loop.Video());
             });
 #endif
             engine::World& world = loop.World();

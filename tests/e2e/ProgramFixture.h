@@ -149,7 +149,10 @@ public:
         char number[32] = {};
         const ssize_t n = read(fds[0], number, sizeof number - 1);
         close(fds[0]);
-        if (n > 0) name_ = ":" + std::string(number, static_cast<size_t>(n - (number[n - 1] == '\n')));
+        for (ssize_t i = 0; i < n && number[i] >= '0' && number[i] <= '9'; ++i) {
+            if (name_.empty()) name_ = ":";
+            name_ += number[i];
+        }
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
