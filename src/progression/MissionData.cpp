@@ -69,8 +69,7 @@ std::string MissionData::ShownText() const {
             const std::string name = farm ? farm->FactoryName()
                                           : GameManager::GetFactoryName(
                                                 MissionManager::GetFactoryUnitCountFactoryType(L));
-            return Localization::FormatCount("missionFactoryUnitCount", targetInt, name,
-                                             targetInt);
+            return Localization::FormatCount("missionFactoryUnitCount", targetInt, name, targetInt);
         }
         case MissionType::UseCoin:
             return Localization::Format("missionUseCoin", Notation::Shown(targetBigNum));

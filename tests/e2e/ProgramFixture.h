@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -74,8 +74,9 @@ public:
     bool WaitForLine(std::string_view text) {
         for (;;) {
             for (size_t end; (end = output_.find('\n', seen_)) != std::string::npos;) {
-                const bool found = std::string_view(output_).substr(seen_, end - seen_).find(text) !=
-                                   std::string_view::npos;
+                const bool found =
+                    std::string_view(output_).substr(seen_, end - seen_).find(text) !=
+                    std::string_view::npos;
                 seen_ = end + 1;
                 if (found) return true;
             }

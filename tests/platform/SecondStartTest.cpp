@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -85,7 +85,8 @@ TEST_F(SecondStartTest, ARequestRaisesTheRunningWindowOnceAFrame) {
     FakeWindow headless(false);
     ASSERT_TRUE(AskRunningGameForward(folder.Path()));
     listener->Serve(headless);
-    EXPECT_EQ(infos.back(), "second start: asked to come forward; there is no window to raise here");
+    EXPECT_EQ(infos.back(),
+              "second start: asked to come forward; there is no window to raise here");
 
     // The socket goes with the game that listened.
     listener.reset();

@@ -41,8 +41,8 @@ std::optional<std::string> Locate(const std::filesystem::path& folder, SocketPla
     if (place.folder < 0) return std::string(std::strerror(errno));
     std::string path = place.file.string();
     if (path.size() >= sizeof place.address.sun_path) {
-        path = "/proc/self/fd/" + std::to_string(place.folder) + "/" +
-               std::string(kSecondStartSocket);
+        path =
+            "/proc/self/fd/" + std::to_string(place.folder) + "/" + std::string(kSecondStartSocket);
     }
     place.address.sun_family = AF_UNIX;
     std::memcpy(place.address.sun_path, path.c_str(), path.size() + 1);
@@ -121,7 +121,8 @@ private:
         }
         if (!sender || sender->uid != getuid()) {
             LogError("second start: a message on " + Quote(file_) + " from " +
-                     (sender ? "user " + std::to_string(sender->uid) : std::string("an unknown sender")) +
+                     (sender ? "user " + std::to_string(sender->uid)
+                             : std::string("an unknown sender")) +
                      " ignored: only this game's user may ask");
             return false;
         }
