@@ -14,7 +14,7 @@ namespace zorbel {
 class SecondStartListener {
 public:
     virtual ~SecondStartListener() = default;
-    // Takes what came since the last call (once a frame, on the main thread): sound requests
+    // Takes what came since the last call (once a frame, on the main thread): valid requests
     // raise `window` once, with one log line; anything else is dropped with one line each.
     virtual void Serve(RaisableWindow& window) = 0;
 };

@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    // One datagram: true for a sound request, false for one dropped (with its line); none
+    // One datagram: true for a valid request, false for one dropped (with its line); none
     // when nothing is waiting.
     std::optional<bool> Receive() {
         char bytes[64];
