@@ -99,7 +99,10 @@ public:
     int videos = 0;
 };
 
-Simulation::Simulation(float frameSeconds, uint32_t seed) : frame_(frameSeconds), random_(seed) {
+Simulation::Simulation(float frameSeconds, uint32_t seed,
+                       const std::map<std::string, int32_t>& saved)
+    : frame_(frameSeconds), random_(seed) {
+    for (const auto& [key, value] : saved) store_.SetInt(key, value);
     // The output tick comes in the frame after the one that counts past a second.
     float counted = 0.0f;
     int frames = 0;
@@ -110,6 +113,7 @@ Simulation::Simulation(float frameSeconds, uint32_t seed) : frame_(frameSeconds)
     firstFrame_ = frame_ * static_cast<float>(frames);
     if (firstFrame_ <= 1.0f) firstFrame_ = std::nextafter(1.0f, 2.0f);
     tickSeconds_ = static_cast<double>(firstFrame_) + static_cast<double>(frame_);
+    tickFrames_ = frames + 1;
     Platform::SetStore(&store_);
     Platform::SetClock(&clock_);
     Platform::SetRandom(&random_);

@@ -6,6 +6,7 @@
 // screens' actions make, through the same economy.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,11 @@ enum class FarmWork { None, Building, Expanding, LevellingUp };
 
 class Simulation {
 public:
-    // `frameSeconds`: the game's frame time (1/30 s); `seed`: the random draws (bubbles).
-    explicit Simulation(float frameSeconds = 1.0f / 30.0f, uint32_t seed = 1);
+    // `frameSeconds`: the game's frame time (1/30 s); `seed`: the random draws (bubbles);
+    // `saved`: whole numbers in the saved state before the first start (say the tutorial's
+    // step, "guideIndex").
+    explicit Simulation(float frameSeconds = 1.0f / 30.0f, uint32_t seed = 1,
+                        const std::map<std::string, int32_t>& saved = {});
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
@@ -50,6 +54,8 @@ public:
     double Seconds() const { return seconds_; }
     // Frame time of one output tick (the frames it takes the game to count past a second).
     double TickSeconds() const { return tickSeconds_; }
+    // The game's frames in one output tick.
+    int TickFrames() const { return tickFrames_; }
     // One output tick of play, and what the screens do in it: eggs of the farm on screen,
     // build timers and boosts that end.
     void Tick();
@@ -114,6 +120,7 @@ private:
     float frame_;
     float firstFrame_ = 0;
     double tickSeconds_ = 0;
+    int tickFrames_ = 0;
     double seconds_ = 0;
     SimStore store_;
     SimClock clock_;
