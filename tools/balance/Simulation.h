@@ -3,7 +3,8 @@
 // achievements and tutorial in a world of their own, stepped at the game's frame time
 // (two frames per output tick: the frames between change nothing but time), on a device
 // clock that moves with the simulated time. The player's presses are the calls the
-// screens' actions make, through the same economy.
+// screens' actions make, through the same economy. One simulation at a time: it installs
+// the platform's store, clock and random source for its life.
 #include <array>
 #include <cstdint>
 #include <map>
