@@ -1,5 +1,6 @@
 #include "Policy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -86,11 +87,14 @@ struct Offer {
     double logMoney;
     double logIncome;
     Purchase best;
+    double logBest = kNever;
 
     // The wait for the coins, then the price over what it adds per second.
     void Consider(Purchase p, double logGain, double extraSeconds = 0) {
         if (!std::isfinite(logGain)) return;
         const double logCost = Log10(p.cost);
+        // Its price over its gain alone already pays back later than the best so far.
+        if (best.kind != Purchase::Kind::None && logCost - logGain > logBest) return;
         double wait = 0;
         if (logCost > logMoney) {
             const BigAmount missing = p.cost - sim.Coins();
@@ -98,7 +102,10 @@ struct Offer {
         }
         p.payback = wait + Seconds(logCost, logGain) + extraSeconds;
         if (p.cost.IsZero()) p.payback = extraSeconds;
-        if (best.kind == Purchase::Kind::None || p.payback < best.payback) best = p;
+        if (best.kind == Purchase::Kind::None || p.payback < best.payback) {
+            best = p;
+            logBest = std::log10(std::max(p.payback, 1e-300));
+        }
     }
 };
 
@@ -202,7 +209,7 @@ void ConsiderFarm(Offer& offer, Simulation& sim, FactoryType ft) {
 }  // namespace
 
 Purchase BestPurchase(Simulation& sim) {
-    Offer offer{sim, Log10(sim.Coins()), Log10(sim.Output()), {}};
+    Offer offer{sim, Log10(sim.Coins()), Log10(sim.Output()), {}, kNever};
     for (FactoryType ft : kFarms) ConsiderFarm(offer, sim, ft);
     return offer.best;
 }
