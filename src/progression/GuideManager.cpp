@@ -67,12 +67,12 @@ void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
 
 MainPanel* GuideManager::Main() {
     GameManager* game = GameManager::Instance();
-    return game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    return game ? As<MainPanel>(game->mainPnael) : nullptr;
 }
 
 FactoryPanel* GuideManager::Farm() {
     GameManager* game = GameManager::Instance();
-    return game ? Link<FactoryPanel>(game->factoryPanel) : nullptr;
+    return game ? As<FactoryPanel>(game->factoryPanel) : nullptr;
 }
 
 int32_t GuideManager::ReadSavedStep() {
@@ -156,7 +156,7 @@ void GuideManager::UpdateMainPanelBtn() {
 engine::Button* GuideManager::MissionCollectBtn() {
     // Only while the screen is open: a closed screen keeps the button of its last fill.
     GameManager* game = GameManager::Instance();
-    auto* missions = game ? Link<MissionPanel>(game->missionPanel) : nullptr;
+    auto* missions = game ? As<MissionPanel>(game->missionPanel) : nullptr;
     return missions && missions->IsShow() ? missions->canGetBtn.Get() : nullptr;
 }
 
@@ -164,7 +164,7 @@ void GuideManager::OpenWheel() {
     // After a restart in the middle of the wheel's steps the wheel is closed: the hand
     // would point at a spin button that is not on screen.
     GameManager* game = GameManager::Instance();
-    auto* wheel = game ? Link<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
+    auto* wheel = game ? As<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
     if (wheel && !wheel->IsShow()) wheel->Show();
 }
 
@@ -234,7 +234,7 @@ engine::Button* GuideManager::HandTarget(GuideHandType type) const {
         case GH::LuckWheel:
             return main ? main->luckWheelBtn.Get() : nullptr;
         case GH::FreeSpin: {
-            auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+            auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
             return wheel ? wheel->btnSpin.Get() : nullptr;
         }
         case GH::Science:

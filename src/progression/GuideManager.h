@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Ref.h"
 #include "progression/GuideData.h"
@@ -23,7 +23,7 @@ class FactoryPanel;
 class GuidePanel;
 class MainPanel;
 
-class GuideManager : public Singleton<GuideManager>, public GuideLink {
+class GuideManager : public Singleton<GuideManager>, public IGuide {
 public:
     static constexpr int32_t kStepCount = 21;
     // Thresholds of UpdateMainPanelBtn: each button shows once the index is above it.

@@ -88,7 +88,7 @@ void OfflinePanel::BtnEvent() {
     if (btnAd) {
         btnAd->onClick.AddListener([this] {
             SoundManager::Play("Button");
-            AdvertLink* adverts = RewardFeedback::Adverts("offline earnings");
+            IAdverts* adverts = RewardFeedback::Adverts("offline earnings");
             if (!adverts) return;
             engine::Ref<OfflinePanel> self(this);
             adverts->ShowRewardVideo([self] {
