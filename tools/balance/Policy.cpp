@@ -8,12 +8,12 @@
 #include "economy/FactoryNormalScience.h"
 #include "economy/FactoryOpenItem.h"
 #include "economy/FactoryUpgradeItem.h"
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
 #include "economy/ScienceManager.h"
 #include "economy/UnitData.h"
+#include "economy/UpwardInterfaces.h"
 #include "ui/UConst.h"
 
 namespace zorbel::balance {
@@ -116,7 +116,7 @@ double LogFarmFactor(Simulation& sim, FactoryType ft, bool firstThree) {
         factor += science->OutPutAddition();
         if (firstThree) factor += science->OutPutAddition123();
     }
-    if (AchievementLink* achievements = sim.Game().Achievements()) {
+    if (IAchievements* achievements = sim.Game().Achievements()) {
         const int k = achievements->GetAchievementAddition(ft);
         if (k >= 1) factor *= k;
     }
@@ -124,7 +124,7 @@ double LogFarmFactor(Simulation& sim, FactoryType ft, bool firstThree) {
 }
 
 double LogAchievementFactor(Simulation& sim, FactoryType ft) {
-    AchievementLink* achievements = sim.Game().Achievements();
+    IAchievements* achievements = sim.Game().Achievements();
     const int k = achievements ? achievements->GetAchievementAddition(ft) : 0;
     return k >= 1 ? std::log10(k) : 0.0;
 }

@@ -7,12 +7,12 @@
 #include "economy/FactoryNormalScience.h"
 #include "economy/FactoryOpenItem.h"
 #include "economy/FactoryUpgradeItem.h"
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceData.h"
 #include "economy/ScienceManager.h"
 #include "economy/UnitData.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/Platform.h"
 #include "platform/engine/GameObject.h"
 #include "progression/AchievementData.h"
@@ -77,9 +77,9 @@ const char* AchievementName(AchievementType type) {
 // What the screens would be for the controller: the offline offer waits to be taken, the
 // flying bubble waits to be pressed, and a video is always watched to its end.
 class SimScreens final : public engine::Component,
-                         public OfflinePanelLink,
-                         public FlyRewardLink,
-                         public AdvertLink {
+                         public IOfflinePanel,
+                         public IFlyReward,
+                         public IAdverts {
 public:
     void Show(int64_t seconds) override { offered = seconds; }
     void ShowRewardBtn(FlyRewardType type) override {
@@ -246,7 +246,7 @@ bool Simulation::BuyLine(FactoryType ft, int line) {
     if (unit.level > 0 || !game_->UseMoney(unit.openUse)) return false;
     unit.UpdateUnitData(1);
     farm.UpdateFactoryOutputSpeed();
-    if (MissionLink* missions = game_->Missions()) {
+    if (IMissions* missions = game_->Missions()) {
         missions->FactoryMission(MissionType::FactoryUnitCount);
     }
     game_->playerData->UnlockNextFarm();
