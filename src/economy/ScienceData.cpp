@@ -2,7 +2,7 @@
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
-#include "economy/StoredValues.h"
+#include "ui/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/Localization.h"
@@ -13,7 +13,7 @@ namespace zorbel {
 
 ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_)
     : scienceType(ScienceType::Normal), factoryType(factoryType_), normalType(normalType_) {
-    level = StoredValues::ReadInt(LevelKey(), 0, 0, UConst::Value_NormalScienceMaxLevel);
+    level = StoredValues::ReadInt(LevelKey());
     const std::string typeName(ScienceTypeName(normalType));
     name = Localization::Text("n_" + typeName);
     // Per-level percent; Incubtor's text names no animal (it is about lines 1-3).
@@ -27,7 +27,7 @@ ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_
 
 ScienceData::ScienceData(DiamondScienceType diamondType_)
     : scienceType(ScienceType::Diamond), diamondType(diamondType_) {
-    level = StoredValues::ReadInt(LevelKey(), 0, 0, UConst::Value_DiamondScienceMaxLevel);
+    level = StoredValues::ReadInt(LevelKey());
     const std::string typeName(ScienceTypeName(diamondType));
     name = Localization::Text("n_" + typeName);
     // Minutes per level for the two durations, percent per level for the two rates.

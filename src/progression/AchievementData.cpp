@@ -4,20 +4,19 @@
 
 #include "economy/GameLinks.h"
 #include "economy/GameManager.h"
-#include "economy/StoredValues.h"
 #include "platform/Platform.h"
 #include "ui/Localization.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
 
 AchievementData::AchievementData(FactoryType factoryType_, AchievementType achievementType_)
     : factoryType(factoryType_), achievementType(achievementType_) {
-    auto& store = Platform::Store();
     targetCount = InitTargetCount(achievementType);
     // Progress is a count of eggs or levels: never below 0 (one log line, saved so).
-    curCount = StoredValues::ReadInt(CountKey(), 0, 0, INT32_MAX);
-    isGet = store.GetInt(GetKey(), -1) > 0;
+    curCount = StoredValues::ReadInt(CountKey());
+    isGet = StoredValues::ReadInt(GetKey()) > 0;
     isFinished = curCount >= targetCount;
 
     const std::string animal = GameManager::GetFactoryAnimalName(factoryType);

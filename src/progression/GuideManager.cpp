@@ -13,9 +13,13 @@
 #include "progression/MainPanel.h"
 #include "progression/MissionPanel.h"
 #include "ui/Localization.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
+
+static_assert(SavedKeys::Row(UConst::Key_CurGuideIndex).max == GuideManager::kStepCount,
+              "the saved step reaches the end of the tutorial");
 
 namespace {
 
@@ -76,18 +80,8 @@ FactoryPanel* GuideManager::Farm() {
 }
 
 int32_t GuideManager::ReadSavedStep() {
-    auto& store = Platform::Store();
-    const std::string key(UConst::Key_CurGuideIndex);
-    const int32_t stored = store.GetInt(key, 0);
-    if (stored >= 0 && stored <= kStepCount) return stored;
-    // Below the first step no step would ever show and the menu would stay hidden; past the
-    // last the tutorial is simply over.
-    const int32_t used = stored < 0 ? 0 : kStepCount;
-    LogError("GuideManager: saved step " + std::to_string(stored) + " (\"" + key + "\") is " +
-             (stored < 0 ? "below the first; the tutorial starts from its beginning"
-                         : "past the last; the tutorial is over"));
-    store.SetInt(key, used);
-    return used;
+    // Below the first step the tutorial starts from its beginning; past the last it is over.
+    return StoredValues::ReadInt(UConst::Key_CurGuideIndex);
 }
 
 void GuideManager::InitGuideManager() {

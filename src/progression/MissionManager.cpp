@@ -8,12 +8,16 @@
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
-#include "economy/StoredValues.h"
+#include "economy/StoredAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
+
+static_assert(SavedKeys::Row(UConst::Key_FinishedMission).max == MissionManager::kMaxFinishedLevel);
+static_assert(SavedKeys::Row(UConst::Key_CurMissionType).max ==
+              static_cast<int32_t>(MissionType::PlayTime));
 
 namespace {
 
@@ -44,32 +48,26 @@ void MissionManager::Start() {
 }
 
 void MissionManager::CheckSavedValues() {
-    auto& store = Platform::Store();
     for (MissionType mt : kKinds) {
         const int kind = static_cast<int>(mt);
-        StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, kind), 0, 0,
-                              kMaxFinishedLevel);
-        StoredValues::ReadInt(UConst::Key(UConst::Key_CurMissionInt, kind), 0, 0, INT32_MAX);
+        StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, kind));
+        StoredValues::ReadInt(UConst::Key(UConst::Key_CurMissionInt, kind));
         if (mt == MissionType::UseCoin || mt == MissionType::GetCoin)
             StoredValues::ReadAmount(UConst::Key(UConst::Key_CurMissionB, kind));
     }
+    // An unknown kind reads as none (-1); two slots must not share one kind's progress.
     bool held[std::size(kKinds)] = {};
     for (int id = 1; id <= kSlotCount; ++id) {
         const std::string key = UConst::Key(UConst::Key_CurMissionType, id);
-        const int32_t kind = store.GetInt(key, -1);
-        if (kind == -1) continue;
-        std::string fault;
-        if (kind < -1 || kind > static_cast<int32_t>(MissionType::PlayTime)) {
-            fault = "an unknown kind " + std::to_string(kind);
-        } else if (held[kind]) {
-            fault = "kind " + std::to_string(kind) + ", which an earlier slot holds";
-        } else {
+        const int32_t kind = StoredValues::ReadInt(key);
+        if (kind < 0) continue;
+        if (!held[kind]) {
             held[kind] = true;
             continue;
         }
-        LogError("Missions: slot " + std::to_string(id) + " (\"" + key + "\") holds " + fault +
-                 "; it gets a new mission");
-        store.SetInt(key, -1);
+        LogError("Missions: slot " + std::to_string(id) + " (\"" + key + "\") holds kind " +
+                 std::to_string(kind) + ", which an earlier slot holds; it gets a new mission");
+        Platform::Store().SetInt(key, -1);
     }
 }
 
@@ -85,10 +83,9 @@ void MissionManager::InitMission() {
 
 void MissionManager::InitFinishedMissionLevel() {
     finishedMissionLevel.clear();
-    auto& store = Platform::Store();
     for (MissionType mt : kKinds) {
         finishedMissionLevel[mt] =
-            store.GetInt(UConst::Key(UConst::Key_FinishedMission, static_cast<int>(mt)), 0);
+            StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, static_cast<int>(mt)));
     }
 }
 
