@@ -204,7 +204,7 @@ std::string ReadText(std::string_view key) {
     if (text.empty()) {
         if (HoldsIntegerNotText(key)) {
             ReportIntegerForText(key, name ? "name" : "text");
-            if (name) store.SetString(key, "");
+            store.SetString(key, "");
         }
         return text;
     }

@@ -37,7 +37,7 @@ int32_t DefaultInt(std::string_view key);
 bool ReadTime(std::string_view key, int64_t& out);
 
 // The text under a name or text key: the empty text while absent. A name that is none of
-// its row's is read as absent, with a log line, and saved so.
+// its row's, or an integer, is read as absent, with a log line, and saved so.
 std::string ReadText(std::string_view key);
 
 // Checks the value under `key` as a read would (an amount is left to
