@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "progression/GuidePanel.h"
+#include "progression/GuideSteps.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionPanel.h"
@@ -25,41 +26,7 @@ namespace {
 
 using GT = GuideType;
 using GH = GuideHandType;
-using GC = GuideCondition;
-
-struct Step {
-    GT type;
-    const char* dialogKey;  // empty for hand steps
-    GH hand;
-    GC condition;
-    int32_t value1;
-    int32_t value2;
-};
-
-// In order; a step's id is its index + 1.
-constexpr Step kSteps[GuideManager::kStepCount] = {
-    {GT::Dialog, "guide1", GH::None, GC::CurGuideId, 0, 0},
-    {GT::Dialog, "guide2", GH::None, GC::CurGuideId, 1, 0},
-    {GT::Hand, "", GH::NewProductLine1, GC::CurGuideId, 2, 0},
-    {GT::Dialog, "guide4", GH::None, GC::CoinCount, 10, 3},
-    {GT::Hand, "", GH::CollectCoin, GC::CurGuideId, 4, 0},
-    {GT::Dialog, "guide6", GH::None, GC::CoinCount, 120, 5},
-    {GT::Hand, "", GH::Line1Upgrade, GC::CurGuideId, 6, 0},
-    {GT::Hand, "", GH::OpenMission, GC::CurGuideId, 7, 0},
-    {GT::Dialog, "guide9", GH::None, GC::CurGuideId, 8, 0},
-    {GT::Hand, "", GH::GetMissionReward, GC::CurGuideId, 9, 0},
-    {GT::Hand, "", GH::LuckWheel, GC::LineLevel, 1, 3},
-    {GT::Dialog, "guide12", GH::None, GC::CurGuideId, 11, 0},
-    {GT::Hand, "", GH::FreeSpin, GC::CurGuideId, 12, 0},
-    {GT::Hand, "", GH::Science, GC::ChickenCount, 2, 13},
-    {GT::Dialog, "guide15", GH::None, GC::CurGuideId, 14, 0},
-    {GT::Hand, "", GH::Shop, GC::LineLevel, 2, 3},
-    {GT::Dialog, "guide17", GH::None, GC::CurGuideId, 16, 0},
-    {GT::Hand, "", GH::Achievenment, GC::ChickenCount, 3, 17},
-    {GT::Dialog, "guide19", GH::None, GC::CurGuideId, 18, 0},
-    {GT::Hand, "", GH::DuckTab, GC::CurGuideId, 19, 0},
-    {GT::Dialog, "guide21", GH::None, GC::CurGuideId, 18, 0},
-};
+using GuideSteps::kSteps;
 
 constexpr int32_t kLastStep = GuideManager::kStepCount - 1;
 
@@ -88,7 +55,7 @@ void GuideManager::InitGuideManager() {
     curGuideIndex = ReadSavedStep();
     guideList.clear();
     for (int32_t i = 0; i < kStepCount; ++i) {
-        const Step& s = kSteps[i];
+        const GuideStep& s = kSteps[i];
         GuideData gd;
         gd.id = i + 1;
         gd.guideType = s.type;
@@ -171,33 +138,28 @@ int32_t GuideManager::RowLevel(int row) {
 }
 
 bool GuideManager::RuleHolds(int32_t index) const {
-    switch (index) {
-        case 3: {
+    if (index < 0 || index > kLastStep) return false;
+    const GuideStep& step = kSteps[index];
+    switch (step.waits) {
+        case GuideWait::Nothing:
+            return true;
+        case GuideWait::CoinsToCollect: {
             GameManager* game = GameManager::Instance();
             const FactoryData* chicken =
                 game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
             return chicken && chicken->unGetMoney > BigAmount::Zero();
         }
-        case 5: {
+        case GuideWait::CoinsHeld: {
             GameManager* game = GameManager::Instance();
             if (!game || !game->playerData) return false;
-            return game->playerData->money.AsDouble() >= kSteps[5].value1;
+            return game->playerData->money.AsDouble() >= step.value1;
         }
-        case 9:
+        case GuideWait::MissionToCollect:
             return MissionCollectBtn() != nullptr;
-        case 10:
-            return RowLevel(0) >= 3;
-        case 13:
-            return RowLevel(1) >= 1;
-        case 15:
-            return RowLevel(1) >= 3;
-        case 17:
-            return RowLevel(2) >= 1;
-        case 19:
-            return RowLevel(9) >= 1;
-        default:
-            return index >= 0 && index <= kLastStep;
+        case GuideWait::LineLevel:
+            return RowLevel(step.row) >= step.level;
     }
+    return false;
 }
 
 engine::Button* GuideManager::HandTarget(GuideHandType type) const {
