@@ -11,6 +11,7 @@
 #include "economy/StoredAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "progression/MissionTable.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -28,6 +29,12 @@ constexpr MissionType kKinds[] = {MissionType::FactoryCount, MissionType::Factor
 int32_t Mod(int32_t level, int32_t n) {
     const int32_t r = level % n;
     return r < 0 ? r + n : r;
+}
+
+// The entry of a cycle that `level` picks.
+template <class T, size_t N>
+T ByLevel(const T (&cycle)[N], int32_t level) {
+    return cycle[Mod(level, static_cast<int32_t>(N))];
 }
 
 // base × 10^power: the power of ten in single precision, then into an amount built from
@@ -74,8 +81,7 @@ void MissionManager::CheckSavedValues() {
 void MissionManager::InitMission() {
     CheckSavedValues();
     InitFinishedMissionLevel();
-    missionQueue = {MissionType::FactoryCount, MissionType::FactoryUnitCount, MissionType::GetCoin,
-                    MissionType::UseCoin, MissionType::PlayTime};
+    missionQueue.assign(std::begin(MissionTable::kQueue), std::end(MissionTable::kQueue));
     missionData1.Init(1);
     missionData2.Init(2);
     missionData3.Init(3);
@@ -191,53 +197,38 @@ int32_t MissionManager::GetFactoryCount(int32_t level) {
     return level + 1;
 }
 int32_t MissionManager::GetFactoryCountReward(int32_t) {
-    return 8;
+    return MissionTable::kFactoryCountReward;
 }
 
 int32_t MissionManager::GetFactoryUnitCount(int32_t level) {
-    switch (level) {
-        case 1:
-            return 1;
-        case 2:
-            return 5;
-        case 3:
-            return 8;
-        case 4:
-            return 10;
-        default:
-            break;
-    }
-    constexpr int32_t byRest[] = {8, 10, 5};
-    return byRest[Mod(level, 3)];
+    constexpr auto& first = MissionTable::kFactoryUnitCountFirst;
+    if (level >= 1 && level <= static_cast<int32_t>(std::size(first))) return first[level - 1];
+    return ByLevel(MissionTable::kFactoryUnitCountCycle, level);
 }
 int32_t MissionManager::GetFactoryUnitCountReward(int32_t) {
-    return 5;
+    return MissionTable::kFactoryUnitCountReward;
 }
 
 BigAmount MissionManager::GetUseCoinCount(int32_t level) {
-    constexpr float base[] = {128, 256, 720, 22, 330, 688};
-    return BaseTimesPowerOfTen(base[Mod(level, 6)], level);
+    return BaseTimesPowerOfTen(ByLevel(MissionTable::kUseCoinBase, level), level);
 }
 int32_t MissionManager::GetUseCoinReward(int32_t) {
-    return 6;
+    return MissionTable::kUseCoinReward;
 }
 
 BigAmount MissionManager::GetGetCoinCount(int32_t level) {
-    constexpr float base[] = {999, 678, 12, 321, 869, 688};
-    return BaseTimesPowerOfTen(base[Mod(level, 6)], level + 2);
+    return BaseTimesPowerOfTen(ByLevel(MissionTable::kGetCoinBase, level),
+                               level + MissionTable::kGetCoinPowerAbove);
 }
 int32_t MissionManager::GetGetCoinReward(int32_t level) {
-    constexpr int32_t reward[] = {5, 7, 7, 6};
-    return reward[Mod(level, 4)];
+    return ByLevel(MissionTable::kGetCoinReward, level);
 }
 
 int32_t MissionManager::GetPlayTime(int32_t level) {
-    constexpr int32_t seconds[] = {480, 300, 420, 360};
-    return seconds[Mod(level, 4)];
+    return ByLevel(MissionTable::kPlayTimeSeconds, level);
 }
 int32_t MissionManager::GetPlayTimeReward(int32_t level) {
-    constexpr int32_t reward[] = {5, 8, 7, 6};
-    return reward[Mod(level, 4)];
+    return ByLevel(MissionTable::kPlayTimeReward, level);
 }
 
 FactoryType MissionManager::GetFactoryUnitCountFactoryType(int32_t level) {
