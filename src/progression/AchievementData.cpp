@@ -5,6 +5,7 @@
 #include "economy/GameLinks.h"
 #include "economy/GameManager.h"
 #include "platform/Platform.h"
+#include "progression/AchievementTable.h"
 #include "ui/Localization.h"
 #include "ui/StoredValues.h"
 #include "ui/UConst.h"
@@ -20,32 +21,14 @@ AchievementData::AchievementData(FactoryType factoryType_, AchievementType achie
     isFinished = curCount >= targetCount;
 
     const std::string animal = GameManager::GetFactoryAnimalName(factoryType);
-    switch (achievementType) {
-        case AchievementType::Egg5000:
-        case AchievementType::Egg50000:
-            desc = Localization::Format("achievementDesc", targetCount, animal);
-            break;
-        case AchievementType::Line5_1000:
-        case AchievementType::Line10_1000: {
-            const int line = achievementType == AchievementType::Line5_1000 ? 5 : 10;
-            desc = Localization::Format("achievementLineDesc", line, animal, targetCount);
-            break;
-        }
-    }
+    const int32_t line = AchievementTable::Of(achievementType).line;
+    desc = line < 0 ? Localization::Format("achievementDesc", targetCount, animal)
+                    : Localization::Format("achievementLineDesc", line + 1, animal, targetCount);
     rewardTip = Localization::Format("achievementReward", animal);
 }
 
 int32_t AchievementData::InitTargetCount(AchievementType type) {
-    switch (type) {
-        case AchievementType::Egg5000:
-            return 5000;
-        case AchievementType::Egg50000:
-            return 50000;
-        case AchievementType::Line5_1000:
-        case AchievementType::Line10_1000:
-            break;
-    }
-    return 1000;
+    return AchievementTable::Of(type).target;
 }
 
 std::string AchievementData::CountKey() const {
