@@ -161,13 +161,16 @@ inline constexpr SavedKey kRows[] = {
     Int(Key_GalleryPresses, 0, kIntMin, kIntMax),
 };
 
+// Not constexpr: a check at compile time of a key with no row does not compile.
+const SavedKey& NoSuchRow(std::string_view key);
+
 // The first row written with `key` as it stands (a name, or a template): for checks at
 // compile time that an owner's constants agree with its rows.
 constexpr const SavedKey& Row(std::string_view key) {
     for (const SavedKey& row : kRows) {
         if (row.key == key) return row;
     }
-    throw "no row of the saved keys has this key";
+    return NoSuchRow(key);
 }
 
 }  // namespace SavedKeys

@@ -247,3 +247,12 @@ void Replace(std::string_view key, int64_t stored, int32_t used) {
 }
 
 }  // namespace zorbel::StoredValues
+
+namespace zorbel::SavedKeys {
+
+const SavedKey& NoSuchRow(std::string_view key) {
+    LogError("Saved key \"" + std::string(key) + "\" has no row among the saved keys");
+    return kRows[0];
+}
+
+}  // namespace zorbel::SavedKeys
