@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!SavedStateFile::FromJson(SavedStateFile::ToJson(values), again, error) || again != values)
         std::abort();
     SavedStateFile::CheckAsLoaded(values);
-    // What the checks leave is sound: checking it again changes nothing.
+    // What the checks leave is valid: checking it again changes nothing.
     SqliteStore::Entries checked = values;
     SavedStateFile::CheckAsLoaded(checked);
     if (checked != values) std::abort();

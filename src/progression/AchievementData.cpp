@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/Platform.h"
 #include "progression/AchievementTable.h"
 #include "ui/Localization.h"
@@ -48,7 +48,7 @@ void AchievementData::AddCount() {
         curCount = targetCount;
         isFinished = true;
         const GameManager* game = GameManager::Instance();
-        if (auto* main = game ? Link<MainPanelLink>(game->mainPnael) : nullptr) {
+        if (auto* main = game ? As<IMainPanel>(game->mainPnael) : nullptr) {
             main->UpdateAchievementRedPoint();
         }
     }

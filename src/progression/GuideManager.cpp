@@ -38,12 +38,12 @@ void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
 
 MainPanel* GuideManager::Main() {
     GameManager* game = GameManager::Instance();
-    return game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    return game ? As<MainPanel>(game->mainPnael) : nullptr;
 }
 
 FactoryPanel* GuideManager::Farm() {
     GameManager* game = GameManager::Instance();
-    return game ? Link<FactoryPanel>(game->factoryPanel) : nullptr;
+    return game ? As<FactoryPanel>(game->factoryPanel) : nullptr;
 }
 
 int32_t GuideManager::ReadSavedStep() {
@@ -117,7 +117,7 @@ void GuideManager::UpdateMainPanelBtn() {
 engine::Button* GuideManager::MissionCollectBtn() {
     // Only while the screen is open: a closed screen keeps the button of its last fill.
     GameManager* game = GameManager::Instance();
-    auto* missions = game ? Link<MissionPanel>(game->missionPanel) : nullptr;
+    auto* missions = game ? As<MissionPanel>(game->missionPanel) : nullptr;
     return missions && missions->IsShow() ? missions->canGetBtn.Get() : nullptr;
 }
 
@@ -125,7 +125,7 @@ void GuideManager::OpenWheel() {
     // After a restart in the middle of the wheel's steps the wheel is closed: the hand
     // would point at a spin button that is not on screen.
     GameManager* game = GameManager::Instance();
-    auto* wheel = game ? Link<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
+    auto* wheel = game ? As<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
     if (wheel && !wheel->IsShow()) wheel->Show();
 }
 
@@ -138,26 +138,34 @@ int32_t GuideManager::RowLevel(int row) {
 }
 
 bool GuideManager::RuleHolds(int32_t index) const {
+    Facts facts;
+    GameManager* game = GameManager::Instance();
+    const FactoryData* chicken = game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
+    facts.coinsToCollect = chicken && chicken->unGetMoney > BigAmount::Zero();
+    // No wallet: no amount of coins is enough.
+    facts.coins = game && game->playerData ? game->playerData->money.AsDouble() : -1.0;
+    if (index >= 0 && index <= kLastStep && kSteps[index].waits == GuideWait::MissionToCollect)
+        facts.missionToCollect = MissionCollectBtn() != nullptr;
+    for (int row = 0; row < static_cast<int>(facts.rowLevels.size()); ++row) {
+        facts.rowLevels[static_cast<size_t>(row)] = RowLevel(row);
+    }
+    return RuleHolds(index, facts);
+}
+
+bool GuideManager::RuleHolds(int32_t index, const Facts& facts) {
     if (index < 0 || index > kLastStep) return false;
     const GuideStep& step = kSteps[index];
     switch (step.waits) {
         case GuideWait::Nothing:
             return true;
-        case GuideWait::CoinsToCollect: {
-            GameManager* game = GameManager::Instance();
-            const FactoryData* chicken =
-                game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
-            return chicken && chicken->unGetMoney > BigAmount::Zero();
-        }
-        case GuideWait::CoinsHeld: {
-            GameManager* game = GameManager::Instance();
-            if (!game || !game->playerData) return false;
-            return game->playerData->money.AsDouble() >= step.value1;
-        }
+        case GuideWait::CoinsToCollect:
+            return facts.coinsToCollect;
+        case GuideWait::CoinsHeld:
+            return facts.coins >= step.value1;
         case GuideWait::MissionToCollect:
-            return MissionCollectBtn() != nullptr;
+            return facts.missionToCollect;
         case GuideWait::LineLevel:
-            return RowLevel(step.row) >= step.level;
+            return facts.rowLevels[static_cast<size_t>(step.row)] >= step.level;
     }
     return false;
 }
@@ -183,7 +191,7 @@ engine::Button* GuideManager::HandTarget(GuideHandType type) const {
         case GH::LuckWheel:
             return main ? main->luckWheelBtn.Get() : nullptr;
         case GH::FreeSpin: {
-            auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+            auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
             return wheel ? wheel->btnSpin.Get() : nullptr;
         }
         case GH::Science:

@@ -56,7 +56,7 @@ void ReportUndeclared(std::string_view key, std::string_view as) {
 }
 
 // The value an integer of `row` is read as; `farm` is the argument of {0}.
-int32_t Sound(const SavedKey& row, int32_t farm, int32_t v) {
+int32_t ValidValue(const SavedKey& row, int32_t farm, int32_t v) {
     if (v == row.defaultValue) return v;
     if (row.outside == OutOfRange::FarmIndex) {
         if (v < row.min) return row.defaultValue;
@@ -98,7 +98,7 @@ int32_t CheckedInt(std::string_view key, const Declared& d) {
         return defaultValue;
     }
     const int32_t stored = store.GetInt(key, defaultValue);
-    const int32_t used = Sound(*d.row, d.place0, stored);
+    const int32_t used = ValidValue(*d.row, d.place0, stored);
     if (used != stored) Replace(key, stored, used);
     return used;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Reading saved values by their rows in SavedKeys.h: the default while a key is absent,
 // and a check against what the key may hold. A value that fails is read as its row says
-// (the nearest sound integer, the default, or absent), and one log line names the key,
+// (the nearest valid integer, the default, or absent), and one log line names the key,
 // what it held and what is used instead; integers and names replaced so are written
-// back, so the next start finds the sound value. Amounts: economy/StoredAmount.h.
+// back, so the next start finds the valid value. Amounts: economy/StoredAmount.h.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -160,7 +160,7 @@ TEST_F(SavedKeysTest, ValuesAKeyCannotHoldFallBackWithOneLinePerKey) {
         EXPECT_EQ(errors.size(), 1u) << b.key << " = " << shown;
         EXPECT_EQ(LinesNaming(b.key), 1) << b.key << " = " << shown;
         // Times are read as absent and left for their owner to overwrite; the rest is
-        // written back sound.
+        // written back valid.
         if (StoredValues::Find(b.key).row->form == SavedForm::Time) continue;
         errors.clear();
         EXPECT_TRUE(StoredValues::Check(b.key));
