@@ -251,16 +251,7 @@ void FactoryPanel::UpdateItemList() {
 }
 
 void FactoryPanel::ApplyUnlockingRule(GameManager& game) {
-    const int32_t highest = game.playerData->maxFactoryIndex;
-    if (highest != 0 && highest != 1) return;
-    const FactoryData* full = game.GetFactoryData(static_cast<FactoryType>(highest));
-    if (!full || full->unitList.size() < static_cast<size_t>(UConst::Value_UnitCount)) return;
-    for (const auto& unit : full->unitList) {
-        if (unit->level < 0) return;
-    }
-    if (FactoryData* next = game.GetFactoryData(static_cast<FactoryType>(highest + 1))) {
-        next->UpdateFactoryIndex(highest + 1);
-    }
+    if (game.playerData) game.playerData->UnlockNextFarm();
 }
 
 void FactoryPanel::ShowTabs(GameManager& game) {

@@ -365,6 +365,10 @@ void GameManager::TakeOfflineReward() {
     Platform::Store().SetString(UConst::Key_OfflineRewardTime, "");
 }
 
+BigAmount GameManager::OfflineEarnings(int64_t seconds) const {
+    return GetTotalFactorySpeed() * static_cast<double>(seconds);
+}
+
 void GameManager::FirstLoadRewardVideo() {
     if (IAdverts* adverts = Adverts()) adverts->LoadRewardVideo();
 }

@@ -74,6 +74,8 @@ public:
     void SetOfflineStartTime();
     // The offline screen paid the absence it offered: it is off the books.
     void TakeOfflineReward();
+    // What `seconds` of absence earn: each second at the farms' output of now.
+    BigAmount OfflineEarnings(int64_t seconds) const;
     void FirstLoadRewardVideo();
 
     // ----- tutorial

@@ -36,8 +36,7 @@ void OfflinePanel::Show(int64_t rewardTime) {
     Show();
     rewardSeconds = rewardTime;
     GameManager* game = GameManager::Instance();
-    reward =
-        game ? game->GetTotalFactorySpeed() * static_cast<double>(rewardTime) : BigAmount::Zero();
+    reward = game ? game->OfflineEarnings(rewardTime) : BigAmount::Zero();
     SetText(coinText, Notation::Shown(reward));
     RewardFeedback::LoadRewardVideo();
 }
