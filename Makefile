@@ -5,7 +5,7 @@ PRESET ?= release
 ARGS ?=
 
 .PHONY: deps configure build run test bench fuzz format clean web web-run web-test web-dist \
-	package package-test
+	package package-test balance
 
 # Target-specific values reach the prerequisites too, so `deps` installs what the
 # target asked for needs.
@@ -13,6 +13,7 @@ DEPS_LISTS = packages.txt
 test bench fuzz format: DEPS_LISTS += packages-test.txt
 web web-run web-test web-dist: DEPS_LISTS += packages-web.txt
 package package-test: DEPS_LISTS += packages-release.txt
+balance: DEPS_LISTS += packages-balance.txt
 # The page's e2e tries its fetch against the native stand-in of the store's services.
 web-test: DEPS_LISTS += packages-test.txt
 
@@ -30,6 +31,15 @@ run: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# The balance simulator's four players over seven days of play: milestone tables, CSV files
+# and charts in build/balance/ (tools/balance, docs/DEVELOPING.md).
+balance: build
+	@mkdir -p build/balance
+	./build/$(PRESET)/tools/balance/zorbel-balance --days 7 --out build/balance \
+		--policy greedy --policy idle:10 --policy ads --policy away $(ARGS) > build/balance/milestones.txt || \
+		{ cat build/balance/milestones.txt; exit 1; }
+	@echo "build/balance: milestones.txt, output.png, coins.png and the CSV files"
 
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "economy/FactoryPanel.h"
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
@@ -86,10 +86,10 @@ struct RunningMainScene {
 
     void StartBurstsAsTheyEnd() {
         if (burstFrame++ % kBurstEvery != 0) return;
-        if (auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel)) {
+        if (auto* fly = As<IFlyCoinPanel>(game->flyCoinPanel)) {
             const MoneyType kind = burstsStarted++ % 2 ? MoneyType::Diamond : MoneyType::Coin;
             // From the collect button, as collecting does.
-            const auto* farm = Link<FactoryPanel>(game->factoryPanel);
+            const auto* farm = As<FactoryPanel>(game->factoryPanel);
             fly->ShowFlyMoney(kind, farm && farm->getBtn ? farm->getBtn->gameObject()->position()
                                                          : engine::Vector3{});
         }

@@ -7,23 +7,23 @@
 
 namespace zorbel {
 
-AdmobSDK::AdmobSDK() : link_(std::make_shared<EventLink>()) {}
+AdmobSDK::AdmobSDK() : handle_(std::make_shared<OwnerHandle>()) {}
 
 AdmobSDK::~AdmobSDK() {
-    CutLink();
+    Detach();
 }
 
-void AdmobSDK::CutLink() {
-    std::lock_guard lock(link_->mutex);
-    link_->owner = nullptr;
-    link_->queue = nullptr;
+void AdmobSDK::Detach() {
+    std::lock_guard lock(handle_->mutex);
+    handle_->owner = nullptr;
+    handle_->queue = nullptr;
 }
 
 void AdmobSDK::Awake() {
     if (gameObject() && !gameObject()->parent()) world()->DontDestroyOnLoad(gameObject());
-    std::lock_guard lock(link_->mutex);
-    link_->owner = this;
-    link_->queue = &world()->mainThreadQueue();
+    std::lock_guard lock(handle_->mutex);
+    handle_->owner = this;
+    handle_->queue = &world()->mainThreadQueue();
 }
 
 void AdmobSDK::Start() {
@@ -34,7 +34,7 @@ void AdmobSDK::Start() {
 }
 
 void AdmobSDK::OnDestroy() {
-    CutLink();
+    Detach();
 }
 
 SDKManager* AdmobSDK::Facade() const {
@@ -71,10 +71,10 @@ void AdmobSDK::InitAdmob(bool isTest) {
     configuration.childDirected = AdRequestConfiguration::ChildDirected::Unspecified;
     configuration.testDeviceIds = {"SIMULATOR", ""};
     sdk->SetRequestConfiguration(configuration);
-    std::shared_ptr<EventLink> link = link_;
-    sdk->Initialize([link] {
-        std::lock_guard lock(link->mutex);
-        if (link->queue) link->queue->Post([] { LogInfo("Initialization complete"); });
+    std::shared_ptr<OwnerHandle> handle = handle_;
+    sdk->Initialize([handle] {
+        std::lock_guard lock(handle->mutex);
+        if (handle->queue) handle->queue->Post([] { LogInfo("Initialization complete"); });
     });
 }
 
@@ -109,16 +109,16 @@ AdRequest AdmobSDK::CreateAdRequest() const {
 }
 
 AdListener AdmobSDK::Listener(AdFormat format, uint64_t serial) {
-    std::shared_ptr<EventLink> link = link_;
-    return [link, format, serial](AdEvent event, std::string_view detail) {
+    std::shared_ptr<OwnerHandle> handle = handle_;
+    return [handle, format, serial](AdEvent event, std::string_view detail) {
         // On the network's thread: only hand the event over.
-        std::lock_guard lock(link->mutex);
-        if (!link->queue) return;
-        link->queue->Post([link, format, serial, event, text = std::string(detail)] {
+        std::lock_guard lock(handle->mutex);
+        if (!handle->queue) return;
+        handle->queue->Post([handle, format, serial, event, text = std::string(detail)] {
             AdmobSDK* owner = nullptr;
             {
-                std::lock_guard inner(link->mutex);
-                owner = link->owner;
+                std::lock_guard inner(handle->mutex);
+                owner = handle->owner;
             }
             if (owner) owner->OnAdEvent(format, serial, event, text);
         });

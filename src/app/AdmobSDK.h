@@ -65,7 +65,7 @@ protected:
 
 private:
     // Shared with the listeners on the network's thread; cut when the adapter goes.
-    struct EventLink {
+    struct OwnerHandle {
         std::mutex mutex;
         engine::MainThreadQueue* queue = nullptr;
         AdmobSDK* owner = nullptr;
@@ -75,9 +75,9 @@ private:
     AdvertSdk* Sdk();
     AdListener Listener(AdFormat format, uint64_t serial);
     void OnAdEvent(AdFormat format, uint64_t serial, AdEvent event, const std::string& detail);
-    void CutLink();
+    void Detach();
 
-    std::shared_ptr<EventLink> link_;
+    std::shared_ptr<OwnerHandle> handle_;
     // Whether the rewarded video on screen has paid its reward yet.
     bool rewardEarnedThisShow_ = false;
     bool initialized_ = false;

@@ -100,7 +100,7 @@ void Main::ApplyConfig(const Config& config) {
 // ----- life cycle
 
 void Main::Awake() {
-    // The loop runs at m_targetFrameRate (MainLoop::kFramesPerSecond).
+    // The loop runs at m_targetFrameRate (WindowLoop::kFramesPerSecond).
     GetChannel();
     ApplyMoreGameLinks();
     if (gameObject() && !gameObject()->parent()) world()->DontDestroyOnLoad(gameObject());

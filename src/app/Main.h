@@ -16,14 +16,14 @@
 #include "app/EGameType.h"
 #include "app/TarnixGameData.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "ui/AppShellLink.h"
+#include "ui/AppShellInterface.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
 
 class Config;
 
-class Main : public Singleton<Main>, public AppShellLink {
+class Main : public Singleton<Main>, public IAppShell {
 public:
     static constexpr int m_targetFrameRate = 30;
     static constexpr std::string_view kAgeTipMissing = "暂未设置适龄提示URL，，请设置";

@@ -21,7 +21,7 @@
 
 #include "app/EGameType.h"
 #include "app/SDKData.h"
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Ref.h"
 #include "ui/Singleton.h"
 
@@ -47,8 +47,8 @@ enum class EADType : int32_t {
 std::string_view AdTypeName(EADType type);
 std::optional<EADType> AdTypeFromName(std::string_view name);
 
-// The game's screens reach it as their AdvertLink.
-class SDKManager : public Singleton<SDKManager>, public AdvertLink {
+// The game's screens reach it as their IAdverts.
+class SDKManager : public Singleton<SDKManager>, public IAdverts {
 public:
     using RewardVideoCallBack = std::function<void()>;
     // The language key of the notice "广告还没准备好".

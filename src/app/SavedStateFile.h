@@ -24,7 +24,7 @@ std::string ToJson(const SqliteStore::Entries& values);
 bool FromJson(std::string_view text, SqliteStore::Entries& values, std::string& error);
 
 // Runs the game's load checks on `values`: a value out of its meaning becomes the nearest
-// sound one, with one log line, as when the game starts.
+// valid one, with one log line, as when the game starts.
 void CheckAsLoaded(SqliteStore::Entries& values);
 
 // Writes every value of `store` to `file` (whole, through a temporary file beside it).

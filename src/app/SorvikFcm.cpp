@@ -25,47 +25,47 @@ void ShowToast(std::string_view text) {
 
 }  // namespace
 
-// The proxy the SDK holds: it reaches the component only through the link.
+// The proxy the SDK holds: it reaches the component only through the handle.
 class SorvikFcm::Listener final : public FcmListener {
 public:
-    explicit Listener(std::shared_ptr<Link> link) : link_(std::move(link)) {}
+    explicit Listener(std::shared_ptr<OwnerHandle> handle) : handle_(std::move(handle)) {}
     void onFcm(int32_t code, const std::string& msg) override {
-        std::lock_guard lock(link_->mutex);
-        if (link_->owner) {
-            link_->owner->onFcm(code, msg);
+        std::lock_guard lock(handle_->mutex);
+        if (handle_->owner) {
+            handle_->owner->onFcm(code, msg);
         } else {
             LogInfo("防沉迷回调 after the component went: code = " + std::to_string(code));
         }
     }
 
 private:
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<OwnerHandle> handle_;
 };
 
-SorvikFcm::SorvikFcm() : link_(std::make_shared<Link>()) {}
+SorvikFcm::SorvikFcm() : handle_(std::make_shared<OwnerHandle>()) {}
 
 SorvikFcm::~SorvikFcm() {
-    CutLink();
+    Detach();
 }
 
 void SorvikFcm::Awake() {
     {
-        std::lock_guard lock(link_->mutex);
-        link_->owner = this;
-        link_->queue = &world()->mainThreadQueue();
+        std::lock_guard lock(handle_->mutex);
+        handle_->owner = this;
+        handle_->queue = &world()->mainThreadQueue();
     }
     if (AntiAddictionSdk* sdk = GetAntiAddictionSdk()) sorvikContext = &sdk->currentActivity();
 }
 
 void SorvikFcm::OnDestroy() {
-    CutLink();
+    Detach();
     Release();
 }
 
-void SorvikFcm::CutLink() {
-    std::lock_guard lock(link_->mutex);
-    link_->owner = nullptr;
-    link_->queue = nullptr;
+void SorvikFcm::Detach() {
+    std::lock_guard lock(handle_->mutex);
+    handle_->owner = nullptr;
+    handle_->queue = nullptr;
 }
 
 void SorvikFcm::Release() {
@@ -96,7 +96,7 @@ void SorvikFcm::InitSDK(const std::string& gameId, const std::string& defaultPw,
                                          .build();
     if (!sorvikContext) sorvikContext = &sdk->currentActivity();
     fcmSDKClass = sdk;
-    sdk->initSDK(*sorvikContext, parameters, std::make_shared<Listener>(link_));
+    sdk->initSDK(*sorvikContext, parameters, std::make_shared<Listener>(handle_));
     sdk->setDebug(false);
 }
 
@@ -125,18 +125,18 @@ void SorvikFcm::onFcm(int32_t code, const std::string& msg) {
 }
 
 void SorvikFcm::PostLocked(void (SorvikFcm::*call)()) {
-    // Reached from the listener, which holds the link's lock; called directly on the main
+    // Reached from the listener, which holds the handle's lock; called directly on the main
     // loop (tests), the component itself is the owner.
-    if (!link_->queue) {
+    if (!handle_->queue) {
         LogError("anti-addiction: the component is not in a scene; code dropped");
         return;
     }
-    std::shared_ptr<Link> link = link_;
-    link_->queue->Post([link, call] {
+    std::shared_ptr<OwnerHandle> handle = handle_;
+    handle_->queue->Post([handle, call] {
         SorvikFcm* owner = nullptr;
         {
-            std::lock_guard lock(link->mutex);
-            owner = link->owner;
+            std::lock_guard lock(handle->mutex);
+            owner = handle->owner;
         }
         if (owner) (owner->*call)();
     });

@@ -48,7 +48,7 @@ public:
 
     SorvikFcm();
     ~SorvikFcm() override;
-    // Holds a live link to the SDK: left out of subtree copies.
+    // Holds a live handle to the SDK: left out of subtree copies.
     SorvikFcm(const SorvikFcm&) = delete;
 
     // The SDK wrapper's context (the current activity); taken when the component wakes.
@@ -76,14 +76,14 @@ protected:
 
 private:
     // Shared with the listener on the SDK's thread; cut when the component goes.
-    struct Link {
+    struct OwnerHandle {
         std::mutex mutex;
         engine::MainThreadQueue* queue = nullptr;
         SorvikFcm* owner = nullptr;
     };
     class Listener;
 
-    // Runs `call` on the main loop while the component lives; caller holds link_->mutex.
+    // Runs `call` on the main loop while the component lives; caller holds handle_->mutex.
     void PostLocked(void (SorvikFcm::*call)());
     void AskForUser();
     void ShowRefusal();
@@ -93,9 +93,9 @@ private:
     void ShowNoContactToast();
     void ExitGame();
     void Release();
-    void CutLink();
+    void Detach();
 
-    std::shared_ptr<Link> link_;
+    std::shared_ptr<OwnerHandle> handle_;
     engine::Ref<MessageBoxUI> refusalBox_;
     bool refusalPending_ = false;
 };

@@ -121,7 +121,7 @@ void FactoryData::OnScienceAchievementChangeUpdateOptputSpeed() {
     for (const auto& unit : unitList) unit->OutPutSpeed();
     UpdateFactoryOutputSpeed();
     GameManager* game = playerData ? playerData->gameManager : nullptr;
-    if (auto* panel = game ? Link<FactoryPanelLink>(game->factoryPanel) : nullptr) {
+    if (auto* panel = game ? As<IFactoryPanel>(game->factoryPanel) : nullptr) {
         if (panel->CurFactoryType() == factoryType) {
             panel->UpdateItemList();
             panel->UpdateFactoryOPSpeed();
@@ -191,7 +191,7 @@ void FactoryData::FinishTimer() {
 
 void FactoryData::ReportFactoryCount() {
     GameManager* game = playerData ? playerData->gameManager : nullptr;
-    if (MissionLink* missions = game ? game->Missions() : nullptr) {
+    if (IMissions* missions = game ? game->Missions() : nullptr) {
         missions->FactoryMission(MissionType::FactoryCount);
     }
 }

@@ -11,7 +11,7 @@
 #include "economy/UnitData.h"
 #include "economy/UnitItem.h"
 #include "platform/Log.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/World.h"
 #include "ui/Celebration.h"
 #include "ui/Flourish.h"
@@ -72,7 +72,7 @@ void FactoryPanel::Show() {
     UpdateTabTexts();
     Invoke("TriggerGuide", kGuideDelay, [] {
         GameManager* g = Game();
-        if (GuideLink* guide = g ? g->Guide() : nullptr) guide->TriggerGuide();
+        if (IGuide* guide = g ? g->Guide() : nullptr) guide->TriggerGuide();
     });
     // The root's rectangle has its final size once the canvas has fitted the screen.
     Invoke("SetCellSize", kCellSizeDelay, [this] { SetCellSize(); });
@@ -162,7 +162,7 @@ void FactoryPanel::ShowFactory() {
         }
     }
     if (game) {
-        if (auto* main = Link<MainPanelLink>(game->mainPnael)) main->UpdateAchievementRedPoint();
+        if (auto* main = As<IMainPanel>(game->mainPnael)) main->UpdateAchievementRedPoint();
     }
 }
 
@@ -251,16 +251,7 @@ void FactoryPanel::UpdateItemList() {
 }
 
 void FactoryPanel::ApplyUnlockingRule(GameManager& game) {
-    const int32_t highest = game.playerData->maxFactoryIndex;
-    if (highest != 0 && highest != 1) return;
-    const FactoryData* full = game.GetFactoryData(static_cast<FactoryType>(highest));
-    if (!full || full->unitList.size() < static_cast<size_t>(UConst::Value_UnitCount)) return;
-    for (const auto& unit : full->unitList) {
-        if (unit->level < 0) return;
-    }
-    if (FactoryData* next = game.GetFactoryData(static_cast<FactoryType>(highest + 1))) {
-        next->UpdateFactoryIndex(highest + 1);
-    }
+    if (game.playerData) game.playerData->UnlockNextFarm();
 }
 
 void FactoryPanel::ShowTabs(GameManager& game) {
@@ -285,7 +276,7 @@ void FactoryPanel::UpdateUnGetMoney() {
     const FactoryData* farm = game ? game->GetFactoryData(curFactoryType) : nullptr;
     if (getMoneyText && farm) getMoneyText->SetText(Notation::Shown(farm->unGetMoney));
     ShowCollectable(farm && !farm->unGetMoney.IsZero());
-    if (GuideLink* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
+    if (IGuide* guide = game ? game->Guide() : nullptr) guide->TriggerGuide();
 }
 
 void FactoryPanel::ShowCollectable(bool collectable) {
@@ -374,8 +365,8 @@ bool FactoryPanel::OnTop() const {
     engine::GameObject* button = getBtn ? getBtn->gameObject() : nullptr;
     engine::RectTransform* rect = button ? button->rectTransform() : nullptr;
     if (!w || !rect || !button->activeInHierarchy()) return false;
-    const std::optional<engine::Vector2> at = engine::EventSystem::ScreenCentre(button);
-    engine::GameObject* hit = at ? w->eventSystem().Raycast(*at) : nullptr;
+    const std::optional<engine::Vector2> at = engine::PointerDispatcher::ScreenCentre(button);
+    engine::GameObject* hit = at ? w->pointerDispatcher().Raycast(*at) : nullptr;
     return hit && hit->IsChildOf(button);
 }
 
@@ -471,7 +462,7 @@ void FactoryPanel::OnGetBtnClick() {
     }
     farm->GetFactoryMoney();
     UpdateUnGetMoney();
-    if (auto* fly = Link<FlyCoinPanelLink>(game->flyCoinPanel)) {
+    if (auto* fly = As<IFlyCoinPanel>(game->flyCoinPanel)) {
         fly->ShowFlyMoney(MoneyType::Coin,
                           getBtn ? getBtn->gameObject()->position() : engine::Vector3{});
     }

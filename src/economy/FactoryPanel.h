@@ -12,7 +12,7 @@
 
 #include "economy/BulkBuy.h"
 #include "economy/FactoryType.h"
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GridLayoutGroup.h"
@@ -37,7 +37,7 @@ class UnitItem;
 // Moments of a farm that the screen celebrates.
 enum class FarmMoment { LineBought, Expanded, LevelledUp, Built };
 
-class FactoryPanel : public BasePanelUI, public FactoryPanelLink {
+class FactoryPanel : public BasePanelUI, public IFactoryPanel {
 public:
     using BasePanelUI::Show;
     using Pictures = std::vector<std::optional<engine::Picture>>;

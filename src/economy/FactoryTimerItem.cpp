@@ -107,7 +107,7 @@ void FactoryTimerItem::TintByAffordability(engine::Button* button, engine::GameO
 void FactoryTimerItem::SkipByVideo() {
     SoundManager::Play("Button");
     GameManager* game = Game();
-    AdvertLink* adverts = game ? game->Adverts() : nullptr;
+    IAdverts* adverts = game ? game->Adverts() : nullptr;
     if (!adverts || !factoryData) {
         LogError("No advert service: the build timer cannot be skipped by video");
         return;
@@ -125,7 +125,7 @@ void FactoryTimerItem::SkipByVideo() {
         }
         EndTimerNow(*farm);
         if (reloadVideo) {
-            if (AdvertLink* again = rewardGame->Adverts()) again->LoadRewardVideo();
+            if (IAdverts* again = rewardGame->Adverts()) again->LoadRewardVideo();
         }
     });
 }

@@ -29,7 +29,7 @@ constexpr float kFirstRewardVideoDelay = 2.0f;
 void GameManager::Start() {
     // Each step reads what the one before built: line output uses the achievement
     // multipliers and the research bonuses, missions read the farms.
-    if (AchievementLink* achievements = Achievements()) achievements->InitData();
+    if (IAchievements* achievements = Achievements()) achievements->InitData();
 
     ScienceManager* science = GetScienceManager();
     if (science) science->InitScienceData();
@@ -37,17 +37,17 @@ void GameManager::Start() {
     playerData = std::make_unique<PlayerData>(this);
     playerData->Init();
 
-    if (MissionLink* missions = Missions()) missions->InitMission();
-    if (GameTipLink* tips = GameTips()) tips->InitGameTipManager();
-    if (GuideLink* guide = Guide()) guide->InitGuideManager();
+    if (IMissions* missions = Missions()) missions->InitMission();
+    if (IGameTips* tips = GameTips()) tips->InitGameTipManager();
+    if (IGuide* guide = Guide()) guide->InitGuideManager();
 
     // The player's display choices, checked before the screens first draw.
     Notation::Load();
     ReducedMotion::Load();
     PlayerStatistics::CheckSaved();
     PlayerStatistics::StartRun();
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->Show();
-    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->Show();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->Show();
+    if (auto* p = As<IFactoryPanel>(factoryPanel)) p->Show();
 
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayMusic("Bgm", true, 1.0f);
     GetOfflineStartTime();
@@ -73,14 +73,14 @@ void GameManager::OutPutTick() {
     // Every frame's time counts as play, also the frames the tick's own rule leaves out.
     PlayerStatistics::AddPlayTime(Util::NowSeconds(), GetTotalFactorySpeed(), playSinceTick_);
     playSinceTick_ = 0;
-    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateUnGetMoney();
+    if (auto* p = As<IFactoryPanel>(factoryPanel)) p->UpdateUnGetMoney();
 
     --curFlyRewardTriggerTime;
     // Whatever gathered beyond the second is dropped.
     outPutTime = 0.0f;
 
     if (curFlyRewardTriggerTime <= 0) {
-        if (auto* bubble = Link<FlyRewardLink>(flyRewardBtn)) {
+        if (auto* bubble = As<IFlyReward>(flyRewardBtn)) {
             if (!bubble->IsFlightPlaying()) {
                 const int drawn = Platform::Random().Range(0, kFlyRewardTypeCount);
                 bubble->ShowRewardBtn(static_cast<FlyRewardType>(drawn));
@@ -110,11 +110,11 @@ void GameManager::AddMoney(const BigAmount& amount) {
     StoreTransaction action;
     SoundManager::Play("GetMoney");
     playerData->money += amount;
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateMoneyText();
     Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
-    if (MissionLink* missions = Missions()) missions->GetCoin(amount);
+    if (IMissions* missions = Missions()) missions->GetCoin(amount);
     PlayerStatistics::AddCoins(amount);
-    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateItemList();
+    if (auto* p = As<IFactoryPanel>(factoryPanel)) p->UpdateItemList();
 }
 
 bool GameManager::UseMoney(const BigAmount& amount) {
@@ -126,8 +126,8 @@ bool GameManager::UseMoney(const BigAmount& amount) {
     StoreTransaction action;
     playerData->money -= amount;
     Platform::Store().SetString(UConst::Key_Money, playerData->money.ToString());
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
-    if (MissionLink* missions = Missions()) missions->UseCoin(amount);
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateMoneyText();
+    if (IMissions* missions = Missions()) missions->UseCoin(amount);
     return true;
 }
 
@@ -140,7 +140,7 @@ void GameManager::AddDiamond(int32_t count) {
     // The count stops at the top of its integer rather than turning negative.
     const int64_t sum = int64_t{playerData->diamond} + count;
     playerData->diamond = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateDiamondText();
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
 }
 
@@ -152,7 +152,7 @@ bool GameManager::UseDiamond(int32_t count) {
     if (count < 0 || playerData->diamond < count) return false;
     playerData->diamond -= count;
     Platform::Store().SetInt(UConst::Key_DiamondCount, playerData->diamond);
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateDiamondText();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateDiamondText();
     return true;
 }
 
@@ -210,7 +210,7 @@ void GameManager::ExtendBoost(int64_t& endTime, bool& flag, int64_t seconds, std
     PlayerStatistics::AddBoost();
     // Part of the purchase's commit when it has one: paid and kept, or neither.
     Platform::Store().SetString(key, std::to_string(endTime));
-    if (auto* p = Link<MainPanelLink>(mainPnael)) {
+    if (auto* p = As<IMainPanel>(mainPnael)) {
         p->UpdateCD();
         p->UpdateCDItem();
     }
@@ -254,7 +254,7 @@ void GameManager::RestoreBoosts() {
     }
     if (!running) return;
     UpdateSpeedXAddition();
-    if (auto* p = Link<MainPanelLink>(mainPnael)) {
+    if (auto* p = As<IMainPanel>(mainPnael)) {
         p->UpdateCD();
         p->UpdateCDItem();
     }
@@ -264,7 +264,7 @@ void GameManager::Speedx2End() {
     speedx2EndTime = 0;
     speedx2 = false;
     Platform::Store().SetString(UConst::Key_Speedx2EndTime, "");
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateCDItem();
     UpdateSpeedXAddition();
 }
 
@@ -272,7 +272,7 @@ void GameManager::Speedx3End() {
     speedx3EndTime = 0;
     speedx3 = false;
     Platform::Store().SetString(UConst::Key_Speedx3EndTime, "");
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateCDItem();
     UpdateSpeedXAddition();
 }
 
@@ -280,7 +280,7 @@ void GameManager::AutoCollectEnd() {
     // The end time stays: it is in the past and the next boost replaces it.
     autoCollect = false;
     Platform::Store().SetString(UConst::Key_AutoCollectEndTime, "");
-    if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateCDItem();
+    if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateCDItem();
 }
 
 void GameManager::UpdateSpeedXAddition() {
@@ -298,7 +298,7 @@ void GameManager::AutoCollect() {
     playerData->chickenFactory->GetFactoryMoney();
     if (playerData->duckFactory->isOpen > 0) playerData->duckFactory->GetFactoryMoney();
     if (playerData->gooseFactory->isOpen > 0) playerData->gooseFactory->GetFactoryMoney();
-    if (auto* p = Link<FactoryPanelLink>(factoryPanel)) p->UpdateUnGetMoney();
+    if (auto* p = As<IFactoryPanel>(factoryPanel)) p->UpdateUnGetMoney();
 }
 
 // ----- absence ------------------------------------------------------------------------
@@ -352,7 +352,7 @@ void GameManager::CheckOffline(bool resumed) {
         if (away) SetOfflineStartTime();
         Platform::Store().SetString(UConst::Key_OfflineRewardTime, std::to_string(total));
     }
-    if (auto* p = Link<OfflinePanelLink>(offlinePanel)) p->Show(total);
+    if (auto* p = As<IOfflinePanel>(offlinePanel)) p->Show(total);
 }
 
 void GameManager::SetOfflineStartTime() {
@@ -365,8 +365,12 @@ void GameManager::TakeOfflineReward() {
     Platform::Store().SetString(UConst::Key_OfflineRewardTime, "");
 }
 
+BigAmount GameManager::OfflineEarnings(int64_t seconds) const {
+    return GetTotalFactorySpeed() * static_cast<double>(seconds);
+}
+
 void GameManager::FirstLoadRewardVideo() {
-    if (AdvertLink* adverts = Adverts()) adverts->LoadRewardVideo();
+    if (IAdverts* adverts = Adverts()) adverts->LoadRewardVideo();
 }
 
 // Minimising and restoring the window, and its focus, are the desktop's pause and resume.
@@ -396,7 +400,7 @@ void GameManager::OnApplicationQuit() {
 // ----- tutorial -----------------------------------------------------------------------
 
 int GameManager::CurGuideIndex() const {
-    if (const GuideLink* guide = Guide()) return guide->CurGuideIndex();
+    if (const IGuide* guide = Guide()) return guide->CurGuideIndex();
     // Until the scene has a tutorial, the saved step decides: a store past the tutorial
     // plays as a finished one.
     return Platform::Store().GetInt(UConst::Key_CurGuideIndex, 0);
@@ -408,19 +412,19 @@ ScienceManager* GameManager::GetScienceManager() const {
     return ScienceManager::Instance();
 }
 
-AchievementLink* GameManager::Achievements() const {
+IAchievements* GameManager::Achievements() const {
     return achievements_.Get(world());
 }
-MissionLink* GameManager::Missions() const {
+IMissions* GameManager::Missions() const {
     return missions_.Get(world());
 }
-GameTipLink* GameManager::GameTips() const {
+IGameTips* GameManager::GameTips() const {
     return gameTips_.Get(world());
 }
-GuideLink* GameManager::Guide() const {
+IGuide* GameManager::Guide() const {
     return guide_.Get(world());
 }
-AdvertLink* GameManager::Adverts() const {
+IAdverts* GameManager::Adverts() const {
     return adverts_.Get(world());
 }
 

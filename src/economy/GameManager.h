@@ -5,7 +5,7 @@
 // the price and output formulas of lines, farms and research, the wallet operations
 // and the farm accessors.
 //
-// Calls up to the screens and managers of higher layers go through GameLinks.h.
+// Calls up to the screens and managers of higher layers go through UpwardInterfaces.h.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +13,8 @@
 #include "economy/BigAmount.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryType.h"
-#include "economy/GameLinks.h"
 #include "economy/PlayerData.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -74,6 +74,8 @@ public:
     void SetOfflineStartTime();
     // The offline screen paid the absence it offered: it is off the books.
     void TakeOfflineReward();
+    // What `seconds` of absence earn: each second at the farms' output of now.
+    BigAmount OfflineEarnings(int64_t seconds) const;
     void FirstLoadRewardVideo();
 
     // ----- tutorial
@@ -82,11 +84,11 @@ public:
 
     // ----- managers of the scene (null while absent; research is made when missing)
     ScienceManager* GetScienceManager() const;
-    AchievementLink* Achievements() const;
-    MissionLink* Missions() const;
-    GameTipLink* GameTips() const;
-    GuideLink* Guide() const;
-    AdvertLink* Adverts() const;
+    IAchievements* Achievements() const;
+    IMissions* Missions() const;
+    IGameTips* GameTips() const;
+    IGuide* Guide() const;
+    IAdverts* Adverts() const;
 
     std::unique_ptr<PlayerData> playerData;
     float outPutTime = 0.0f;
@@ -141,11 +143,11 @@ private:
     double ranSinceStamp_ = 0.0;
     // Frame time since the last output tick, for the time played.
     double playSinceTick_ = 0;
-    mutable LinkFinder<AchievementLink> achievements_;
-    mutable LinkFinder<MissionLink> missions_;
-    mutable LinkFinder<GameTipLink> gameTips_;
-    mutable LinkFinder<GuideLink> guide_;
-    mutable LinkFinder<AdvertLink> adverts_;
+    mutable InterfaceFinder<IAchievements> achievements_;
+    mutable InterfaceFinder<IMissions> missions_;
+    mutable InterfaceFinder<IGameTips> gameTips_;
+    mutable InterfaceFinder<IGuide> guide_;
+    mutable InterfaceFinder<IAdverts> adverts_;
 };
 
 }  // namespace zorbel

@@ -24,6 +24,19 @@ void PlayerData::UpdateMaxFactoryIndex(int32_t index) {
     Platform::Store().SetInt(UConst::Key_MaxFactoryIndex, maxFactoryIndex);
 }
 
+void PlayerData::UnlockNextFarm() {
+    const int32_t highest = maxFactoryIndex;
+    if (highest != 0 && highest != 1) return;
+    const FactoryData* full = Factory(static_cast<FactoryType>(highest));
+    if (!full || full->unitList.size() < static_cast<size_t>(UConst::Value_UnitCount)) return;
+    for (const auto& unit : full->unitList) {
+        if (unit->level < 0) return;
+    }
+    if (FactoryData* next = Factory(static_cast<FactoryType>(highest + 1))) {
+        next->UpdateFactoryIndex(highest + 1);
+    }
+}
+
 void PlayerData::PlayerOutPut() {
     for (FactoryData* farm : {chickenFactory.get(), duckFactory.get(), gooseFactory.get()}) {
         if (farm) farm->FactoryOutPut();

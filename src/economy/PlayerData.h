@@ -23,6 +23,9 @@ public:
     // Loads the wallet, then builds the farms: chicken, duck, goose.
     void Init();
     void UpdateMaxFactoryIndex(int32_t index);
+    // The next farm is offered (given its index) once every line of the highest farm is
+    // bought, while that farm is the chicken or the duck farm at level 0.
+    void UnlockNextFarm();
     // One second of output on each farm, chicken, duck, goose.
     void PlayerOutPut();
 

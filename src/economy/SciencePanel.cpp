@@ -51,7 +51,7 @@ void SciencePanel::Show(ScienceType tab) {
 
 FactoryType SciencePanel::ShownFactory() {
     const GameManager* game = GameManager::Instance();
-    if (const auto* farm = game ? Link<FactoryPanelLink>(game->factoryPanel) : nullptr) {
+    if (const auto* farm = game ? As<IFactoryPanel>(game->factoryPanel) : nullptr) {
         return farm->CurFactoryType();
     }
     return FactoryType::Chicken;

@@ -8,8 +8,8 @@
 // Fields are set by the screen's builder (scenes/SciencePanelBuilder).
 #include <vector>
 
-#include "economy/GameLinks.h"
 #include "economy/ScienceType.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GridLayoutGroup.h"
@@ -24,7 +24,7 @@ namespace zorbel {
 class ScienceData;
 class ScienceItem;
 
-class SciencePanel : public BasePanelUI, public SciencePanelLink {
+class SciencePanel : public BasePanelUI, public ISciencePanel {
 public:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Button> btnClose;

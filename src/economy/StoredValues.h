@@ -1,9 +1,9 @@
 #pragma once
 // Reading saved values and checking them against their meaning: integers in their
 // range, amounts that are not negative, times in a sane span of the seconds clock.
-// A value that fails is replaced by the nearest sound one (or read as absent), and
+// A value that fails is replaced by the nearest valid one (or read as absent), and
 // one log line names the key, what it held and what is used instead. Integers and
-// amounts replaced so are written back, so the next start finds the sound value.
+// amounts replaced so are written back, so the next start finds the valid value.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -64,7 +64,7 @@ void UnitData::OutPutSpeed() {
     const float factor = 1.0f + x;
     speed = speed * static_cast<double>(factor);
 
-    if (AchievementLink* achievements = game ? game->Achievements() : nullptr) {
+    if (IAchievements* achievements = game ? game->Achievements() : nullptr) {
         const int k = achievements->GetAchievementAddition(factoryType);
         if (k >= 1) speed = speed * static_cast<double>(k);
     }
@@ -81,7 +81,7 @@ void UnitData::AddEgg() {
     Platform::Store().SetInt(UConst::Key(UConst::Key_UnitEggCount, ToInt(factoryType), index),
                              eggCount);
     GameManager* game = OwnerGame(factoryData);
-    if (AchievementLink* achievements = game ? game->Achievements() : nullptr) {
+    if (IAchievements* achievements = game ? game->Achievements() : nullptr) {
         achievements->AddEgg(factoryType, index);
     }
     PlayerStatistics::AddEgg();

@@ -197,7 +197,7 @@ public:
         row_.LayEgg();
         if (panel) panel->UpdateFactoryOPSpeed();
         if (panel) panel->Celebrate(FarmMoment::LineBought, row_.gameObject());
-        if (MissionLink* missions = game_.Missions()) {
+        if (IMissions* missions = game_.Missions()) {
             missions->FactoryMission(MissionType::FactoryUnitCount);
         }
     }

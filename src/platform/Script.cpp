@@ -10,8 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
@@ -489,10 +489,10 @@ bool ScriptRunner::Reachable(const ScriptCommand& c, std::string_view verb,
     if (!o->activeInHierarchy()) return Failed(c, what + "it is inactive");
     if (host_.OverlayShowing()) return Failed(c, what + "an overlay covers the screen");
     if (!o->rectTransform()) return Failed(c, what + "it has no rectangle");
-    const auto point = engine::EventSystem::ScreenCentre(o);
+    const auto point = engine::PointerDispatcher::ScreenCentre(o);
     if (!point) return Failed(c, what + "it is outside every canvas");
     centre = *point;
-    engine::GameObject* hit = world.eventSystem().Raycast(centre);
+    engine::GameObject* hit = world.pointerDispatcher().Raycast(centre);
     if (!hit) return Failed(c, what + "nothing there takes a press");
     if (!hit->IsChildOf(o)) return Failed(c, what + Quote(hit->Path()) + " covers it");
     return true;
@@ -516,7 +516,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             engine::GameObject* o = nullptr;
             engine::Vector2 centre;
             if (!Reachable(c, "press", o, centre)) return false;
-            if (!world.eventSystem().ClickObject(o))
+            if (!world.pointerDispatcher().ClickObject(o))
                 return Failed(c, "cannot press " + Quote(c.path) + ": the press was refused");
             LogInfo("script: pressed " + Quote(o->Path()));
             return true;
@@ -528,7 +528,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             }
             engine::GameObject* o = nullptr;
             if (!Reachable(c, "hold", o, heldAt_)) return false;
-            world.eventSystem().PointerDown(heldAt_);
+            world.pointerDispatcher().PointerDown(heldAt_);
             held_ = true;
             heldPath_ = o->Path();
             LogInfo("script: holding " + Quote(heldPath_));
@@ -538,7 +538,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             if (!held_) return Failed(c, "cannot release: nothing is held");
             held_ = false;
             // Released where it was held: a button still under the finger is clicked.
-            world.eventSystem().PointerUp(heldAt_);
+            world.pointerDispatcher().PointerUp(heldAt_);
             LogInfo("script: released " + Quote(heldPath_));
             return true;
         case ScriptOp::Tap:

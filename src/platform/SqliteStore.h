@@ -26,7 +26,7 @@ namespace zorbel {
 
 // What the player is told about the store (once per change of state).
 enum class StoreNotice {
-    ReadOnly,       // the file is sound but cannot be written: nothing is saved this run
+    ReadOnly,       // the file is valid but cannot be written: nothing is saved this run
     Restored,       // values that failed their checksum were taken from an older copy (or lost)
     WritesFailing,  // writes are refused (full disk, lost permission): values wait in memory
     WritesSaved,    // writes are accepted again and every waiting value is saved
@@ -48,13 +48,13 @@ public:
     using Entries = std::map<std::string, Value>;
 
     // Opens `file`, creating it and its parent folders when missing. A damaged
-    // file is moved aside (never deleted) and an empty store started; a sound file
+    // file is moved aside (never deleted) and an empty store started; a valid file
     // that cannot be written is read and left untouched; when no file can be used
     // at all the values are kept in memory for this run.
     // While the store lives it holds the file's lock: a second store on the same
     // file finds it in use and keeps its values in memory.
     //
-    // With `backups`, a damaged or empty (0-byte) file is replaced by the newest sound
+    // With `backups`, a damaged or empty (0-byte) file is replaced by the newest valid
     // backup instead (the damaged one is still kept aside), and copies are made as the
     // policy says.
     explicit SqliteStore(std::filesystem::path file, StoreBackups backups = {});
@@ -73,7 +73,7 @@ public:
 
     // False when no database file could be used and nothing is being saved.
     bool IsPersistent() const { return db_ != nullptr; }
-    // True when the values were read from a sound file that cannot be written.
+    // True when the values were read from a valid file that cannot be written.
     bool IsReadOnly() const { return readOnly_; }
     // True when another program (a second game among them) holds the file: nothing of it
     // was read.
@@ -133,14 +133,14 @@ private:
     bool TryOpenReadOnly(std::string& reason, int& rc);
     // The checks shared by both ways of opening: format, integrity, table layout.
     bool Check(bool& blank, std::string& reason, int& rc);
-    // Reads every sound value; those that fail their checksum are taken from the backups.
+    // Reads every valid value; those that fail their checksum are taken from the backups.
     bool Load(std::string& reason);
     void Close();
     // Gives every value of a file written before checksums its checksum, in one commit.
     void AddChecksums();
     // Writes what Load mended from the backups in place of the rows that failed.
     void SaveRepairs();
-    // For each key in `failed`, the value of the newest backup that holds it sound; and,
+    // For each key in `failed`, the value of the newest backup that holds it valid; and,
     // since a damaged key reads as another, what the newest backup holds that the file
     // lacks. Says for the log what was taken from where.
     std::string TakeFromBackups(const std::vector<std::string>& failed);
@@ -156,7 +156,7 @@ private:
     void Notify(StoreNotice notice);
     // Writes a whole copy of the store to `part` (any leftover of an earlier try goes).
     bool MakeCopy(const std::filesystem::path& part, std::string& error);
-    // Puts the newest sound backup in place of the file; its name and time in `restored`.
+    // Puts the newest valid backup in place of the file; its name and time in `restored`.
     bool RestoreBackup(std::string& restored);
     // A new "<file>.backup-1", the older ones moved up one and the oldest dropped; nothing
     // when the newest already holds the same values.

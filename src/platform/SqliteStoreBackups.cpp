@@ -163,8 +163,8 @@ std::string SqliteStore::TakeFromBackups(const std::vector<std::string>& failed)
         const fs::path backup = BackupFile(n);
         Entries values;
         std::string reason;
-        std::vector<std::string> unsound;
-        if (!Exists(backup) || !ReadFile(backup, values, reason, &unsound)) continue;
+        std::vector<std::string> invalid;
+        if (!Exists(backup) || !ReadFile(backup, values, reason, &invalid)) continue;
         if (newest) {
             // A damaged key reads as a key of its own; the real one is then missing here.
             for (const auto& [key, value] : values) {

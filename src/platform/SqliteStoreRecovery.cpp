@@ -124,7 +124,7 @@ struct ReadRows {
     std::vector<std::string> failed;
 };
 
-// Reads every sound row into `put`.
+// Reads every valid row into `put`.
 template <typename Put>
 bool LoadRows(sqlite3* db, bool summed, Put put, ReadRows& rows, std::string& reason) {
     sqlite3_stmt* stmt = nullptr;
@@ -158,10 +158,10 @@ bool LoadRows(sqlite3* db, bool summed, Put put, ReadRows& rows, std::string& re
                 break;
         }
         // A value of a kind the store never writes is damage where values carry sums.
-        const bool sound =
+        const bool valid =
             value && (!summed || (sqlite3_column_type(stmt, 2) == SQLITE_INTEGER &&
                                   sqlite3_column_int64(stmt, 2) == StoreChecksum(key, *value)));
-        if (sound) {
+        if (valid) {
             put(std::move(key), std::move(*value));
         } else if (summed) {
             rows.failed.push_back(std::move(key));
@@ -234,7 +234,7 @@ void SqliteStore::Open() {
     }
 
     if (regular && !IsDamage(rc)) {
-        // Sound or not, a file we cannot write is never moved aside on that ground alone:
+        // Valid or not, a file we cannot write is never moved aside on that ground alone:
         // read what it holds and leave it as it is.
         std::string readReason;
         int readRc = SQLITE_OK;

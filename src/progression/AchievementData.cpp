@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
 #include "economy/StoredValues.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/Platform.h"
 #include "ui/Localization.h"
 #include "ui/UConst.h"
@@ -66,7 +66,7 @@ void AchievementData::AddCount() {
         curCount = targetCount;
         isFinished = true;
         const GameManager* game = GameManager::Instance();
-        if (auto* main = game ? Link<MainPanelLink>(game->mainPnael) : nullptr) {
+        if (auto* main = game ? As<IMainPanel>(game->mainPnael) : nullptr) {
             main->UpdateAchievementRedPoint();
         }
     }

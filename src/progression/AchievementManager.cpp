@@ -15,7 +15,7 @@ void AchievementManager::InitData() {
         }
     }
     const GameManager* game = GameManager::Instance();
-    if (auto* main = game ? Link<MainPanelLink>(game->mainPnael) : nullptr) {
+    if (auto* main = game ? As<IMainPanel>(game->mainPnael) : nullptr) {
         main->UpdateAchievementRedPoint();
     }
 }

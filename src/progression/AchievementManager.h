@@ -5,28 +5,28 @@
 #include <vector>
 
 #include "economy/FactoryType.h"
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "progression/AchievementData.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
 
 class AchievementManager : public Singleton<AchievementManager>,
-                           public AchievementLink,
-                           public AchievementRedPointLink {
+                           public IAchievements,
+                           public IAchievementRedPoints {
 public:
     using List = std::vector<std::unique_ptr<AchievementData>>;
 
     AchievementManager() = default;
     AchievementManager(const AchievementManager&) = delete;
 
-    // ----- AchievementLink
+    // ----- IAchievements
     void InitData() override;
     int GetAchievementAddition(FactoryType ft) override;
     // An egg of line `lineIndex` (0-based) of farm ft.
     void AddEgg(FactoryType ft, int lineIndex) override;
-    // ----- AchievementRedPointLink: finished and not claimed
+    // ----- IAchievementRedPoints: finished and not claimed
     int RedPointCount(FactoryType ft) override;
 
     // The farm's four achievements in type order; empty for no farm.

@@ -23,7 +23,7 @@ void AchievementPanel::BtnEvent() {
         SoundManager::Play("Button");
         Hide();
         const GameManager* game = GameManager::Instance();
-        if (auto* main = game ? Link<MainPanelLink>(game->mainPnael) : nullptr) {
+        if (auto* main = game ? As<IMainPanel>(game->mainPnael) : nullptr) {
             main->UpdateAchievementRedPoint();
         }
     });

@@ -10,14 +10,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "ui/BasePanelUI.h"
 
 namespace zorbel {
 
 class AchievementItem;
 
-class AchievementPanel : public BasePanelUI, public AchievementPanelLink {
+class AchievementPanel : public BasePanelUI, public IAchievementPanel {
 public:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Button> btnClose;

@@ -107,7 +107,7 @@ void FlyCoin::Fly2() {
 
 engine::Vector3 FlyCoin::Target() const {
     const GameManager* game = GameManager::Instance();
-    const auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    const auto* main = game ? As<MainPanel>(game->mainPnael) : nullptr;
     const engine::Ref<engine::GameObject>* marker = nullptr;
     if (main) marker = moneyType == MoneyType::Diamond ? &main->diamondTsf : &main->moneyTsf;
     if (!marker || !*marker) {

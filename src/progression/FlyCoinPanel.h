@@ -2,8 +2,8 @@
 // The layer of coin and diamond bursts, over every screen: each reward of the game
 // starts one burst here where it was granted (FlyCoin). Bursts are independent; two
 // rewards in the same moment fly side by side.
-#include "economy/GameLinks.h"
 #include "economy/MoneyType.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -13,7 +13,7 @@ namespace zorbel {
 class FlyCoin;
 class SceneObjectPool;
 
-class FlyCoinPanel : public engine::Component, public FlyCoinPanelLink {
+class FlyCoinPanel : public engine::Component, public IFlyCoinPanel {
 public:
     static constexpr const char* kPoolName = "FlyCoin";
 

@@ -80,7 +80,7 @@ void FlyRewardBtn::HideBtn() {
 
 void FlyRewardBtn::OnTap() {
     GameManager* game = GameManager::Instance();
-    if (auto* offer = game ? Link<FlyRewardPanel>(game->flyRewardPanel) : nullptr) {
+    if (auto* offer = game ? As<FlyRewardPanel>(game->flyRewardPanel) : nullptr) {
         offer->Show(curFlyRewardType);
     } else {
         LogError("FlyRewardBtn: there is no reward offer screen; the bubble only goes away");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "economy/FlyRewardType.h"
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -19,7 +19,7 @@
 
 namespace zorbel {
 
-class FlyRewardBtn : public engine::Component, public FlyRewardLink {
+class FlyRewardBtn : public engine::Component, public IFlyReward {
 public:
     static constexpr float kFlightSeconds = 60.0f;
     // A draw from 0..12 picks the path: up to 2 the first, up to 5 the second, up to 8

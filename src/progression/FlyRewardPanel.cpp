@@ -88,7 +88,7 @@ void FlyRewardPanel::BtnEvent() {
 }
 
 void FlyRewardPanel::WatchVideo() {
-    AdvertLink* adverts = RewardFeedback::Adverts("reward bubble");
+    IAdverts* adverts = RewardFeedback::Adverts("reward bubble");
     if (!adverts) return;
     // What the screen shows at the press is what the video pays.
     engine::Ref<FlyRewardPanel> self(this);

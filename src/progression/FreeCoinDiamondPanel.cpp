@@ -57,7 +57,7 @@ void FreeCoinDiamondPanel::BtnEvent() {
     }
     if (collect10Btn) {
         collect10Btn->onClick.AddListener([this] {
-            AdvertLink* adverts = RewardFeedback::Adverts("free offer");
+            IAdverts* adverts = RewardFeedback::Adverts("free offer");
             if (!adverts) return;
             engine::Ref<FreeCoinDiamondPanel> self(this);
             adverts->ShowRewardVideo([self] {

@@ -10,12 +10,12 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
 #include "progression/MainPanelButtonType.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "ui/BasePanelUI.h"
 
 namespace zorbel {
 
-class FreeCoinDiamondPanel : public BasePanelUI, public FreeCoinDiamondPanelLink {
+class FreeCoinDiamondPanel : public BasePanelUI, public IFreeCoinDiamondPanel {
 public:
     static constexpr double kCoinSeconds = 300;
     static constexpr int32_t kDiamonds = 5;

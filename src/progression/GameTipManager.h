@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Resources.h"
 #include "progression/GameTipData.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
 
-class GameTipManager : public Singleton<GameTipManager>, public GameTipLink {
+class GameTipManager : public Singleton<GameTipManager>, public IGameTips {
 public:
     std::vector<GameTipData> dataList;
     // The tip shown last.

@@ -11,7 +11,7 @@ namespace zorbel {
 
 namespace {
 void ShowScreen(const engine::Ref<engine::Component>& ref, const char* what) {
-    if (auto* panel = Link<BasePanelUI>(ref)) {
+    if (auto* panel = As<BasePanelUI>(ref)) {
         panel->Show();
     } else {
         LogInfo(std::string("GameTipPanel: there is no ") + what + " screen in this scene yet");
@@ -59,7 +59,7 @@ void GameTipPanel::OpenFeature(GameTipType type) {
     switch (type) {
         case GameTipType::ScienceNormal:
         case GameTipType::ScienceDiamond:
-            if (auto* science = Link<SciencePanelLink>(game->sciencePanel)) {
+            if (auto* science = As<ISciencePanel>(game->sciencePanel)) {
                 science->Show(type == GameTipType::ScienceNormal ? ScienceType::Normal
                                                                  : ScienceType::Diamond);
             } else {
@@ -67,8 +67,8 @@ void GameTipPanel::OpenFeature(GameTipType type) {
             }
             break;
         case GameTipType::Achievement:
-            if (auto* achievements = Link<AchievementPanelLink>(game->achievementPanel)) {
-                const auto* farm = Link<FactoryPanelLink>(game->factoryPanel);
+            if (auto* achievements = As<IAchievementPanel>(game->achievementPanel)) {
+                const auto* farm = As<IFactoryPanel>(game->factoryPanel);
                 achievements->Show(farm ? farm->CurFactoryType() : FactoryType::Chicken);
             } else {
                 LogInfo("GameTipPanel: there is no achievement screen in this scene yet");

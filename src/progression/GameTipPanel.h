@@ -9,12 +9,12 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
 #include "progression/GameTipData.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "ui/BasePanelUI.h"
 
 namespace zorbel {
 
-class GameTipPanel : public BasePanelUI, public GameTipPanelLink {
+class GameTipPanel : public BasePanelUI, public IGameTipPanel {
 public:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Image> icon;

@@ -9,7 +9,7 @@
 #include "economy/PlayerData.h"
 #include "economy/UnitData.h"
 #include "economy/UnitItem.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "progression/GuideManager.h"
@@ -61,7 +61,7 @@ Farm ShownFarm() {
     Farm farm;
     farm.game = GameManager::Instance();
     if (!farm.game) return farm;
-    farm.screen = Link<FactoryPanel>(farm.game->factoryPanel);
+    farm.screen = As<FactoryPanel>(farm.game->factoryPanel);
     if (farm.screen) farm.data = farm.game->GetFactoryData(farm.screen->curFactoryType);
     return farm;
 }
@@ -144,7 +144,7 @@ std::optional<WaitingHint> GuideHint::Current(const GuideManager& guide) {
             // After a restart the mission screen is closed: open it again.
             WaitingHint hint;
             hint.label = Localization::Text("guideHintMissions");
-            MainPanel* main = farm.game ? Link<MainPanel>(farm.game->mainPnael) : nullptr;
+            MainPanel* main = farm.game ? As<MainPanel>(farm.game->mainPnael) : nullptr;
             hint.target = main ? main->missionBtn.Get() : nullptr;
             return hint;
         }
@@ -170,7 +170,7 @@ bool GuideHint::showing() const {
 
 void GuideHint::Start() {
     if (handPicture) pictureRest_ = handPicture->localPosition();
-    if (engine::World* w = world()) seenInputs_ = w->eventSystem().inputCount();
+    if (engine::World* w = world()) seenInputs_ = w->pointerDispatcher().inputCount();
     Hide();
 }
 
@@ -182,15 +182,15 @@ bool GuideHint::Reachable(const engine::Button& button) const {
     engine::World* w = world();
     const engine::GameObject* object = button.gameObject();
     if (!w || !object || !object->activeInHierarchy() || !object->rectTransform()) return false;
-    const auto centre = engine::EventSystem::ScreenCentre(object);
-    const engine::GameObject* hit = centre ? w->eventSystem().Raycast(*centre) : nullptr;
+    const auto centre = engine::PointerDispatcher::ScreenCentre(object);
+    const engine::GameObject* hit = centre ? w->pointerDispatcher().Raycast(*centre) : nullptr;
     return hit && hit->IsChildOf(object);
 }
 
 void GuideHint::Update(float dt) {
     engine::World* w = world();
     if (!w) return;
-    const uint64_t inputs = w->eventSystem().inputCount();
+    const uint64_t inputs = w->pointerDispatcher().inputCount();
     if (inputs != seenInputs_) {
         seenInputs_ = inputs;
         idle_ = 0;

@@ -67,12 +67,12 @@ void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
 
 MainPanel* GuideManager::Main() {
     GameManager* game = GameManager::Instance();
-    return game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    return game ? As<MainPanel>(game->mainPnael) : nullptr;
 }
 
 FactoryPanel* GuideManager::Farm() {
     GameManager* game = GameManager::Instance();
-    return game ? Link<FactoryPanel>(game->factoryPanel) : nullptr;
+    return game ? As<FactoryPanel>(game->factoryPanel) : nullptr;
 }
 
 int32_t GuideManager::ReadSavedStep() {
@@ -156,7 +156,7 @@ void GuideManager::UpdateMainPanelBtn() {
 engine::Button* GuideManager::MissionCollectBtn() {
     // Only while the screen is open: a closed screen keeps the button of its last fill.
     GameManager* game = GameManager::Instance();
-    auto* missions = game ? Link<MissionPanel>(game->missionPanel) : nullptr;
+    auto* missions = game ? As<MissionPanel>(game->missionPanel) : nullptr;
     return missions && missions->IsShow() ? missions->canGetBtn.Get() : nullptr;
 }
 
@@ -164,7 +164,7 @@ void GuideManager::OpenWheel() {
     // After a restart in the middle of the wheel's steps the wheel is closed: the hand
     // would point at a spin button that is not on screen.
     GameManager* game = GameManager::Instance();
-    auto* wheel = game ? Link<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
+    auto* wheel = game ? As<LuckWheelPanel>(game->luckWheelPanel) : nullptr;
     if (wheel && !wheel->IsShow()) wheel->Show();
 }
 
@@ -177,30 +177,37 @@ int32_t GuideManager::RowLevel(int row) {
 }
 
 bool GuideManager::RuleHolds(int32_t index) const {
+    Facts facts;
+    GameManager* game = GameManager::Instance();
+    const FactoryData* chicken = game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
+    facts.coinsToCollect = chicken && chicken->unGetMoney > BigAmount::Zero();
+    // No wallet: no amount of coins is enough.
+    facts.coins = game && game->playerData ? game->playerData->money.AsDouble() : -1.0;
+    if (index == 9) facts.missionToCollect = MissionCollectBtn() != nullptr;
+    for (int row = 0; row < static_cast<int>(facts.rowLevels.size()); ++row) {
+        facts.rowLevels[static_cast<size_t>(row)] = RowLevel(row);
+    }
+    return RuleHolds(index, facts);
+}
+
+bool GuideManager::RuleHolds(int32_t index, const Facts& facts) {
     switch (index) {
-        case 3: {
-            GameManager* game = GameManager::Instance();
-            const FactoryData* chicken =
-                game ? game->GetFactoryData(FactoryType::Chicken) : nullptr;
-            return chicken && chicken->unGetMoney > BigAmount::Zero();
-        }
-        case 5: {
-            GameManager* game = GameManager::Instance();
-            if (!game || !game->playerData) return false;
-            return game->playerData->money.AsDouble() >= kSteps[5].value1;
-        }
+        case 3:
+            return facts.coinsToCollect;
+        case 5:
+            return facts.coins >= kSteps[5].value1;
         case 9:
-            return MissionCollectBtn() != nullptr;
+            return facts.missionToCollect;
         case 10:
-            return RowLevel(0) >= 3;
+            return facts.rowLevels[0] >= 3;
         case 13:
-            return RowLevel(1) >= 1;
+            return facts.rowLevels[1] >= 1;
         case 15:
-            return RowLevel(1) >= 3;
+            return facts.rowLevels[1] >= 3;
         case 17:
-            return RowLevel(2) >= 1;
+            return facts.rowLevels[2] >= 1;
         case 19:
-            return RowLevel(9) >= 1;
+            return facts.rowLevels[9] >= 1;
         default:
             return index >= 0 && index <= kLastStep;
     }
@@ -227,7 +234,7 @@ engine::Button* GuideManager::HandTarget(GuideHandType type) const {
         case GH::LuckWheel:
             return main ? main->luckWheelBtn.Get() : nullptr;
         case GH::FreeSpin: {
-            auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+            auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
             return wheel ? wheel->btnSpin.Get() : nullptr;
         }
         case GH::Science:

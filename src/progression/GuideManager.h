@@ -7,10 +7,11 @@
 //
 // Other parts read the progress: offline earnings, side buttons and the achievement
 // button from step 18; the lucky wheel's free spin before step 12.
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Ref.h"
 #include "progression/GuideData.h"
@@ -22,7 +23,7 @@ class FactoryPanel;
 class GuidePanel;
 class MainPanel;
 
-class GuideManager : public Singleton<GuideManager>, public GuideLink {
+class GuideManager : public Singleton<GuideManager>, public IGuide {
 public:
     static constexpr int32_t kStepCount = 21;
     // Thresholds of UpdateMainPanelBtn: each button shows once the index is above it.
@@ -50,8 +51,19 @@ public:
     void UpdateCurGuide(int32_t index);
     void UpdateMainPanelBtn();
 
+    // What the steps' rules read: the chicken farm's uncollected coins, the wallet, the
+    // open mission screen's collect button, and the levels of the farm screen's rows.
+    struct Facts {
+        bool coinsToCollect = false;
+        double coins = 0.0;
+        bool missionToCollect = false;
+        // Level of the line in each row (0 not bought, -1 no such row).
+        std::array<int32_t, 10> rowLevels{};
+    };
     // Whether step `index`'s rule holds now (false past the last step).
     bool RuleHolds(int32_t index) const;
+    // The same rule over given facts (the balance simulator gathers them from the farms).
+    static bool RuleHolds(int32_t index, const Facts& facts);
     // The real button a hand step points at, or null when it is not on screen.
     engine::Button* HandTarget(GuideHandType type) const;
 

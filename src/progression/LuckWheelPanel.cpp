@@ -27,7 +27,7 @@ void SetActive(engine::GameObject* object, bool active) {
 
 int LuckWheelPanel::CurGuideIndex() {
     GameManager* game = GameManager::Instance();
-    const GuideLink* guide = game ? game->Guide() : nullptr;
+    const IGuide* guide = game ? game->Guide() : nullptr;
     // Without a tutorial in the scene the wheel behaves as for a new player.
     return guide ? guide->CurGuideIndex() : 0;
 }
@@ -51,7 +51,7 @@ void LuckWheelPanel::BtnEvent() {
                 return;
             }
             GameManager* game = GameManager::Instance();
-            AdvertLink* adverts = game ? game->Adverts() : nullptr;
+            IAdverts* adverts = game ? game->Adverts() : nullptr;
             if (!adverts) {
                 LogError("LuckWheelPanel: no advert service; the spin needs a video");
                 return;
@@ -59,7 +59,7 @@ void LuckWheelPanel::BtnEvent() {
             adverts->ShowRewardVideo([this] {
                 RotateWheel();
                 GameManager* g = GameManager::Instance();
-                if (AdvertLink* a = g ? g->Adverts() : nullptr) a->LoadRewardVideo();
+                if (IAdverts* a = g ? g->Adverts() : nullptr) a->LoadRewardVideo();
             });
         });
     }
@@ -168,7 +168,7 @@ public:
     void Apply() override {
         const engine::Vector3 from =
             wheel_.wheelTsf ? wheel_.wheelTsf->position() : engine::Vector3{};
-        auto* fly = Link<FlyCoinPanelLink>(game_.flyCoinPanel);
+        auto* fly = As<IFlyCoinPanel>(game_.flyCoinPanel);
         if (segment_ % 2 == 1) {
             game_.AddDiamond(GetItemRewardDiamond(segment_));
             if (fly) fly->ShowFlyMoney(MoneyType::Diamond, from);

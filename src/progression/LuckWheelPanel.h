@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "economy/BigAmount.h"
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"

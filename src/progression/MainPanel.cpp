@@ -21,7 +21,7 @@ constexpr float kCountdownStep = 1.0f;
 
 // Shows a screen that has no wider entry than BasePanelUI::Show().
 void ShowScreen(const engine::Ref<engine::Component>& ref, const char* what) {
-    if (auto* panel = Link<BasePanelUI>(ref)) {
+    if (auto* panel = As<BasePanelUI>(ref)) {
         panel->Show();
     } else {
         LogInfo(std::string("MainPanel: there is no ") + what + " screen in this scene yet");
@@ -62,7 +62,7 @@ void MainPanel::BtnEvent() {
         bind(*button, [](GameManager& g) { ShowScreen(g.shopPanel, "shop"); });
     }
     bind(scienceBtn, [](GameManager& g) {
-        if (auto* science = Link<SciencePanelLink>(g.sciencePanel)) {
+        if (auto* science = As<ISciencePanel>(g.sciencePanel)) {
             science->Show(ScienceType::Normal);
         } else {
             LogInfo("MainPanel: there is no research screen in this scene yet");
@@ -71,7 +71,7 @@ void MainPanel::BtnEvent() {
     bind(luckWheelBtn, [](GameManager& g) { ShowScreen(g.luckWheelPanel, "lucky wheel"); });
     bind(missionBtn, [](GameManager& g) { ShowScreen(g.missionPanel, "mission"); });
     bind(achievementBtn, [this](GameManager& g) {
-        if (auto* achievements = Link<AchievementPanelLink>(g.achievementPanel)) {
+        if (auto* achievements = As<IAchievementPanel>(g.achievementPanel)) {
             achievements->Show(ShownFactory(g));
         } else {
             LogInfo("MainPanel: there is no achievement screen in this scene yet");
@@ -93,7 +93,7 @@ void MainPanel::UpdateDiamondText() {
     GameManager* game = GameManager::Instance();
     if (!game || !game->playerData) return;
     SetText(diamondText, std::to_string(game->playerData->diamond));
-    if (auto* shop = Link<ShopPanelLink>(game->shopPanel)) shop->UpdateDiamondText();
+    if (auto* shop = As<IShopPanel>(game->shopPanel)) shop->UpdateDiamondText();
 }
 
 void MainPanel::UpdateMoneyText() {
@@ -104,7 +104,7 @@ void MainPanel::UpdateMoneyText() {
     } else {
         SetText(moneyText, Notation::Shown(game->playerData->money));
     }
-    if (auto* shop = Link<ShopPanelLink>(game->shopPanel)) shop->UpdateMoneyText();
+    if (auto* shop = As<IShopPanel>(game->shopPanel)) shop->UpdateMoneyText();
     CountDownSideButton();
 }
 
@@ -167,8 +167,8 @@ void MainPanel::UpdateCD() {
 
 void MainPanel::UpdateMissionRedPoint() {
     int count = 0;
-    if (const MissionSlotsLink* missions = missions_.Get(world())) {
-        for (int slot = 0; slot < MissionSlotsLink::kSlotCount; ++slot) {
+    if (const IMissionSlots* missions = missions_.Get(world())) {
+        for (int slot = 0; slot < IMissionSlots::kSlotCount; ++slot) {
             count += missions->IsMissionFinished(slot) ? 1 : 0;
         }
     }
@@ -178,7 +178,7 @@ void MainPanel::UpdateMissionRedPoint() {
 
 void MainPanel::UpdateAchievementRedPoint() {
     int count = 0;
-    AchievementRedPointLink* achievements = achievements_.Get(world());
+    IAchievementRedPoints* achievements = achievements_.Get(world());
     GameManager* game = GameManager::Instance();
     if (achievements && game) count = achievements->RedPointCount(ShownFactory(*game));
     SetActive(achievementRedPoint, count > 0);
@@ -186,7 +186,7 @@ void MainPanel::UpdateAchievementRedPoint() {
 }
 
 FactoryType MainPanel::ShownFactory(const GameManager& game) const {
-    if (const auto* farm = Link<FactoryPanelLink>(game.factoryPanel)) return farm->CurFactoryType();
+    if (const auto* farm = As<IFactoryPanel>(game.factoryPanel)) return farm->CurFactoryType();
     return FactoryType::Chicken;
 }
 

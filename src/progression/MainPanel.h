@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "economy/FactoryType.h"
-#include "economy/GameLinks.h"
 #include "economy/RollingAmount.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
 #include "progression/MainPanelButtonType.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "ui/BasePanelUI.h"
 #include "ui/EventManager.h"
 
@@ -30,7 +30,7 @@ namespace zorbel {
 class GameManager;
 class MainPanelButton;
 
-class MainPanel : public BasePanelUI, public MainPanelLink {
+class MainPanel : public BasePanelUI, public IMainPanel {
 public:
     static constexpr int kDefaultTriggerCount = 20;
     // A side-button attempt passes when a draw from 0..9 is above this.
@@ -117,8 +117,8 @@ private:
     // The farm the farm screen shows; chicken when there is no farm screen.
     FactoryType ShownFactory(const GameManager& game) const;
 
-    mutable LinkFinder<MissionSlotsLink> missions_;
-    mutable LinkFinder<AchievementRedPointLink> achievements_;
+    mutable InterfaceFinder<IMissionSlots> missions_;
+    mutable InterfaceFinder<IAchievementRedPoints> achievements_;
 };
 
 }  // namespace zorbel

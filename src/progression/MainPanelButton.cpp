@@ -1,11 +1,11 @@
 #include "progression/MainPanelButton.h"
 
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "progression/MainPanel.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "progression/NewsPanel.h"
 
 namespace zorbel {
@@ -22,7 +22,7 @@ void MainPanelButton::Awake() {
 void MainPanelButton::Show(MainPanelButtonType type) {
     buttonType = type;
     GameManager* game = GameManager::Instance();
-    const auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr;
+    const auto* main = game ? As<MainPanel>(game->mainPnael) : nullptr;
     if (icon) {
         if (!main) {
             LogError("MainPanelButton: no main screen to take the icon from");
@@ -71,21 +71,21 @@ void MainPanelButton::OnClick() {
         case MainPanelButtonType::FreeCoin:
         case MainPanelButtonType::FreeDiamond:
             if (auto* offer =
-                    game ? Link<FreeCoinDiamondPanelLink>(game->freeCoinDiamondPanel) : nullptr) {
+                    game ? As<IFreeCoinDiamondPanel>(game->freeCoinDiamondPanel) : nullptr) {
                 offer->Show(buttonType);
             } else {
                 LogInfo("MainPanelButton: there is no free-offer screen in this scene yet");
             }
             break;
         case MainPanelButtonType::News:
-            if (auto* news = game ? Link<NewsPanel>(game->newsPanel) : nullptr) {
+            if (auto* news = game ? As<NewsPanel>(game->newsPanel) : nullptr) {
                 news->Show();
             } else {
                 LogInfo("MainPanelButton: there is no news screen in this scene");
             }
             break;
         case MainPanelButtonType::GameTip:
-            if (auto* tips = game ? Link<GameTipPanelLink>(game->gameTipPanel) : nullptr) {
+            if (auto* tips = game ? As<IGameTipPanel>(game->gameTipPanel) : nullptr) {
                 tips->ShowNextGameTip();
             } else {
                 LogInfo("MainPanelButton: there is no game-tip screen in this scene yet");

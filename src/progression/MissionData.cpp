@@ -137,8 +137,7 @@ void MissionData::MissionCheck() {
     if (!met) return;
     finished = true;
     const GameManager* game = GameManager::Instance();
-    if (auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr)
-        main->UpdateMissionRedPoint();
+    if (auto* main = game ? As<MainPanel>(game->mainPnael) : nullptr) main->UpdateMissionRedPoint();
 }
 
 void MissionData::CoinChange(const BigAmount& amount) {

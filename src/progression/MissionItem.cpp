@@ -77,7 +77,7 @@ public:
     void Apply() override { mission_.MissionFinished(); }
     void Shown() override {
         const GameManager* game = GameManager::Instance();
-        if (auto* fly = game ? Link<FlyCoinPanelLink>(game->flyCoinPanel) : nullptr) {
+        if (auto* fly = game ? As<IFlyCoinPanel>(game->flyCoinPanel) : nullptr) {
             const engine::Vector3 from = row_.diamondCountText
                                              ? row_.diamondCountText->gameObject()->position()
                                              : engine::Vector3{};

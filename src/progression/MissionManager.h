@@ -14,9 +14,9 @@
 
 #include "economy/BigAmount.h"
 #include "economy/FactoryType.h"
-#include "economy/GameLinks.h"
 #include "economy/MissionType.h"
-#include "progression/MainPanelLinks.h"
+#include "economy/UpwardInterfaces.h"
+#include "progression/MainPanelInterfaces.h"
 #include "progression/MissionData.h"
 #include "ui/Singleton.h"
 
@@ -24,9 +24,7 @@ namespace zorbel {
 
 class FactoryData;
 
-class MissionManager : public Singleton<MissionManager>,
-                       public MissionLink,
-                       public MissionSlotsLink {
+class MissionManager : public Singleton<MissionManager>, public IMissions, public IMissionSlots {
 public:
     static constexpr float kPlayTimeStep = 1.0f;
     static constexpr int kSlotCount = 3;
@@ -37,19 +35,19 @@ public:
     // Checks the saved missions against their meaning before they are read: collected
     // levels and play time not negative, a slot's kind one of the five or none, and no kind
     // in two slots (the later slot then gets a new mission). A value that fails is
-    // replaced by the nearest sound one, with one log line, and saved so.
+    // replaced by the nearest valid one, with one log line, and saved so.
     static void CheckSavedValues();
 
     MissionManager() = default;
     // Copies would share the slots' owner; the manager is never copied.
     MissionManager(const MissionManager&) = delete;
 
-    // ----- MissionLink
+    // ----- IMissions
     void InitMission() override;
     void GetCoin(const BigAmount& amount) override;
     void UseCoin(const BigAmount& amount) override;
     void FactoryMission(MissionType mt) override;
-    // ----- MissionSlotsLink (slot 0..2)
+    // ----- IMissionSlots (slot 0..2)
     bool IsMissionFinished(int slot) const override;
 
     void InitFinishedMissionLevel();

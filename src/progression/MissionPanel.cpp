@@ -22,7 +22,7 @@ void MissionPanel::Init() {
             SoundManager::Play("Button");
             Hide();
             const GameManager* game = GameManager::Instance();
-            if (auto* main = game ? Link<MainPanel>(game->mainPnael) : nullptr) {
+            if (auto* main = game ? As<MainPanel>(game->mainPnael) : nullptr) {
                 main->UpdateMissionRedPoint();
             }
         });
@@ -44,7 +44,7 @@ void MissionPanel::UpdateMissionItem() {
             if (MissionItem* row = rows[slot - 1]->Get()) row->UpdateItem(missions->Slot(slot));
         }
     }
-    if (GuideLink* guide = guide_.Get(world())) guide->TriggerGuide();
+    if (IGuide* guide = guide_.Get(world())) guide->TriggerGuide();
 }
 
 }  // namespace zorbel

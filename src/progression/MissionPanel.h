@@ -3,7 +3,7 @@
 // tutorial which collect button to point at (canGetBtn: the last finished row's).
 //
 // Fields are set by the screen's builder (scenes/MissionPanelBuilder).
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
@@ -31,7 +31,7 @@ public:
     void UpdateMissionItem();
 
 private:
-    LinkFinder<GuideLink> guide_;
+    InterfaceFinder<IGuide> guide_;
 };
 
 }  // namespace zorbel

@@ -36,8 +36,7 @@ void OfflinePanel::Show(int64_t rewardTime) {
     Show();
     rewardSeconds = rewardTime;
     GameManager* game = GameManager::Instance();
-    reward =
-        game ? game->GetTotalFactorySpeed() * static_cast<double>(rewardTime) : BigAmount::Zero();
+    reward = game ? game->OfflineEarnings(rewardTime) : BigAmount::Zero();
     SetText(coinText, Notation::Shown(reward));
     RewardFeedback::LoadRewardVideo();
 }
@@ -89,7 +88,7 @@ void OfflinePanel::BtnEvent() {
     if (btnAd) {
         btnAd->onClick.AddListener([this] {
             SoundManager::Play("Button");
-            AdvertLink* adverts = RewardFeedback::Adverts("offline earnings");
+            IAdverts* adverts = RewardFeedback::Adverts("offline earnings");
             if (!adverts) return;
             engine::Ref<OfflinePanel> self(this);
             adverts->ShowRewardVideo([self] {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "economy/BigAmount.h"
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
@@ -18,7 +18,7 @@
 
 namespace zorbel {
 
-class OfflinePanel : public BasePanelUI, public OfflinePanelLink {
+class OfflinePanel : public BasePanelUI, public IOfflinePanel {
 public:
     static constexpr int kVideoMultiple = 2;
     static constexpr int kDiamondMultiple = 3;

@@ -8,7 +8,7 @@ namespace zorbel::RewardFeedback {
 
 void Tip(const std::string& text) {
     GameManager* game = GameManager::Instance();
-    if (auto* tips = game ? Link<TipPanel>(game->tipPanel) : nullptr) {
+    if (auto* tips = game ? As<TipPanel>(game->tipPanel) : nullptr) {
         tips->ShowTip(text);
     } else {
         LogInfo("no tip layer in this scene; the tip '" + text + "' is not shown");
@@ -17,21 +17,21 @@ void Tip(const std::string& text) {
 
 void Burst(MoneyType type, engine::Vector3 from) {
     GameManager* game = GameManager::Instance();
-    if (auto* fly = game ? Link<FlyCoinPanelLink>(game->flyCoinPanel) : nullptr) {
+    if (auto* fly = game ? As<IFlyCoinPanel>(game->flyCoinPanel) : nullptr) {
         fly->ShowFlyMoney(type, from);
     }
 }
 
-AdvertLink* Adverts(std::string_view who) {
+IAdverts* Adverts(std::string_view who) {
     GameManager* game = GameManager::Instance();
-    AdvertLink* adverts = game ? game->Adverts() : nullptr;
+    IAdverts* adverts = game ? game->Adverts() : nullptr;
     if (!adverts) LogError(std::string(who) + ": there is no advert service; no video is shown");
     return adverts;
 }
 
 void LoadRewardVideo() {
     GameManager* game = GameManager::Instance();
-    if (AdvertLink* adverts = game ? game->Adverts() : nullptr) adverts->LoadRewardVideo();
+    if (IAdverts* adverts = game ? game->Adverts() : nullptr) adverts->LoadRewardVideo();
 }
 
 }  // namespace zorbel::RewardFeedback

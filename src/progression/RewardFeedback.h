@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "economy/GameLinks.h"
 #include "economy/MoneyType.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Math.h"
 
 namespace zorbel::RewardFeedback {
@@ -16,7 +16,7 @@ void Tip(const std::string& text);
 // A burst of `type` from the world position `from` to its counter on the main screen.
 void Burst(MoneyType type, engine::Vector3 from);
 // The advert facade; null, with a log line naming `who`, when there is none.
-AdvertLink* Adverts(std::string_view who);
+IAdverts* Adverts(std::string_view who);
 // Asks the facade for the next video, when there is one.
 void LoadRewardVideo();
 

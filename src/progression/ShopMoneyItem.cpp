@@ -57,7 +57,7 @@ void ShopMoneyItem::Awake() {
 }
 
 void ShopMoneyItem::GetByVideo() {
-    AdvertLink* adverts = RewardFeedback::Adverts("shop");
+    IAdverts* adverts = RewardFeedback::Adverts("shop");
     if (!adverts) return;
     // The amount shown at the press is what the video pays, whenever it is earned.
     engine::Ref<ShopMoneyItem> self(this);

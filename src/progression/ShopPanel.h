@@ -11,7 +11,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "ui/BasePanelUI.h"
 
 namespace zorbel {
@@ -19,7 +19,7 @@ namespace zorbel {
 class ShopMoneyItem;
 class ShopSpeedItem;
 
-class ShopPanel : public BasePanelUI, public ShopPanelLink {
+class ShopPanel : public BasePanelUI, public IShopPanel {
 public:
     // The six rows: hours of output and their prices; minutes of speed x2 and theirs.
     static constexpr float kMoneyAdHours = 1;
@@ -61,7 +61,7 @@ public:
     void Show() override;
     void InitItem();
 
-    // ShopPanelLink
+    // IShopPanel
     void UpdateDiamondText() override;
     void UpdateMoneyText() override;
 };

@@ -54,7 +54,7 @@ void ShopSpeedItem::Awake() {
 }
 
 void ShopSpeedItem::GetByVideo() {
-    AdvertLink* adverts = RewardFeedback::Adverts("shop");
+    IAdverts* adverts = RewardFeedback::Adverts("shop");
     if (!adverts) return;
     const int32_t minutes = min;
     adverts->ShowRewardVideo([minutes] {

@@ -55,7 +55,7 @@ void AddCoinCounterLegendButton(AmountLegendPanel& legend, GameObject& counter) 
     }
 }
 
-void AddSettingsLegendLink(AmountLegendPanel& legend, GameObject& settingsBg) {
+void AddSettingsLegendButton(AmountLegendPanel& legend, GameObject& settingsBg) {
     const float top = SettingPanelLayout::kHeight / 2;
     const B::ButtonParts link =
         B::MakeButton(settingsBg, "LegendBtn", B::ButtonColor::Blue, {440, 64}, {0, top - 690},

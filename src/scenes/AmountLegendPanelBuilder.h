@@ -26,6 +26,6 @@ AmountLegendPanel* BuildAmountLegendPanel(engine::GameObject& parent);
 // A round "?" at the right end of the coin counter `counter` that opens `legend`.
 void AddCoinCounterLegendButton(AmountLegendPanel& legend, engine::GameObject& counter);
 // A link in the settings panel `settingsBg` (its cream background) that opens `legend`.
-void AddSettingsLegendLink(AmountLegendPanel& legend, engine::GameObject& settingsBg);
+void AddSettingsLegendButton(AmountLegendPanel& legend, engine::GameObject& settingsBg);
 
 }  // namespace zorbel

@@ -123,11 +123,11 @@ void BuildMainScene(engine::Scene& scene) {
     // Opened from the settings, over them.
     OptionsPanel* options = BuildOptionsPanel(*canvasObject);
     if (GameObject* settingsBg = settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
-        AddSettingsOptionsLink(*options, *settingsBg);
+        AddSettingsOptionsButton(*options, *settingsBg);
     }
     StatisticsPanel* statistics = BuildStatisticsPanel(*canvasObject);
     if (GameObject* optionsBg = options->rootRect ? options->rootRect->FindChild("Bg") : nullptr) {
-        AddOptionsStatisticsLink(*statistics, *optionsBg);
+        AddOptionsStatisticsButton(*statistics, *optionsBg);
     }
     MissionPanel* missions = BuildMissionPanel(*canvasObject);
     AchievementPanel* trophies = BuildAchievementPanel(*canvasObject);
@@ -138,7 +138,7 @@ void BuildMainScene(engine::Scene& scene) {
     if (main->moneyBtn) AddCoinCounterLegendButton(*legend, *main->moneyBtn->gameObject());
     if (GameObject* settingsBg =
             settings->rootRect ? settings->rootRect->FindChild("Bg") : nullptr) {
-        AddSettingsLegendLink(*legend, *settingsBg);
+        AddSettingsLegendButton(*legend, *settingsBg);
     }
     if (options->legendBtn) legend->openBtns.push_back(options->legendBtn);
     // Bursts fly over every screen; only the floating tips are drawn above them.

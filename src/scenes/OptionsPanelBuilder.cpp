@@ -130,7 +130,7 @@ OptionsPanel* BuildOptionsPanel(GameObject& parent) {
     return panel;
 }
 
-void AddSettingsOptionsLink(OptionsPanel& options, GameObject& settingsBg) {
+void AddSettingsOptionsButton(OptionsPanel& options, GameObject& settingsBg) {
     const float top = L::kHeight / 2;
     const B::ButtonParts link = B::MakeButton(
         settingsBg, "OptionsBtn", B::ButtonColor::Blue, {130, 64}, {-L::kWidth / 2 + 112, top - 90},

@@ -28,6 +28,6 @@ class OptionsPanel;
 // is for the legend of the letters to take among the buttons that open it.
 OptionsPanel* BuildOptionsPanel(engine::GameObject& parent);
 // A button in the settings panel `settingsBg` (its cream background) that opens `options`.
-void AddSettingsOptionsLink(OptionsPanel& options, engine::GameObject& settingsBg);
+void AddSettingsOptionsButton(OptionsPanel& options, engine::GameObject& settingsBg);
 
 }  // namespace zorbel

@@ -108,7 +108,7 @@ StatisticsPanel* BuildStatisticsPanel(GameObject& parent) {
     return panel;
 }
 
-void AddOptionsStatisticsLink(StatisticsPanel& statistics, GameObject& optionsBg) {
+void AddOptionsStatisticsButton(StatisticsPanel& statistics, GameObject& optionsBg) {
     const float top = L::kHeight / 2;
     const B::ButtonParts link =
         B::MakeButton(optionsBg, "StatisticsBtn", B::ButtonColor::Yellow, {300, 60},

@@ -24,6 +24,6 @@ class StatisticsPanel;
 
 StatisticsPanel* BuildStatisticsPanel(engine::GameObject& parent);
 // A button in the options panel `optionsBg` (its cream background) that opens `statistics`.
-void AddOptionsStatisticsLink(StatisticsPanel& statistics, engine::GameObject& optionsBg);
+void AddOptionsStatisticsButton(StatisticsPanel& statistics, engine::GameObject& optionsBg);
 
 }  // namespace zorbel

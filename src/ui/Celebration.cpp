@@ -1,6 +1,6 @@
 #include "ui/Celebration.h"
 
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/World.h"
 #include "ui/Flourish.h"
 
@@ -33,7 +33,7 @@ void Celebration::Show(const std::string& title, const std::string& line,
     if (gameObject()) gameObject()->SetAsLastSibling();
     object->SetActive(true);
     left_ = kSeconds;
-    seenInputs_ = w->eventSystem().inputCount();
+    seenInputs_ = w->pointerDispatcher().inputCount();
     Flourish::CardIn(*object);
 }
 
@@ -46,7 +46,7 @@ void Celebration::Update(float dt) {
     if (left_ <= 0) return;
     engine::World* w = world();
     // The touch that skips the card is the screen's too.
-    if (w && w->eventSystem().inputCount() != seenInputs_) {
+    if (w && w->pointerDispatcher().inputCount() != seenInputs_) {
         Hide();
         return;
     }

@@ -49,9 +49,9 @@ void EventManager::UnRegister(std::string_view type, const EventHandler& handler
     const auto it = m_dicHandlerDic.find(type);
     if (it == m_dicHandlerDic.end()) return;
     Chain& chain = it->second;
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
-        if (*link == handler) {
-            chain.erase(std::next(link).base());
+    for (auto entry = chain.rbegin(); entry != chain.rend(); ++entry) {
+        if (*entry == handler) {
+            chain.erase(std::next(entry).base());
             return;
         }
     }

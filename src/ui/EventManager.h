@@ -6,7 +6,7 @@
 // order they were registered.
 //
 // A handler has an identity so that the component which registered it can later
-// remove exactly that link: a member function bound to an object is identified by
+// remove exactly that handler: a member function bound to an object is identified by
 // (object, method), a plain function by the function, and a callable by an owner
 // pointer plus a tag chosen by the owner.
 #include <any>
@@ -40,7 +40,7 @@ public:
 
     // `target->*Method`; its identity is (object, Method), taken at the class that
     // declares Method, so a derived-class pointer and a base pointer to the same
-    // object name the same link. Usage:
+    // object name the same handler. Usage:
     //   EventHandler::Of<&LanguageButton::OnLanguageChange>(this)
     template <auto Method, typename T>
     static EventHandler Of(T* target) {
@@ -109,7 +109,7 @@ public:
     // Appends `handler` to the chain of `type`, creating the entry when needed.
     void Register(std::string_view type, const EventHandler& handler);
 
-    // Removes the last link of `type`'s chain equal to `handler`. The entry stays,
+    // Removes the last handler of `type`'s chain equal to `handler`. The entry stays,
     // possibly with an empty chain; an unknown name does nothing.
     void UnRegister(std::string_view type, const EventHandler& handler);
 

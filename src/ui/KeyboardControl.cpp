@@ -1,8 +1,8 @@
 #include "ui/KeyboardControl.h"
 
 #include "platform/Log.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 #include "ui/KeyTarget.h"
 #include "ui/Localization.h"
@@ -29,8 +29,8 @@ KeyTarget* KeyboardControl::Reachable(int role, int digit) const {
         engine::RectTransform* rect = object ? object->rectTransform() : nullptr;
         if (!rect || !object->activeInHierarchy()) continue;
         // Where a tap on it lands: the centre as drawn, in the space of its own canvas.
-        const std::optional<engine::Vector2> at = engine::EventSystem::ScreenCentre(object);
-        engine::GameObject* hit = at ? w->eventSystem().Raycast(*at) : nullptr;
+        const std::optional<engine::Vector2> at = engine::PointerDispatcher::ScreenCentre(object);
+        engine::GameObject* hit = at ? w->pointerDispatcher().Raycast(*at) : nullptr;
         if (hit && hit->IsChildOf(object)) return target;
     }
     return nullptr;
@@ -38,7 +38,7 @@ KeyTarget* KeyboardControl::Reachable(int role, int digit) const {
 
 bool KeyboardControl::Press(KeyTarget* target) const {
     engine::World* w = world();
-    return target && w && w->eventSystem().ClickObject(target->gameObject());
+    return target && w && w->pointerDispatcher().ClickObject(target->gameObject());
 }
 
 void KeyboardControl::Update(float /*deltaTime*/) {

@@ -69,15 +69,15 @@ Language LanguageFromName(std::string_view name) {
     return Language::Unknown;
 }
 
-TextScript TextScriptOf(Language language) {
+WritingSystem WritingSystemOf(Language language) {
     switch (language) {
         case Language::Chinese:
         case Language::ChineseSimplified:
-            return TextScript::SimplifiedChinese;
+            return WritingSystem::SimplifiedChinese;
         case Language::ChineseTraditional:
-            return TextScript::TraditionalChinese;
+            return WritingSystem::TraditionalChinese;
         default:
-            return TextScript::Default;
+            return WritingSystem::Default;
     }
 }
 
@@ -135,7 +135,7 @@ void Localization::SetLanguage(Language language) {
     if (language == curLanguage) return;
     curLanguage = language;
     // The font's face follows at once, whether or not the language has texts of its own.
-    Platform::SetTextScript(TextScriptOf(language));
+    Platform::SetWritingSystem(WritingSystemOf(language));
     const std::string fileName = GetLanguageFileName(language);
     if (fileName.empty()) return;
     const std::string* path = nullptr;

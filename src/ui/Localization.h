@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
@@ -28,7 +28,7 @@ std::string_view LanguageName(Language language);
 Language LanguageFromName(std::string_view name);
 // The script its texts are drawn in: simplified for Chinese, traditional for traditional
 // Chinese, the default face for the others.
-TextScript TextScriptOf(Language language);
+WritingSystem WritingSystemOf(Language language);
 
 class Localization : public Singleton<Localization> {
 public:

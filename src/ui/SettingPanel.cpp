@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "platform/engine/World.h"
-#include "ui/AppShellLink.h"
+#include "ui/AppShellInterface.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/UConst.h"
@@ -26,9 +26,9 @@ void ShowPair(const engine::Ref<engine::Image>& open, const engine::Ref<engine::
     if (close) close->gameObject()->SetActive(!on);
 }
 
-AppShellLink* Shell(const engine::Component& from) {
+IAppShell* Shell(const engine::Component& from) {
     engine::World* world = from.world() ? from.world() : engine::World::Current();
-    AppShellLink* shell = world ? world->FindObjectOfType<AppShellLink>() : nullptr;
+    IAppShell* shell = world ? world->FindObjectOfType<IAppShell>() : nullptr;
     if (!shell) LogError("SettingPanel: there is no app shell to open the document");
     return shell;
 }
@@ -58,13 +58,13 @@ void SettingPanel::BtnEvent() {
     if (ysBtn) {
         ysBtn->onClick.AddListener([this] {
             PlayButton();
-            if (AppShellLink* shell = Shell(*this)) shell->OpenPrivacy();
+            if (IAppShell* shell = Shell(*this)) shell->OpenPrivacy();
         });
     }
     if (yhBtn) {
         yhBtn->onClick.AddListener([this] {
             PlayButton();
-            if (AppShellLink* shell = Shell(*this)) shell->OpenUserAgreement();
+            if (IAppShell* shell = Shell(*this)) shell->OpenUserAgreement();
         });
     }
     if (soundBtn) {
@@ -94,7 +94,7 @@ void SettingPanel::BtnEvent() {
         });
     }
     engine::World* w = world() ? world() : engine::World::Current();
-    const AppShellLink* shell = w ? w->FindObjectOfType<AppShellLink>() : nullptr;
+    const IAppShell* shell = w ? w->FindObjectOfType<IAppShell>() : nullptr;
     if (yhBtn && shell && shell->IsGooglePlay()) yhBtn->gameObject()->SetActive(false);
 }
 

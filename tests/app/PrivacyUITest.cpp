@@ -10,7 +10,7 @@
 #include "app/PrivacyUI.h"
 #include "platform/Config.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 #include "scenes/AppPanelsBuilder.h"
 #include "scenes/AppShell.h"
@@ -63,7 +63,7 @@ protected:
         return shell.privacyUI && shell.privacyUI->IsShow();
     }
     bool Press(engine::Button* button) {
-        return world->eventSystem().ClickObject(button->gameObject());
+        return world->pointerDispatcher().ClickObject(button->gameObject());
     }
     // A point over the character at byte `offset` of the text, found with the text's own
     // character lookup.
@@ -190,14 +190,14 @@ TEST_F(PrivacyUITest, EachPhraseIsClickableAtItsFirstOccurrenceAndOpensItsDocume
         device.links.clear();
         const auto over = PointOver(*terms, first + 3);  // the phrase's first character
         ASSERT_TRUE(over);
-        world->eventSystem().Click(*over);
+        world->pointerDispatcher().Click(*over);
         EXPECT_EQ(device.links, std::vector<std::string>{p.link});
 
         if (second != std::string::npos) {
             device.links.clear();
             const auto later = PointOver(*terms, second + 3);
             ASSERT_TRUE(later);
-            world->eventSystem().Click(*later);
+            world->pointerDispatcher().Click(*later);
             EXPECT_TRUE(device.links.empty()) << "a later occurrence is plain text";
         }
     }
@@ -216,7 +216,7 @@ TEST_F(PrivacyUITest, ThePrivacyPhraseOpensTheChinesePolicyEvenWhereSettingsOpen
     PrivacyHyperText* terms = shell.privacyUI->hyperText.Get();
     const auto over = PointOver(*terms, terms->text().find(PolicyPhrase()) + 3);
     ASSERT_TRUE(over);
-    world->eventSystem().Click(*over);
+    world->pointerDispatcher().Click(*over);
     shell.main->OpenPrivacy();
     EXPECT_EQ(device.links, (std::vector<std::string>{kPrivacyUrl, kGooglePrivacyUrl}));
 }

@@ -13,7 +13,7 @@
 #include "app/TarnixGameButton.h"
 #include "app/TarnixGameItem.h"
 #include "platform/Config.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "scenes/PromotionPrefabs.h"
 #include "scenes/UiPrefabs.h"
 #include "ui/EventManager.h"
@@ -69,7 +69,9 @@ protected:
         Step();
         return item;
     }
-    bool Click(engine::Component* c) { return world->eventSystem().ClickObject(c->gameObject()); }
+    bool Click(engine::Component* c) {
+        return world->pointerDispatcher().ClickObject(c->gameObject());
+    }
 
     UIManager* ui = nullptr;
     Main* main = nullptr;
@@ -315,7 +317,7 @@ TEST_F(PromotionTest, TheGroupButtonOpensTheConfiguredLink) {
     EXPECT_EQ(device.links.size(), 1u);
     EXPECT_TRUE(Logged("the players' group link is not configured"));
 
-    ASSERT_TRUE(world->eventSystem().ClickObject(foot->FindChild("Buttons/MoreGamesBtn")));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(foot->FindChild("Buttons/MoreGamesBtn")));
     auto* slideshow = dynamic_cast<AdsPanel*>(ui->panelDic.at("AdsPanel").Get());
     ASSERT_NE(slideshow, nullptr);
     EXPECT_TRUE(slideshow->IsShow()) << "the foot's other button opens the slideshow";

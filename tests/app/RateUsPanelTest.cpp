@@ -9,7 +9,7 @@
 #include "app/RateUsPanel.h"
 #include "app/SorvikStoreApp.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "scenes/AppPanelsBuilder.h"
 #include "ui/Localization.h"
 
@@ -36,7 +36,7 @@ protected:
         panel->Show();
     }
     void PressRate() {
-        ASSERT_TRUE(world->eventSystem().ClickObject(panel->rateButton->gameObject()));
+        ASSERT_TRUE(world->pointerDispatcher().ClickObject(panel->rateButton->gameObject()));
     }
 
     Main* main = nullptr;
@@ -47,7 +47,7 @@ protected:
 TEST_F(RateUsPanelTest, ShowsItsInvitationAndCloses) {
     EXPECT_TRUE(panel->IsShow());
     EXPECT_EQ(panel->contentText->text(), Localization::Text(RateUsPanel::kContent));
-    ASSERT_TRUE(world->eventSystem().ClickObject(panel->closeBtn->gameObject()));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(panel->closeBtn->gameObject()));
     EXPECT_FALSE(panel->IsShow());
 }
 

@@ -88,7 +88,7 @@ TEST_F(SDKManagerTest, RewardRunsTheCallbackOnceOnTheMainLoopAndStartsTheNextLoa
     SDKManager* m = Ready({EADType::Admob});
     FakeAdvert* ad = LoadVideo(m);
     int rewards = 0;
-    AdvertLink* asTheGameSeesIt = world->FindObjectOfType<AdvertLink>();
+    IAdverts* asTheGameSeesIt = world->FindObjectOfType<IAdverts>();
     ASSERT_EQ(asTheGameSeesIt, m);
     asTheGameSeesIt->ShowRewardVideo([&] { ++rewards; });
     ASSERT_EQ(ad->shows, 1);

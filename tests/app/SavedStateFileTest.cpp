@@ -1,6 +1,6 @@
 // The whole saved state out and in as one JSON file: a round trip of a played store gives
-// the same state, a file that is not a sound export changes nothing, values out of their
-// meaning come in as the nearest sound ones, and what an import replaces is kept.
+// the same state, a file that is not a valid export changes nothing, values out of their
+// meaning come in as the nearest valid ones, and what an import replaces is kept.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -177,7 +177,7 @@ TEST_F(SavedStateFileTest, AMissingFileOrAFolderChangesNothing) {
     EXPECT_EQ(KeptCopies(folder.Path()), 0);
 }
 
-TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
+TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestValidOnes) {
     WriteText(json, Export(R"("money": "-5K", "diamondCount": -3, "f0u3": 9999, "f1s2": 77,
                              "m2f": -4, "mid1t": 9, "guideIndex": 99, "SoundTarnix": 2,
                              "f1ac0": -7, "bulkBuyMode": -2, "amountNotation": 5,
@@ -192,7 +192,7 @@ TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestSoundOnes) {
     EXPECT_EQ(s->GetInt("m2f", -1), 0);
     EXPECT_EQ(s->GetInt("mid1t", 0), -1) << "the game gives the slot a new mission";
     EXPECT_EQ(s->GetInt("guideIndex", 0), 21);
-    EXPECT_EQ(s->GetInt("SoundTarnix", 0), 2) << "any value of it is sound";
+    EXPECT_EQ(s->GetInt("SoundTarnix", 0), 2) << "any value of it is valid";
     EXPECT_EQ(s->GetInt("f1ac0", -1), 0);
     EXPECT_EQ(s->GetInt("bulkBuyMode", -1), 0);
     EXPECT_EQ(s->GetInt("amountNotation", -1), 2);

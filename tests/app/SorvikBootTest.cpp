@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "app/SorvikManager.h"
 #include "app/SorvikManagerTrigger.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "scenes/BootScene.h"
 #include "support/FakeHttpClient.h"
 #include "support/FakeVideoDecoder.h"
@@ -159,7 +159,7 @@ TEST_F(SorvikBootTest, ATouchAClipThatCannotPlayOrNoIntroLeadOnToTheGameAtOnce) 
     Boot();
     StepTo(0.5);
     ASSERT_FALSE(OnMain());
-    ASSERT_TRUE(world->eventSystem().ClickObject(world->Find("SorvikManager/UIRoot")));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(world->Find("SorvikManager/UIRoot")));
     Step();
     EXPECT_TRUE(OnMain());
     EXPECT_FALSE(Manager()->videoPlayer->isPlaying());

@@ -13,7 +13,7 @@
 #include "AppFixture.h"
 #include "app/SorvikFcm.h"
 #include "platform/Config.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/fcm/DesktopFcmSdk.h"
 #include "scenes/UiPrefabs.h"
 #include "support/FakeAntiAddictionSdk.h"
@@ -172,7 +172,7 @@ TEST_F(SorvikFcmTest, ARefusalEndsTheRunOnlyWhenItsOneButtonIsPressed) {
     EXPECT_EQ(Count(fake.calls, "exit"), 0);
 
     fake.calls.clear();
-    ASSERT_TRUE(world->eventSystem().ClickObject(box->okButton->gameObject()));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(box->okButton->gameObject()));
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"finish", "exit"}));
     EXPECT_TRUE(world->quitRequested());
     EXPECT_FALSE(box->IsShow());
@@ -247,7 +247,7 @@ TEST_F(SorvikFcmTest, TheDesktopRefusalShowsTheBoxAndTheRunEndsAfterThePress) {
     EXPECT_FALSE(world->quitRequested());
     EXPECT_FALSE(desktop->activityFinished());
 
-    ASSERT_TRUE(world->eventSystem().ClickObject(Box()->okButton->gameObject()));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(Box()->okButton->gameObject()));
     EXPECT_TRUE(desktop->activityFinished());
     EXPECT_TRUE(desktop->launchActivityClosed());
     EXPECT_TRUE(world->quitRequested());

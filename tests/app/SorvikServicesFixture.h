@@ -12,7 +12,7 @@
 #include "app/SorvikManager.h"
 #include "app/SorvikManagerTrigger.h"
 #include "app/SorvikUpdatePanel.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/http/CurlHttpClient.h"
 #include "scenes/BootScene.h"
 #include "support/FakeVideoDecoder.h"
@@ -79,7 +79,9 @@ protected:
     bool NoticeUp() const {
         return world->Find("SorvikManager/UIRoot/SorvikUpdatePanel/Root") != nullptr;
     }
-    bool Press(const char* path) { return world->eventSystem().ClickObject(world->Find(path)); }
+    bool Press(const char* path) {
+        return world->pointerDispatcher().ClickObject(world->Find(path));
+    }
 
     FakeVideo video;
     SorvikTestService service{kServiceKey, kServiceTag};

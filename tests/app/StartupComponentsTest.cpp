@@ -5,7 +5,7 @@
 #include "app/LogoPanel.h"
 #include "app/SplashVideo.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 #include "support/FakeVideoDecoder.h"
 
@@ -74,7 +74,8 @@ TEST_F(StartupComponentsTest, TheMovieLeadsOnAtItsEndAtATouchOrWhenItCannotPlay)
     // A touch a moment in.
     LoadStartScene(splashWith);
     Steps(0.2f);
-    ASSERT_TRUE(world->eventSystem().ClickObject(world->Find("Canvas/Splash/SplashBackdrop")));
+    ASSERT_TRUE(
+        world->pointerDispatcher().ClickObject(world->Find("Canvas/Splash/SplashBackdrop")));
     Step();
     EXPECT_TRUE(OnNext());
 

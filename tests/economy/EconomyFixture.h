@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "economy/FactoryData.h"
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceManager.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "support/HeldAdvert.h"
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-class FakeMainPanel : public JournalComponent, public MainPanelLink {
+class FakeMainPanel : public JournalComponent, public IMainPanel {
 public:
     void Show() override { Note("main.Show"); }
     void UpdateMoneyText() override { Note("main.UpdateMoneyText"); }
@@ -43,7 +43,7 @@ public:
     void UpdateAchievementRedPoint() override { Note("main.UpdateAchievementRedPoint"); }
 };
 
-class FakeFactoryPanel : public JournalComponent, public FactoryPanelLink {
+class FakeFactoryPanel : public JournalComponent, public IFactoryPanel {
 public:
     FactoryType shown = FactoryType::Chicken;
     void Show() override { Note("factory.Show"); }
@@ -53,7 +53,7 @@ public:
     FactoryType CurFactoryType() const override { return shown; }
 };
 
-class FakeOfflinePanel : public JournalComponent, public OfflinePanelLink {
+class FakeOfflinePanel : public JournalComponent, public IOfflinePanel {
 public:
     std::vector<int64_t> shown;
     void Show(int64_t seconds) override {
@@ -62,7 +62,7 @@ public:
     }
 };
 
-class FakeFlyReward : public JournalComponent, public FlyRewardLink {
+class FakeFlyReward : public JournalComponent, public IFlyReward {
 public:
     std::vector<FlyRewardType> launches;
     bool flying = false;
@@ -73,7 +73,7 @@ public:
     bool IsFlightPlaying() const override { return flying; }
 };
 
-class FakeAchievements : public JournalComponent, public AchievementLink {
+class FakeAchievements : public JournalComponent, public IAchievements {
 public:
     int addition = 0;
     std::vector<std::pair<FactoryType, int>> eggs;
@@ -82,7 +82,7 @@ public:
     void AddEgg(FactoryType ft, int line) override { eggs.emplace_back(ft, line); }
 };
 
-class FakeMissions : public JournalComponent, public MissionLink {
+class FakeMissions : public JournalComponent, public IMissions {
 public:
     std::vector<MissionType> factoryMissions;
     void InitMission() override { Note("mission.InitMission"); }
@@ -91,12 +91,12 @@ public:
     void FactoryMission(MissionType type) override { factoryMissions.push_back(type); }
 };
 
-class FakeGameTips : public JournalComponent, public GameTipLink {
+class FakeGameTips : public JournalComponent, public IGameTips {
 public:
     void InitGameTipManager() override { Note("tip.InitGameTipManager"); }
 };
 
-class FakeGuide : public JournalComponent, public GuideLink {
+class FakeGuide : public JournalComponent, public IGuide {
 public:
     int step = 0;
     void InitGuideManager() override { Note("guide.InitGuideManager"); }

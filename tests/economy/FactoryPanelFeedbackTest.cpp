@@ -222,7 +222,7 @@ protected:
         world->Step(0.0f);
         ASSERT_TRUE(Box());
         engine::Button* button = yes ? Box()->okButton.Get() : Box()->cancelButton.Get();
-        ASSERT_TRUE(world->eventSystem().ClickObject(button->gameObject()));
+        ASSERT_TRUE(world->pointerDispatcher().ClickObject(button->gameObject()));
     }
     bool BoxShown() const { return Box() && Box()->IsShow(); }
     int Pieces() const {

@@ -19,7 +19,7 @@
 #include "economy/FactoryPanel.h"
 #include "economy/FactoryUpgradeItem.h"
 #include "economy/UnitItem.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/ScrollRect.h"
 #include "platform/sdl/AudioDevice.h"
 #include "scenes/FactoryPanelBuilder.h"
@@ -34,7 +34,7 @@ namespace zorbel::testing {
 using engine::GameObject;
 using FT = FactoryType;
 
-class FakeFlyCoin : public engine::Component, public FlyCoinPanelLink {
+class FakeFlyCoin : public engine::Component, public IFlyCoinPanel {
 public:
     std::vector<std::pair<MoneyType, engine::Vector3>> bursts;
     void ShowFlyMoney(MoneyType type, engine::Vector3 at) override {
@@ -42,7 +42,7 @@ public:
     }
 };
 
-class CountingGuide : public engine::Component, public GuideLink {
+class CountingGuide : public engine::Component, public IGuide {
 public:
     int triggers = 0;
     void InitGuideManager() override {}
@@ -112,7 +112,7 @@ protected:
         world->Step(0.0f);
         world->Step(0.0f);
         GameObject* object = Find(path);
-        ASSERT_TRUE(world->eventSystem().ClickObject(object))
+        ASSERT_TRUE(world->pointerDispatcher().ClickObject(object))
             << path << ": " << (errors.empty() ? std::string() : errors.back());
     }
     // Scrolls the list to its end, where the build items are.

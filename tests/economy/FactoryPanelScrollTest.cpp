@@ -38,7 +38,7 @@ protected:
         return {upper.Center().x, (upper.y + lower.y + lower.height) / 2};
     }
     void DragBy(engine::Vector2 from, float up) {
-        auto& input = world->eventSystem();
+        auto& input = world->pointerDispatcher();
         input.PointerDown(from);
         for (int i = 1; i <= 10; ++i) input.PointerMove({from.x, from.y + up * i / 10});
         input.PointerUp({from.x, from.y + up});
@@ -52,7 +52,7 @@ TEST_F(FactoryPanelScrollTest, APressInTheGapBetweenRowsScrollsTheList) {
     // The gap really is between the rows, not on either.
     ASSERT_FALSE(WorldRectOf(Row(0)).Contains(gap));
     ASSERT_FALSE(WorldRectOf(Row(1)).Contains(gap));
-    GameObject* hit = world->eventSystem().Raycast(gap);
+    GameObject* hit = world->pointerDispatcher().Raycast(gap);
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(Find("Root/List")));
 
@@ -62,7 +62,7 @@ TEST_F(FactoryPanelScrollTest, APressInTheGapBetweenRowsScrollsTheList) {
 
     // The wheel, in a gap still on screen.
     ASSERT_TRUE(FullyShown(Row(4)));
-    world->eventSystem().Scroll(Gap(3), {0, 2});
+    world->pointerDispatcher().Scroll(Gap(3), {0, 2});
     world->Step(0.0f);
     EXPECT_NEAR(ContentY() - top, 200 - 2 * 30, 0.5f);
 }
@@ -76,7 +76,8 @@ TEST_F(FactoryPanelScrollTest, TheLastRowIsReachedByTheWheelAndByDragging) {
         {"wheel",
          [this] {
              for (int i = 0; i < 20; ++i) {
-                 world->eventSystem().Scroll(WorldRectOf("Root/List/Viewport").Center(), {0, -3});
+                 world->pointerDispatcher().Scroll(WorldRectOf("Root/List/Viewport").Center(),
+                                                   {0, -3});
              }
          }},
         {"drag on the rows' buttons",
@@ -101,7 +102,7 @@ TEST_F(FactoryPanelScrollTest, TheLastRowIsReachedByTheWheelAndByDragging) {
         // What is shown at the end can be pressed.
         GameObject* button = Find(Row(9) + "/Open/UpgradeBtn");
         GameObject* hit =
-            world->eventSystem().Raycast(WorldRectOf(Row(9) + "/Open/UpgradeBtn").Center());
+            world->pointerDispatcher().Raycast(WorldRectOf(Row(9) + "/Open/UpgradeBtn").Center());
         ASSERT_NE(hit, nullptr);
         EXPECT_TRUE(hit->IsChildOf(button));
     }

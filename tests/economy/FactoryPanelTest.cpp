@@ -279,7 +279,7 @@ TEST_F(FactoryPanelTest, LevelUpEmptiesTheFarmAndShowsItsBadge) {
     world->Step(0.0f);
     auto* box = world->FindObjectOfType<MessageBoxUI>();
     ASSERT_TRUE(box && box->IsShow());
-    ASSERT_TRUE(world->eventSystem().ClickObject(box->okButton->gameObject()));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(box->okButton->gameObject()));
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Ing/Name"), "Levelling up...");
     EXPECT_EQ(TextOf(std::string(kUpgradeItem) + "/Ing/CD"), "10:00");
     Click(std::string(kUpgradeItem) + "/Ing/DiamondBtn");

@@ -1,6 +1,6 @@
 // Saved values are checked against their meaning when they are loaded: a value that
 // cannot be (a negative wallet, a line above level 25, a farm index of the wrong
-// type) is read as the nearest sound one and saved so, with one log line naming the
+// type) is read as the nearest valid one and saved so, with one log line naming the
 // key, and nothing overflows near the limits of the integers.
 #include <cstdint>
 #include <functional>
@@ -99,7 +99,7 @@ const LoadCase kLoadCases[] = {
 
 class LoadedValuesTest : public EconomyFixture, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(LoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestSoundOneWithALine) {
+TEST_P(LoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestValidOneWithALine) {
     const LoadCase& c = GetParam();
     store.SetInt("f0u0", 1);
     if (const int32_t* i = std::get_if<int32_t>(&c.stored)) {
@@ -111,7 +111,7 @@ TEST_P(LoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestSoundOneWithALine) {
     EXPECT_EQ(c.loaded(*game), c.expected);
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[1]);
     EXPECT_NE(errors[0].find(std::string("\"") + c.key + "\""), std::string::npos) << errors[0];
-    // The sound value was saved in its place: play goes on, and a restart finds it.
+    // The valid value was saved in its place: play goes on, and a restart finds it.
     Ticks(60);
     Restart();
     EXPECT_EQ(errors.size(), 1u) << errors.back();

@@ -451,7 +451,7 @@ TEST_F(ScriptRunnerTest, AHeldButtonLooksPressedUntilReleasedAndThenClicks) {
         EXPECT_EQ(Run(script), ScriptRunner::State::Failed) << script;
         EXPECT_EQ(runner->failure(), message) << script;
         EXPECT_EQ(presses, 0) << script;
-        world->eventSystem().PointerUp({0, 0});
+        world->pointerDispatcher().PointerUp({0, 0});
         presses = 0;
     }
 }

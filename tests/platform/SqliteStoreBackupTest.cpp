@@ -168,7 +168,7 @@ void PrintTo(const RestoreCase& c, std::ostream* os) {
 class SqliteStoreRestoreTest : public SqliteStoreBackupTest,
                                public ::testing::WithParamInterface<RestoreCase> {};
 
-TEST_P(SqliteStoreRestoreTest, TheNewestSoundBackupTakesThePlaceOfTheStore) {
+TEST_P(SqliteStoreRestoreTest, TheNewestValidBackupTakesThePlaceOfTheStore) {
     const RestoreCase& c = GetParam();
     ThreeRounds();
     const std::string broken = "SQLite format 3" + std::string(2000, '\x7f');

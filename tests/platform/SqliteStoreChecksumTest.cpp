@@ -1,5 +1,5 @@
 // The checksum each saved value carries: a flipped byte anywhere in the store never loads
-// as a sound value, a value that fails comes back from the newest backup that holds it sound,
+// as a valid value, a value that fails comes back from the newest backup that holds it valid,
 // and a store written before the checksums loads as it did and gains them.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -102,12 +102,12 @@ void ExpectNoneChanged(const Entries& loaded, const std::string& where) {
 
 TEST_F(SqliteStoreChecksumTest, NoFlippedByteAnywhereInTheFileLoadsAsASoundValue) {
     WritePlayed(file);
-    const std::string sound = ReadBytes(file);
+    const std::string intact = ReadBytes(file);
     ASSERT_FALSE(fs::exists(file.string() + "-wal")) << "every value is in the file itself";
-    ASSERT_GT(sound.size(), 1000u);
+    ASSERT_GT(intact.size(), 1000u);
     const fs::path copy = folder / "flipped.db";
 
-    WriteBytes(copy, sound);
+    WriteBytes(copy, intact);
     // One byte changed in place, the file never truncated (which would wait for the disk).
     std::fstream flipped(copy, std::ios::in | std::ios::out | std::ios::binary);
     auto put = [&flipped](size_t at, char byte) {
@@ -119,8 +119,8 @@ TEST_F(SqliteStoreChecksumTest, NoFlippedByteAnywhereInTheFileLoadsAsASoundValue
     std::mt19937 random(34);
     std::bernoulli_distribution opened(0.05);
     int caught = 0;
-    for (size_t at = 0; at < sound.size(); ++at) {
-        std::string damaged = sound;
+    for (size_t at = 0; at < intact.size(); ++at) {
+        std::string damaged = intact;
         // Another byte in its place, never the same one.
         damaged[at] = static_cast<char>(damaged[at] ^ (1 + random() % 255));
         const std::string where = "byte " + std::to_string(at);
@@ -132,7 +132,7 @@ TEST_F(SqliteStoreChecksumTest, NoFlippedByteAnywhereInTheFileLoadsAsASoundValue
         std::string reason;
         if (SqliteStore::ReadFile(copy, read, reason, &failed)) ExpectNoneChanged(read, where);
         caught += read.size() < kPlayed.size();
-        put(at, sound[at]);
+        put(at, intact[at]);
 
         // A sample through the store's whole opening (repair and all).
         if (!opened(random)) continue;
@@ -160,7 +160,7 @@ TEST_F(SqliteStoreChecksumTest, AFailingValueComesFromTheNewestBackupThatHoldsIt
     }
     { SqliteStore store(file, atOpening); }  // backup-1: 70.00T, backup-2: 62.10T
     ASSERT_TRUE(fs::exists(Backup(2)));
-    // The newest backup's copy is damaged too; the one before holds it sound.
+    // The newest backup's copy is damaged too; the one before holds it valid.
     RawExec(Backup(1), "UPDATE entries SET value = '99.99T' WHERE key = 'money'");
     RawExec(file,
             "UPDATE entries SET value = '99.99T' WHERE key = 'money';"
@@ -172,8 +172,8 @@ TEST_F(SqliteStoreChecksumTest, AFailingValueComesFromTheNewestBackupThatHoldsIt
         SqliteStore store(file, atOpening);
         store.SetNoticeHandler([&](StoreNotice n) { notices.push_back(n); });
         EXPECT_EQ(store.GetString("money", ""), "62.10T");
-        EXPECT_EQ(store.GetInt("mid1t", 0), 7) << "the newest backup holds it sound";
-        EXPECT_EQ(store.GetInt("diamondCount", 0), 340) << "sound values stay as they are";
+        EXPECT_EQ(store.GetInt("mid1t", 0), 7) << "the newest backup holds it valid";
+        EXPECT_EQ(store.GetInt("diamondCount", 0), 340) << "valid values stay as they are";
     }
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("2 values fail their checksum ('mid1t', 'money')"), std::string::npos)
@@ -184,7 +184,7 @@ TEST_F(SqliteStoreChecksumTest, AFailingValueComesFromTheNewestBackupThatHoldsIt
         << errors[0];
     EXPECT_EQ(notices, std::vector<StoreNotice>{StoreNotice::Restored}) << "the player is told";
 
-    // Mended in the file: the next start finds it sound.
+    // Mended in the file: the next start finds it valid.
     errors.clear();
     SqliteStore again(file, atOpening);
     EXPECT_EQ(again.GetString("money", ""), "62.10T");

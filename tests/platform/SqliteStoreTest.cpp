@@ -498,7 +498,7 @@ TEST_P(SqliteStoreDamageTest, FileIsKeptAsideUntouchedAndAnEmptyStoreStarts) {
 
     const auto reopened = OpenStore();
     EXPECT_EQ(reopened->GetInt("diamondCount", 0), 12);
-    EXPECT_EQ(errors.size(), 1u) << "the new file is sound";
+    EXPECT_EQ(errors.size(), 1u) << "the new file is valid";
     EXPECT_EQ(DamagedFiles(folder.Path()).size(), 1u);
 }
 

@@ -246,7 +246,7 @@ TEST_F(AchievementTest, AClaimIsCelebratedWithTheNewMultiplierAndTheScreenKeepsI
     // and a tap anywhere sends it away.
     ASSERT_TRUE(Press(Row(1, "GetBtn")));
     EXPECT_EQ(TextAt(card + "/Line"), "Chicken Farm output ×4");
-    world->eventSystem().Click({5, 5});
+    world->pointerDispatcher().Click({5, 5});
     world->Step(0.1f);
     EXPECT_FALSE(Active(card)) << "a tap skips it";
     // Nothing of it is left in the way.

@@ -89,7 +89,7 @@ public:
     // into the frames of the turn) not yet paid.
     void WheelTurning() {
         random.Push(1);
-        auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+        auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
         ASSERT_NE(wheel, nullptr);
         wheel->Show();
         Press("LuckWheelPanel/Root/Bg/SpinBtn");
@@ -97,7 +97,7 @@ public:
         ASSERT_TRUE(wheel->isSpining);
     }
     void WheelStops() {
-        auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+        auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
         while (wheel->isSpining) world->Step(0.1f);
     }
 };

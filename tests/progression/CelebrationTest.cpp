@@ -19,7 +19,7 @@ protected:
     void BootGame(const char* language = "English") {
         store.SetString("systemLanguage", language);
         Boot();
-        farm = Link<FactoryPanel>(game->factoryPanel);
+        farm = As<FactoryPanel>(game->factoryPanel);
         ASSERT_NE(farm, nullptr);
         celebration = Celebration::Find(world.get());
         ASSERT_NE(celebration, nullptr);
@@ -63,9 +63,9 @@ TEST_F(CelebrationTest, TheCardLastsAboutASecondAndNeverTakesAPress) {
     const engine::Vector2 collect =
         Object("FactoryPanel/Root/GetBtn")->rectTransform()->WorldRect().Center();
     EXPECT_TRUE(
-        world->eventSystem().Raycast(collect)->IsChildOf(Object("FactoryPanel/Root/GetBtn")));
+        world->pointerDispatcher().Raycast(collect)->IsChildOf(Object("FactoryPanel/Root/GetBtn")));
     const engine::Vector2 middle = Object(kCard)->rectTransform()->WorldRect().Center();
-    const engine::GameObject* under = world->eventSystem().Raycast(middle);
+    const engine::GameObject* under = world->pointerDispatcher().Raycast(middle);
     EXPECT_TRUE(!under || !under->IsChildOf(Object("Celebration")));
     Run(Celebration::kSeconds - 0.3f);
     EXPECT_TRUE(Active(kCard));
@@ -74,7 +74,7 @@ TEST_F(CelebrationTest, TheCardLastsAboutASecondAndNeverTakesAPress) {
 
     // A wheel turn counts as a touch, as a press does.
     celebration->Show("Title", "Line");
-    world->eventSystem().Scroll(middle, {0, 1});
+    world->pointerDispatcher().Scroll(middle, {0, 1});
     world->Step(0.1f);
     EXPECT_FALSE(Active(kCard));
 }

@@ -104,7 +104,7 @@ TEST_F(FlyCoinTest, CollectingScattersCoinsFromTheButtonAndFliesThemToTheCounter
 }
 
 TEST_F(FlyCoinTest, EachIconFliesInItsOwnTimeAndDiamondsGoToTheirCounter) {
-    auto* panel = Link<FlyCoinPanel>(game->flyCoinPanel);
+    auto* panel = As<FlyCoinPanel>(game->flyCoinPanel);
     ASSERT_NE(panel, nullptr);
     const Vector3 counter = Marker("MainPanel/Root/TopBar/DiamondBtn/Icon");
     panel->ShowFlyMoney(MoneyType::Diamond, {300, 400, 0});
@@ -125,7 +125,7 @@ TEST_F(FlyCoinTest, EachIconFliesInItsOwnTimeAndDiamondsGoToTheirCounter) {
 // An ended burst waits in the scene's pool; the next reward takes it again, and it
 // scatters from its new place to the template's places like a fresh copy.
 TEST_F(FlyCoinTest, AnEndedBurstIsUsedAgainFromThePool) {
-    auto* panel = Link<FlyCoinPanel>(game->flyCoinPanel);
+    auto* panel = As<FlyCoinPanel>(game->flyCoinPanel);
     ASSERT_NE(panel, nullptr);
     panel->ShowFlyMoney(MoneyType::Coin, {100, 300, 0});
     engine::GameObject* first = Bursts().at(0)->gameObject();
@@ -155,7 +155,7 @@ TEST_F(FlyCoinTest, AnEndedBurstIsUsedAgainFromThePool) {
 }
 
 TEST_F(FlyCoinTest, TwoRewardsAtOnceMakeTwoIndependentBursts) {
-    auto* panel = Link<FlyCoinPanel>(game->flyCoinPanel);
+    auto* panel = As<FlyCoinPanel>(game->flyCoinPanel);
     panel->ShowFlyMoney(MoneyType::Coin, {100, 300, 0});
     StepFor(0.25f);
     panel->ShowFlyMoney(MoneyType::Diamond, {600, 300, 0});

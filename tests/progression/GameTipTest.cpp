@@ -33,7 +33,7 @@ protected:
         });
         tips = world->FindObjectOfType<GameTipManager>();
         ASSERT_NE(tips, nullptr);
-        panel = Link<GameTipPanel>(game->gameTipPanel);
+        panel = As<GameTipPanel>(game->gameTipPanel);
         ASSERT_NE(panel, nullptr);
     }
     // A new start of the cycle at `start`, as a start of the game draws it.
@@ -114,7 +114,7 @@ TEST_F(GameTipTest, EachTipsGoButtonOpensItsFeatureAndClosesTheTip) {
 }
 
 TEST_F(GameTipTest, TheAchievementTipOpensTheFarmOnScreen) {
-    Link<FactoryPanel>(game->factoryPanel)->OnTab(FactoryType::Duck);
+    As<FactoryPanel>(game->factoryPanel)->OnTab(FactoryType::Duck);
     panel->Show(GameTipData(GameTipType::Achievement));
     ASSERT_TRUE(Press(kBg + "GoBtn"));
     EXPECT_EQ(JournalCount("achievement.Show 1"), 1);

@@ -258,7 +258,7 @@ TEST_F(GuideManagerTest, TheWheelStepsOpenTheWheelAndGiveTheFreeSpinOfSegmentFou
     ASSERT_TRUE(Active(kHand));
     EXPECT_FALSE(Active(kMenu + "LuckWheelBtn"));  // revealed by its own step
     ASSERT_TRUE(Press(kCopy));
-    auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+    auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
     ASSERT_TRUE(wheel->IsShow());
     EXPECT_TRUE(wheel->isFree);
     EXPECT_TRUE(Active(kMenu + "LuckWheelBtn"));
@@ -328,7 +328,7 @@ TEST_F(GuideManagerTest, AGameClosedDuringAStepShowsThatStepAgain) {
 
 TEST_F(GuideManagerTest, TheWheelsFreeSpinStepAfterARestartOpensTheWheelFirst) {
     Start(12, [&] { SeedLines({3}); });
-    auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+    auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
     EXPECT_TRUE(wheel->IsShow());
     ASSERT_TRUE(Active(kHand));
     EXPECT_EQ(Target(), wheel->btnSpin.Get());
@@ -343,7 +343,7 @@ TEST_F(GuideManagerTest, TheLastStepsEndTheTutorialForGood) {
     ASSERT_TRUE(Active(kHand));
     EXPECT_EQ(Target(), Object("FactoryPanel/Root/Tabs/DuckTab")->GetComponent<engine::Button>());
     ASSERT_TRUE(Press(kCopy));
-    auto* farm = Link<FactoryPanelLink>(game->factoryPanel);
+    auto* farm = As<IFactoryPanel>(game->factoryPanel);
     EXPECT_EQ(farm->CurFactoryType(), FactoryType::Duck);
     ASSERT_TRUE(DialogShows("guide21"));
     ASSERT_TRUE(Press(kDialogBtn));
@@ -431,7 +431,7 @@ TEST_F(GuideManagerTest, AWaitingStepHintsAtWhatItNeedsOnceThePlayerIsIdle) {
         EXPECT_NEAR(tip.x, button.x, 0.5f);
         EXPECT_NEAR(tip.y, button.y, 0.5f);
         // Nothing of it takes a press: the button under the hand is pressed as ever.
-        EXPECT_EQ(world->eventSystem().Raycast({tip.x, tip.y})->IsChildOf(Object(c.pointsAt)),
+        EXPECT_EQ(world->pointerDispatcher().Raycast({tip.x, tip.y})->IsChildOf(Object(c.pointsAt)),
                   true);
         // Clear of the coin and diamond counters at the top.
         const engine::Rect box = Object(kHint + "/Box")->rectTransform()->WorldRect();
@@ -473,7 +473,7 @@ TEST_F(GuideManagerTest, AHintGoesAtATouchAndWhenItsStepShows) {
     });
     Frames(GuideHint::kIdleSeconds + 1);
     ASSERT_TRUE(Active(kHint));
-    world->eventSystem().Click({10, 10});
+    world->pointerDispatcher().Click({10, 10});
     Frames(0.1f);
     EXPECT_FALSE(Active(kHint)) << "a touch ends the idle time";
     Frames(GuideHint::kIdleSeconds + 1);

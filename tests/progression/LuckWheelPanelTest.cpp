@@ -18,7 +18,7 @@ namespace {
 
 const std::string kBg = "LuckWheelPanel/Root/Bg/";
 
-class FakeBursts : public engine::Component, public Noting, public FlyCoinPanelLink {
+class FakeBursts : public engine::Component, public Noting, public IFlyCoinPanel {
 public:
     void ShowFlyMoney(MoneyType type, engine::Vector3) override {
         Note(type == MoneyType::Coin ? "burst.Coin" : "burst.Diamond");
@@ -41,7 +41,7 @@ protected:
         journal.clear();
         adverts->loads = 0;
         adverts->shows = 0;
-        wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+        wheel = As<LuckWheelPanel>(game->luckWheelPanel);
         ASSERT_NE(wheel, nullptr);
         wheel->Show();
     }
@@ -87,7 +87,7 @@ TEST_F(LuckWheelPanelTest, WithNoLineOpenCoinSegmentsShowAndPayNothing) {
         AddGuide(21);
         adverts = Add<HeldAdvert>("SDKManager");
     });
-    wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+    wheel = As<LuckWheelPanel>(game->luckWheelPanel);
     wheel->Show();
     EXPECT_EQ(TextAt(kBg + "Wheel/Seg0/Text"), "0.00");
     EXPECT_EQ(TextAt(kBg + "Wheel/Seg6/Text"), "0.00");
@@ -272,7 +272,7 @@ TEST_F(LuckWheelPanelTest, APrizeCardNamesEachOfTheEightPrizes) {
         EXPECT_EQ(TextAt(card + "/Title"), "You won!");
         EXPECT_EQ(TextAt(card + "/Line"), prizes[c.segment]);
         // The close button takes its press through the card.
-        EXPECT_TRUE(world->eventSystem()
+        EXPECT_TRUE(world->pointerDispatcher()
                         .Raycast(Object(kBg + "CloseBtn")->rectTransform()->WorldRect().Center())
                         ->IsChildOf(Object(kBg + "CloseBtn")));
         for (int i = 0; i < 12; ++i) world->Step(0.1f);

@@ -484,7 +484,7 @@ TEST_F(MainPanelTest, BadgesStayHiddenWithoutTheirManagers) {
 
 TEST_F(MainPanelTest, TipsGrowRiseAndGoEachOnItsOwn) {
     Boot();
-    auto* tips = Link<TipPanel>(game->tipPanel);
+    auto* tips = As<TipPanel>(game->tipPanel);
     ASSERT_NE(tips, nullptr);
     engine::GameObject* layer = tips->gameObject();
     auto liveTips = [&] {
@@ -523,7 +523,7 @@ TEST_F(MainPanelTest, TipsGrowRiseAndGoEachOnItsOwn) {
 
 TEST_F(MainPanelTest, NewsShowsItsPlaceholderTextsAndBothButtonsClose) {
     Boot();
-    auto* news = Link<NewsPanel>(game->newsPanel);
+    auto* news = As<NewsPanel>(game->newsPanel);
     ASSERT_NE(news, nullptr);
     for (const char* button : {"NewsPanel/Root/Bg/GoBtn", "NewsPanel/Root/Bg/CloseBtn"}) {
         SCOPED_TRACE(button);

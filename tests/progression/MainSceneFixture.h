@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
-#include "platform/engine/EventSystem.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "progression/MainPanel.h"
 #include "progression/MainPanelButton.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/MainScene.h"
@@ -48,39 +48,39 @@ public:
     void Show() override { Note(label + ".Show"); }
 };
 
-class FakeShop : public FakeScreen, public ShopPanelLink {
+class FakeShop : public FakeScreen, public IShopPanel {
 public:
     void UpdateMoneyText() override { Note("shop.UpdateMoneyText"); }
     void UpdateDiamondText() override { Note("shop.UpdateDiamondText"); }
 };
 
-class FakeScience : public engine::Component, public Noting, public SciencePanelLink {
+class FakeScience : public engine::Component, public Noting, public ISciencePanel {
 public:
     void Show(ScienceType tab) override {
         Note(std::string("science.Show ") + (tab == ScienceType::Normal ? "Normal" : "Diamond"));
     }
 };
 
-class FakeAchievementScreen : public engine::Component, public Noting, public AchievementPanelLink {
+class FakeAchievementScreen : public engine::Component, public Noting, public IAchievementPanel {
 public:
     void Show(FactoryType ft) override {
         Note("achievement.Show " + std::to_string(static_cast<int>(ft)));
     }
 };
 
-class FakeFreeOffer : public engine::Component, public Noting, public FreeCoinDiamondPanelLink {
+class FakeFreeOffer : public engine::Component, public Noting, public IFreeCoinDiamondPanel {
 public:
     void Show(MainPanelButtonType offer) override {
         Note("free.Show " + std::to_string(static_cast<int>(offer)));
     }
 };
 
-class FakeGameTipScreen : public engine::Component, public Noting, public GameTipPanelLink {
+class FakeGameTipScreen : public engine::Component, public Noting, public IGameTipPanel {
 public:
     void ShowNextGameTip() override { Note("gametip.Show"); }
 };
 
-class FakeFarmScreen : public engine::Component, public FactoryPanelLink {
+class FakeFarmScreen : public engine::Component, public IFactoryPanel {
 public:
     FactoryType shown = FactoryType::Chicken;
     void Show() override {}
@@ -90,7 +90,7 @@ public:
     FactoryType CurFactoryType() const override { return shown; }
 };
 
-class FakeGuide : public engine::Component, public GuideLink {
+class FakeGuide : public engine::Component, public IGuide {
 public:
     int step = 0;
     void InitGuideManager() override {}
@@ -98,13 +98,13 @@ public:
     void TriggerGuide() override {}
 };
 
-class FakeMissionSlots : public engine::Component, public MissionSlotsLink {
+class FakeMissionSlots : public engine::Component, public IMissionSlots {
 public:
     bool finished[kSlotCount] = {false, false, false};
     bool IsMissionFinished(int slot) const override { return finished[slot]; }
 };
 
-class FakeAchievementCounts : public engine::Component, public AchievementRedPointLink {
+class FakeAchievementCounts : public engine::Component, public IAchievementRedPoints {
 public:
     std::map<FactoryType, int> counts;
     int RedPointCount(FactoryType ft) override { return counts[ft]; }
@@ -177,7 +177,9 @@ protected:
         return o && o->activeInHierarchy();
     }
     // Presses like a player: hit-tested at the object's centre.
-    bool Press(const std::string& path) { return world->eventSystem().ClickObject(Object(path)); }
+    bool Press(const std::string& path) {
+        return world->pointerDispatcher().ClickObject(Object(path));
+    }
 
     // One second of both clocks: the device clock and frame time.
     void Seconds(int count) {

@@ -1,5 +1,5 @@
 // The saved missions and tutorial step are checked against their meaning when the game
-// loads them: a value that cannot be is read as the nearest sound one and saved so, with
+// loads them: a value that cannot be is read as the nearest valid one and saved so, with
 // one log line naming the key, and nothing overflows near the limits of the integers.
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ protected:
     static std::string Named(const std::string& key) { return "\"" + key + "\""; }
 };
 
-TEST_P(ProgressionLoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestSoundOneWithALine) {
+TEST_P(ProgressionLoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestValidOneWithALine) {
     const ProgressionCase& c = GetParam();
     for (const auto& [key, value] : c.stored) {
         if (const int32_t* i = std::get_if<int32_t>(&value)) {
@@ -142,7 +142,7 @@ TEST_P(ProgressionLoadedValuesTest, ValueThatCannotBeIsReadAsTheNearestSoundOneW
     EXPECT_EQ(c.loaded(loaded), c.expected);
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no line") : errors.back());
     EXPECT_NE(errors[0].find(Named(c.key)), std::string::npos) << errors[0];
-    // Play goes on over the sound value, and a restart finds it saved.
+    // Play goes on over the valid value, and a restart finds it saved.
     Seconds(3);
     Restart();
     EXPECT_EQ(errors.size(), 1u) << (errors.empty() ? std::string("no line") : errors.back());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 #include "platform/engine/Engine.h"
 #include "scenes/MainScene.h"
 #include "support/LookRenderer.h"
@@ -44,7 +44,7 @@ protected:
     void Start() {
         world.reset();
         look.reset();
-        Platform::SetTextScript(TextScript::Default);
+        Platform::SetWritingSystem(WritingSystem::Default);
         look = std::make_unique<testing::LookRenderer>();
         ASSERT_TRUE(look->Ok());
         world = std::make_unique<engine::World>();
@@ -67,7 +67,7 @@ protected:
     }
     void Press(const std::string& path) {
         if (engine::GameObject* o = At(path)) {
-            world->eventSystem().Click(o->rectTransform()->WorldRect().Center());
+            world->pointerDispatcher().Click(o->rectTransform()->WorldRect().Center());
         }
     }
     // The label under a menu button, its text and its pixels as drawn now.
@@ -161,14 +161,14 @@ TEST(ChineseFaceSpecimenLookTest, TheSameCharactersInBothFaces) {
     look.Draw(empty);
     auto& text = look.drawing().text;
     const std::string sample = "骨 角 直 。，";
-    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    Platform::SetWritingSystem(WritingSystem::SimplifiedChinese);
     text.Draw(TextBlock::Plain("SC  " + sample, 96, {255, 255, 255, 255}),
               SDL_FRect{20, 10, 720, 130});
-    Platform::SetTextScript(TextScript::TraditionalChinese);
+    Platform::SetWritingSystem(WritingSystem::TraditionalChinese);
     text.Draw(TextBlock::Plain("TC  " + sample, 96, {255, 230, 140, 255}),
               SDL_FRect{20, 150, 720, 130});
     look.SavePng(testing::ScreenshotFolder() / "face_specimen.png");
-    Platform::SetTextScript(TextScript::Default);
+    Platform::SetWritingSystem(WritingSystem::Default);
     EXPECT_EQ(look.drawing().fonts.FaceChanges(), 1);
 }
 

@@ -45,7 +45,7 @@ protected:
     // Where a finger presses the object: its drawn centre, as the event system's screen point.
     engine::Vector2 CentreOf(const std::string& path) const {
         engine::GameObject* o = At(path);
-        const auto centre = o ? engine::EventSystem::ScreenCentre(o) : std::nullopt;
+        const auto centre = o ? engine::PointerDispatcher::ScreenCentre(o) : std::nullopt;
         return centre ? *centre : engine::Vector2{};
     }
     void Frames(int n, float seconds = 1.0f / 30) {
@@ -65,7 +65,7 @@ TEST_P(FarmFeedbackLookTest, EachStateBeforeAndAfter) {
     EXPECT_FALSE(farm->getBtn->interactable);
 
     // A button held down, and let go.
-    auto& input = world->eventSystem();
+    auto& input = world->pointerDispatcher();
     const engine::Vector2 buy = CentreOf("Root/List/Viewport/Content/Unit2/Lock/OpenBtn");
     input.PointerDown(buy);
     Shoot("pressed_button");

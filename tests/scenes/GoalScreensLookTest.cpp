@@ -43,7 +43,7 @@ TEST_P(GoalScreensLookTest, ResearchAtItsWidestNumbersFits) {
     for (int n = 0; n < 5; ++n) store.SetInt("f0s" + std::to_string(n), 15 + n);
     for (int d = 0; d < 4; ++d) store.SetInt("ds" + std::to_string(d), 22 + d);
     Boot();
-    auto* science = Link<SciencePanel>(game->sciencePanel);
+    auto* science = As<SciencePanel>(game->sciencePanel);
     ASSERT_NE(science, nullptr);
     science->Show(ScienceType::Normal);
     Frame();
@@ -64,7 +64,7 @@ TEST_P(GoalScreensLookTest, MissionsWithTheirLongestSentencesFit) {
     store.SetInt("m3f", 36);  // the largest coin target
     store.SetString("mid3curB", "999.99zz");
     Boot();
-    auto* missions = Link<MissionPanel>(game->missionPanel);
+    auto* missions = As<MissionPanel>(game->missionPanel);
     ASSERT_NE(missions, nullptr);
     missions->Show();
     Frame();
@@ -84,7 +84,7 @@ TEST_P(GoalScreensLookTest, AchievementsInEveryStateFit) {
     store.SetInt("f2ac1", 49999);
     store.SetInt("f2ac2", 1000);
     Boot();
-    auto* trophies = Link<AchievementPanel>(game->achievementPanel);
+    auto* trophies = As<AchievementPanel>(game->achievementPanel);
     ASSERT_NE(trophies, nullptr);
     trophies->Show(FactoryType::Goose);
     Frame();

@@ -56,7 +56,7 @@ TEST_P(GuideScreensLookTest, TheWheelWithItsWidestPrizesFits) {
     store.SetInt("f0umax", 10);
     for (int i = 0; i < 10; ++i) store.SetInt("f0u" + std::to_string(i), 25);
     Boot();
-    auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+    auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
     ASSERT_NE(wheel, nullptr);
     wheel->Show();
     Frame();
@@ -67,7 +67,7 @@ TEST_P(GuideScreensLookTest, TheWheelWithItsWidestPrizesFits) {
 TEST_P(GuideScreensLookTest, TheFreeWheelOfTheTutorialFits) {
     store.SetInt("guideIndex", 11);
     Boot();
-    auto* wheel = Link<LuckWheelPanel>(game->luckWheelPanel);
+    auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
     wheel->Show();
     Frame();
     ExpectTextsFit(*wheel->rootRect);
@@ -76,7 +76,7 @@ TEST_P(GuideScreensLookTest, TheFreeWheelOfTheTutorialFits) {
 TEST_P(GuideScreensLookTest, EveryGameTipFits) {
     store.SetInt("guideIndex", 21);
     Boot();
-    auto* tip = Link<GameTipPanel>(game->gameTipPanel);
+    auto* tip = As<GameTipPanel>(game->gameTipPanel);
     ASSERT_NE(tip, nullptr);
     for (int t = 0; t < static_cast<int>(GameTipType::None); ++t) {
         const auto type = static_cast<GameTipType>(t);

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "LookFixture.h"
-#include "economy/GameLinks.h"
 #include "economy/GameManager.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Engine.h"
 #include "progression/MainPanel.h"
 #include "progression/MainPanelButton.h"
-#include "progression/MainPanelLinks.h"
+#include "progression/MainPanelInterfaces.h"
 #include "progression/NewsPanel.h"
 #include "progression/TipPanel.h"
 #include "scenes/MainScene.h"
@@ -20,9 +20,7 @@
 namespace zorbel {
 namespace {
 
-class FullBadges : public engine::Component,
-                   public MissionSlotsLink,
-                   public AchievementRedPointLink {
+class FullBadges : public engine::Component, public IMissionSlots, public IAchievementRedPoints {
 public:
     bool IsMissionFinished(int) const override { return true; }
     int RedPointCount(FactoryType) override { return 12; }
@@ -65,12 +63,12 @@ TEST_P(MainPanelLookTest, EverythingOfTheMainScreenAtOnceFitsItsBoxes) {
                                          MainPanelButtonType::FreeCoin,
                                          MainPanelButtonType::FreeDiamond};
     for (int i = 0; i < 3; ++i) main->buttonList[i]->Show(kinds[i]);
-    Link<TipPanel>(game->tipPanel)->ShowTip("+999.99zz");
+    As<TipPanel>(game->tipPanel)->ShowTip("+999.99zz");
     world->Step(0.5f);
     ExpectTextsFit(*main->gameObject());
     Shoot("everything");
 
-    auto* news = Link<NewsPanel>(game->newsPanel);
+    auto* news = As<NewsPanel>(game->newsPanel);
     news->Show();
     world->Step(1.0f / 30);
     ExpectTextsFit(*news->gameObject());

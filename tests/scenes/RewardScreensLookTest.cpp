@@ -38,7 +38,7 @@ protected:
     }
     template <class T>
     T* Screen(const engine::Ref<engine::Component>& ref) {
-        auto* screen = Link<T>(ref);
+        auto* screen = As<T>(ref);
         EXPECT_NE(screen, nullptr);
         return screen;
     }

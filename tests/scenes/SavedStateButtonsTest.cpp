@@ -12,8 +12,8 @@
 #include "platform/Config.h"
 #include "platform/SavedStateTransfer.h"
 #include "platform/SqliteStore.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "scenes/MainScene.h"
@@ -76,7 +76,7 @@ protected:
     }
     bool Press(const std::string& path) {
         engine::GameObject* o = At(path);
-        return o && world->eventSystem().ClickObject(o);
+        return o && world->pointerDispatcher().ClickObject(o);
     }
     std::string TipText() const {
         auto* tip = world->FindObjectOfType<MessageTipUI>();

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectMask2D.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
@@ -129,7 +129,7 @@ TEST_P(ScreenRatioLookTest, NothingIsCutOffAndTheBackgroundsFill) {
 
     engine::GameObject* settingsButton =
         canvasObject->FindChild("MainPanel/Root/TopBar/SettingBtn");
-    ASSERT_TRUE(world->eventSystem().ClickObject(settingsButton));
+    ASSERT_TRUE(world->pointerDispatcher().ClickObject(settingsButton));
     world->Step(1.0f / 30);
     engine::GameObject* settings = canvasObject->FindChild("SettingPanel/Root");
     ASSERT_TRUE(settings && settings->activeInHierarchy());

@@ -11,27 +11,27 @@
 #include <string>
 
 #include "app/Main.h"
+#include "economy/OutputRecord.h"
 #include "platform/Config.h"
 #include "platform/Version.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/AudioDevice.h"
+#include "progression/MainPanel.h"
+#include "progression/StatisticsPanel.h"
 #include "scenes/MainScene.h"
 #include "support/FakeDevice.h"
 #include "support/SoundWorldFixture.h"
+#include "ui/Flourish.h"
+#include "ui/KeyboardControl.h"
 #include "ui/LanguageFile.h"
 #include "ui/Localization.h"
-#include "progression/MainPanel.h"
-#include "economy/OutputRecord.h"
-#include "progression/StatisticsPanel.h"
-#include "ui/Flourish.h"
-#include "ui/Util.h"
-#include "ui/KeyboardControl.h"
 #include "ui/SettingPanel.h"
 #include "ui/SoundManager.h"
+#include "ui/Util.h"
 
 namespace zorbel::testing {
 namespace {
@@ -79,7 +79,7 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
-    bool Press(const std::string& path) { return world->eventSystem().ClickObject(At(path)); }
+    bool Press(const std::string& path) { return world->pointerDispatcher().ClickObject(At(path)); }
     bool Shown(const std::string& path) const {
         engine::GameObject* o = At(path);
         return o && o->activeInHierarchy();

@@ -1,5 +1,5 @@
 #pragma once
-// The advert facade as the game calls it (AdvertLink), for scene tests: it counts the loads
+// The advert facade as the game calls it (IAdverts), for scene tests: it counts the loads
 // and shows and keeps the reward callback until the test says how the video ended. With
 // rewardAtOnce every video is watched to its end as it shows; with a journal each load is
 // noted there as "advert.LoadRewardVideo".
@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "economy/GameLinks.h"
+#include "economy/UpwardInterfaces.h"
 #include "platform/engine/Component.h"
 
 namespace zorbel::testing {
 
-class HeldAdvert : public engine::Component, public AdvertLink {
+class HeldAdvert : public engine::Component, public IAdverts {
 public:
     int loads = 0;
     int shows = 0;

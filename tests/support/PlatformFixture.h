@@ -8,7 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 #include "support/FakeClock.h"
 #include "support/FakeRandom.h"
 #include "support/MemoryStore.h"
@@ -33,7 +33,7 @@ protected:
         Platform::SetClock(nullptr);
         Platform::SetRandom(nullptr);
         // A language chosen by the test does not reach the next one's font.
-        Platform::SetTextScript(TextScript::Default);
+        Platform::SetWritingSystem(WritingSystem::Default);
     }
 
     MemoryStore store;

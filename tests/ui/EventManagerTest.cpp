@@ -88,7 +88,7 @@ TEST_F(EventManagerTest, ChainRunsInRegistrationOrderWithSenderAndArguments) {
     EXPECT_TRUE(seen.eventArgs.args.empty());
 }
 
-TEST_F(EventManagerTest, UnRegisterRemovesOnlyTheLastEqualLink) {
+TEST_F(EventManagerTest, UnRegisterRemovesOnlyTheLastEqualHandler) {
     bus.Register("e", a.A());
     bus.Register("e", b.A());
     bus.Register("e", a.A());

@@ -55,7 +55,9 @@ protected:
     static bool MarkShown(const LanguageBtn* b) {
         return b->selectImage->gameObject()->activeSelf();
     }
-    bool Press(engine::Component* c) { return world->eventSystem().ClickObject(c->gameObject()); }
+    bool Press(engine::Component* c) {
+        return world->pointerDispatcher().ClickObject(c->gameObject());
+    }
 
     Localization* localization = nullptr;
     GameObject* canvas = nullptr;

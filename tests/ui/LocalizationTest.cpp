@@ -117,33 +117,33 @@ TEST_F(LocalizationTest, SwitchingLanguages) {
 }
 
 // The font's face follows the language: at the start (the saved choice) and at every switch.
-TEST_F(LocalizationTest, TheLanguageSetsTheScriptTextsAreDrawnIn) {
+TEST_F(LocalizationTest, TheLanguageSetsTheWritingSystemOfTheTexts) {
     struct Case {
         const char* saved;
-        TextScript script;
+        WritingSystem writing;
     };
     const Case cases[] = {
-        {"Chinese", TextScript::SimplifiedChinese},
-        {"ChineseTraditional", TextScript::TraditionalChinese},
-        {"English", TextScript::Default},
+        {"Chinese", WritingSystem::SimplifiedChinese},
+        {"ChineseTraditional", WritingSystem::TraditionalChinese},
+        {"English", WritingSystem::Default},
     };
     for (const Case& c : cases) {
-        Platform::SetTextScript(TextScript::Default);
+        Platform::SetWritingSystem(WritingSystem::Default);
         store.SetString("systemLanguage", c.saved);
         Create();
-        EXPECT_EQ(Platform::CurrentTextScript(), c.script) << c.saved;
+        EXPECT_EQ(Platform::CurrentWritingSystem(), c.writing) << c.saved;
     }
 
     store.SetString("systemLanguage", "Chinese");
     Localization* loc = Create();
     loc->SetLanguage(Language::ChineseTraditional);
-    EXPECT_EQ(Platform::CurrentTextScript(), TextScript::TraditionalChinese);
+    EXPECT_EQ(Platform::CurrentWritingSystem(), WritingSystem::TraditionalChinese);
     loc->SetLanguage(Language::English);
-    EXPECT_EQ(Platform::CurrentTextScript(), TextScript::Default);
+    EXPECT_EQ(Platform::CurrentWritingSystem(), WritingSystem::Default);
     // A language without texts of its own still gets the default face, not the last one.
     loc->SetLanguage(Language::ChineseTraditional);
     loc->SetLanguage(Language::Japanese);
-    EXPECT_EQ(Platform::CurrentTextScript(), TextScript::Default);
+    EXPECT_EQ(Platform::CurrentWritingSystem(), WritingSystem::Default);
 }
 
 TEST_F(LocalizationTest, ShownNamesAndFileNames) {

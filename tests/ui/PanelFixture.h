@@ -37,7 +37,9 @@ protected:
             seconds -= dt;
         }
     }
-    bool Click(engine::Component* c) { return world->eventSystem().ClickObject(c->gameObject()); }
+    bool Click(engine::Component* c) {
+        return world->pointerDispatcher().ClickObject(c->gameObject());
+    }
     int ErrorsContaining(const std::string& part) const {
         int n = 0;
         for (const auto& e : errors) n += e.find(part) != std::string::npos;

@@ -1,6 +1,6 @@
 #pragma once
 // Button: raises onClick when a press and its release both land on it (see
-// EventSystem). It needs a Graphic with raycastTarget on its object or a child to be
+// PointerDispatcher). It needs a Graphic with raycastTarget on its object or a child to be
 // hit. A button that is not interactable still takes presses but does not click.
 //
 // While held with the pointer over it, a button looks pressed: its object is drawn a

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer events. Components receive them by also deriving from the handler
-// interfaces below; EventSystem finds the handler on the hit object or its nearest
+// interfaces below; PointerDispatcher finds the handler on the hit object or its nearest
 // ancestor that has one. PointerEvents is a ready-made component that turns them into
 // signals (pointer down / up / enter / leave / click) for code that prefers listeners.
 #include "platform/engine/Component.h"

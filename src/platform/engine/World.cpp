@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Tween.h"
@@ -26,7 +26,7 @@ World::World()
       assets_(std::make_unique<Scene>(this, "Assets", false)),
       resources_(std::make_unique<Resources>(*this)),
       tweens_(std::make_unique<Tweens>()),
-      events_(std::make_unique<EventSystem>(*this)) {
+      events_(std::make_unique<PointerDispatcher>(*this)) {
     if (!g_current) {
         g_current = this;
     } else {

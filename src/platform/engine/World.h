@@ -31,7 +31,7 @@ namespace zorbel::engine {
 class Canvas;
 class Resources;
 class Tweens;
-class EventSystem;
+class PointerDispatcher;
 
 // The keys the game reads (ScreenShot's key among them).
 enum class KeyCode {
@@ -168,7 +168,7 @@ public:
     DelayedCalls& delayedCalls() { return invokes_; }
     Timers& timers() { return timers_; }
     Tweens& tweens() { return *tweens_; }
-    EventSystem& eventSystem() { return *events_; }
+    PointerDispatcher& pointerDispatcher() { return *events_; }
     MainThreadQueue& mainThreadQueue() { return queue_; }
 
     // ----- application events, sent to enabled components of active objects
@@ -250,7 +250,7 @@ private:
     MainThreadQueue queue_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Tweens> tweens_;
-    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<PointerDispatcher> events_;
 };
 
 // ----- templates

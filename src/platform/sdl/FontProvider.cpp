@@ -14,8 +14,8 @@
 namespace zorbel {
 
 FontProvider::FontProvider() : FontProvider(FindCjkFont()) {
-    followsScript_ = true;
-    scriptFaces_[script_] = file_;
+    followsWriting_ = true;
+    facesByWriting_[writing_] = file_;
 }
 
 FontProvider::FontProvider(FontFile file) : file_(std::move(file)) {
@@ -47,18 +47,19 @@ void FontProvider::CloseFonts() {
     fonts_.clear();
 }
 
-void FontProvider::SetScript(TextScript script) {
+void FontProvider::SetWritingSystem(WritingSystem writing) {
     // English keeps the simplified face it has always had.
-    if (script == TextScript::Default) script = TextScript::SimplifiedChinese;
-    if (!followsScript_ || script == script_) return;
-    script_ = script;
-    auto it = scriptFaces_.find(script);
-    if (it == scriptFaces_.end()) it = scriptFaces_.emplace(script, FindCjkFont(script)).first;
+    if (writing == WritingSystem::Default) writing = WritingSystem::SimplifiedChinese;
+    if (!followsWriting_ || writing == writing_) return;
+    writing_ = writing;
+    auto it = facesByWriting_.find(writing);
+    if (it == facesByWriting_.end())
+        it = facesByWriting_.emplace(writing, FindCjkFont(writing)).first;
     const FontFile next = it->second;
     if (next.path.empty() || (next.path == file_.path && next.index == file_.index)) return;
     TTF_Font* font = TTF_WasInit() ? Open(next, 32) : nullptr;
     if (!font) {
-        LogError("font '" + next.path + "' for " + TextScriptName(script) +
+        LogError("font '" + next.path + "' for " + WritingSystemName(writing) +
                  " cannot be opened; the face stays");
         it->second = file_;
         return;
@@ -73,7 +74,7 @@ void FontProvider::SetScript(TextScript script) {
     faceOf_.clear();
     ++faceChanges_;
     LogInfo("font: " + file_.path + " #" + std::to_string(file_.index) + " for " +
-            TextScriptName(script));
+            WritingSystemName(writing));
 }
 
 TTF_Font* FontProvider::Open(const FontFile& file, int pixelSize) {

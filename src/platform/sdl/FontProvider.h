@@ -2,7 +2,7 @@
 // The game's font: a CJK-capable face found through fontconfig, opened once per pixel size.
 // A character that face lacks is drawn with another face that has it (found through
 // fontconfig, glyph by glyph): faces are numbered, 0 the main one, the others added as
-// characters need them. The main face follows the texts' script: the traditional face of
+// characters need them. The main face follows the texts' writing system: the traditional face of
 // the collection for traditional Chinese, the simplified one for everything else.
 #include <SDL_ttf.h>
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 
 namespace zorbel {
 
@@ -25,7 +25,7 @@ class FontProvider {
 public:
     // Finds the font through fontconfig.
     FontProvider();
-    // Uses the given face for every script (tests, a font shipped with the game).
+    // Uses the given face for every writing system (tests, a font shipped with the game).
     explicit FontProvider(FontFile file);
     ~FontProvider();
     FontProvider(const FontProvider&) = delete;
@@ -33,7 +33,7 @@ public:
 
     // Noto Sans CJK when installed, else whatever fontconfig offers for Chinese sans-serif:
     // its traditional face for traditional Chinese, else its simplified one.
-    static FontFile FindCjkFont(TextScript script = TextScript::Default);
+    static FontFile FindCjkFont(WritingSystem writing = WritingSystem::Default);
 
     // A face other than `primary` that fontconfig offers for `cp`; empty when none has it.
     static FontFile FindFaceFor(char32_t cp, const FontFile& primary);
@@ -52,9 +52,9 @@ public:
     bool Ok() const { return ok_; }
     const FontFile& File() const { return file_; }
 
-    // Makes the script's face the main one (looked up once per script). A face that cannot
+    // Makes the writing system's face the main one (looked up once per system). A face that cannot
     // be opened is logged and the main face stays.
-    void SetScript(TextScript script);
+    void SetWritingSystem(WritingSystem writing);
     // How many times the main face changed: pictures of text drawn before are stale.
     int FaceChanges() const { return faceChanges_; }
 
@@ -67,9 +67,9 @@ private:
     void CloseFonts();
 
     FontFile file_;
-    bool followsScript_ = false;
-    TextScript script_ = TextScript::SimplifiedChinese;  // the one file_ is for
-    std::map<TextScript, FontFile> scriptFaces_;
+    bool followsWriting_ = false;
+    WritingSystem writing_ = WritingSystem::SimplifiedChinese;  // the one file_ is for
+    std::map<WritingSystem, FontFile> facesByWriting_;
     int faceChanges_ = 0;
     bool ok_ = false;
     bool reported_ = false;

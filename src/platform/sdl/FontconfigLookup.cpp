@@ -66,9 +66,9 @@ FontFile FontProvider::FindFaceFor(char32_t cp, const FontFile& primary) {
     return found;
 }
 
-FontFile FontProvider::FindCjkFont(TextScript script) {
+FontFile FontProvider::FindCjkFont(WritingSystem writing) {
     if (!FcInit()) return {};
-    if (script == TextScript::TraditionalChinese) {
+    if (writing == WritingSystem::TraditionalChinese) {
         FontFile f = MatchFont("Noto Sans CJK TC:lang=zh-tw");
         if (f.path.empty()) f = MatchFont("sans-serif:lang=zh-tw");
         if (!f.path.empty()) return f;

@@ -16,10 +16,10 @@ namespace {
 constexpr SDL_Color kBackground{189, 230, 168, 255};
 }  // namespace
 
-GameLoop::GameLoop(MainLoopOptions options)
-    : MainLoop(std::move(options)),
+GameLoop::GameLoop(WindowLoopOptions options)
+    : WindowLoop(std::move(options)),
       world_(std::make_unique<engine::World>()),
-      input_(std::make_unique<EventRouter>(*world_)) {}
+      input_(std::make_unique<SdlInput>(*world_)) {}
 
 GameLoop::~GameLoop() {
     if (renderer_) SetViewRenderer(nullptr);
@@ -31,7 +31,7 @@ GameLoop::~GameLoop() {
 }
 
 bool GameLoop::Start() {
-    if (!MainLoop::Start()) return false;
+    if (!WindowLoop::Start()) return false;
     renderer_ = std::make_unique<SceneRenderer>(Video().Renderer(), Text(), Textures());
     renderer_->InstallLayoutHook();
     // Pictures of the screen on demand (Util::GetCamViewTex), over the loop's background.
@@ -292,7 +292,7 @@ void GameLoop::PostPointerDrag(float fromX, float fromY, float toX, float toY) {
     PostMouse(SDL_MOUSEBUTTONDOWN, fromX, fromY, true);
     // Small steps, as a hand slides.
     const float length = std::hypot(toX - fromX, toY - fromY);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / EventRouter::kDragStep)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / SdlInput::kDragStep)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         PostMouse(SDL_MOUSEMOTION, fromX + (toX - fromX) * t, fromY + (toY - fromY) * t, true);

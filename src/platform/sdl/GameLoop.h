@@ -10,10 +10,10 @@
 
 #include "platform/Script.h"
 #include "platform/fcm/DesktopFcmSdk.h"
-#include "platform/sdl/EventRouter.h"
 #include "platform/sdl/KeptPicture.h"
-#include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/WindowLoop.h"
 
 namespace zorbel::engine {
 class World;
@@ -23,17 +23,17 @@ namespace zorbel {
 
 class ScreenOverlay;
 
-class GameLoop : public MainLoop, private ScriptHost {
+class GameLoop : public WindowLoop, private ScriptHost {
 public:
-    explicit GameLoop(MainLoopOptions options);
+    explicit GameLoop(WindowLoopOptions options);
     ~GameLoop() override;
 
-    // Opens everything MainLoop does, then the scene renderer (with the glyph metrics of
+    // Opens everything WindowLoop does, then the scene renderer (with the glyph metrics of
     // clickable texts) and the screen size.
     bool Start() override;
 
     engine::World& World() { return *world_; }
-    EventRouter& Input() { return *input_; }
+    SdlInput& Input() { return *input_; }
     // Null before Start().
     SceneRenderer* Renderer() { return renderer_.get(); }
 
@@ -98,7 +98,7 @@ private:
     void EndScript();
 
     std::unique_ptr<engine::World> world_;
-    std::unique_ptr<EventRouter> input_;
+    std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<std::filesystem::path> pendingShot_;

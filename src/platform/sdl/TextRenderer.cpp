@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/Log.h"
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 
 namespace zorbel {
 namespace {
@@ -163,15 +163,15 @@ void TextRenderer::FreeCache() {
     ++generation_;
 }
 
-void TextRenderer::FollowScript() {
-    fonts_.SetScript(Platform::CurrentTextScript());
+void TextRenderer::FollowWritingSystem() {
+    fonts_.SetWritingSystem(Platform::CurrentWritingSystem());
     if (fonts_.FaceChanges() == faceChanges_) return;
     faceChanges_ = fonts_.FaceChanges();
     FreeCache();
 }
 
 TextLayout TextRenderer::Layout(const TextBlock& block) {
-    FollowScript();
+    FollowWritingSystem();
     TextLayout layout;
     const std::vector<Token> tokens = Tokenize(block.runs, fonts_);
     const float wrap = static_cast<float>(std::max(0, block.wrapWidth));
@@ -393,7 +393,7 @@ SDL_Texture* TextRenderer::Render(const TextBlock& block, const TextLayout& layo
 }
 
 TextRenderer::Entry& TextRenderer::Find(const TextBlock& block, bool render) {
-    FollowScript();
+    FollowWritingSystem();
     auto it = cache_.find(block);
     if (it == cache_.end()) {
         Entry entry;
@@ -429,7 +429,7 @@ const TextImage& TextRenderer::Get(const TextBlock& block, Held& held) {
 }
 
 const TextImage* TextRenderer::Reuse(const Held& held) {
-    FollowScript();
+    FollowWritingSystem();
     if (!held.entry || held.generation != generation_) return nullptr;
     auto* entry = static_cast<Entry*>(const_cast<void*>(held.entry));
     entry->lastUsed = frame_;

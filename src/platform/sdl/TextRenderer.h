@@ -3,7 +3,7 @@
 // wrapping to a width, left / centre / right alignment. Each distinct text is rendered once
 // into a texture and drawn from the cache until its text, sizes, colour, width or alignment
 // change; the colour's alpha is applied when drawing, so fades cost nothing. When the texts'
-// script changes the font's face, the whole cache goes.
+// writing system changes the font's face, the whole cache goes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -133,8 +133,8 @@ private:
     };
 
     Entry& Find(const TextBlock& block, bool render);
-    // Gives the font the current script; a new face flushes the cache.
-    void FollowScript();
+    // Gives the font the current writing system; a new face flushes the cache.
+    void FollowWritingSystem();
     void FreeCache();
     SDL_Texture* Render(const TextBlock& block, const TextLayout& layout);
 

@@ -12,8 +12,8 @@ const FontFile kTraditional{"/font/zorbel-font-tc.otf", 0};
 
 }  // namespace
 
-FontFile FontProvider::FindCjkFont(TextScript script) {
-    return script == TextScript::TraditionalChinese ? kTraditional : kSimplified;
+FontFile FontProvider::FindCjkFont(WritingSystem writing) {
+    return writing == WritingSystem::TraditionalChinese ? kTraditional : kSimplified;
 }
 
 FontFile FontProvider::FindFaceFor(char32_t, const FontFile& primary) {

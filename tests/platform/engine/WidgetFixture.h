@@ -3,8 +3,8 @@
 // boxes by their rectangle relative to the parent's lower-left corner.
 #include "EngineFixture.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/RectTransform.h"
 
 namespace zorbel::engine::test {
@@ -26,7 +26,7 @@ protected:
         if (image) o->AddComponent<Image>();
         return o;
     }
-    EventSystem& input() { return world->eventSystem(); }
+    PointerDispatcher& input() { return world->pointerDispatcher(); }
 
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;

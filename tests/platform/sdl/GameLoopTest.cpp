@@ -59,7 +59,7 @@ protected:
         testing::UseHeadlessDrivers();
     }
     // A loop showing one blue full-screen image with the probe on it.
-    std::unique_ptr<GameLoop> Make(MainLoopOptions options, Probe** probe) {
+    std::unique_ptr<GameLoop> Make(WindowLoopOptions options, Probe** probe) {
         options.headless = true;
         auto loop = std::make_unique<GameLoop>(options);
         if (!loop->Start()) return nullptr;
@@ -141,7 +141,7 @@ TEST_F(GameLoopTest, OverlaysAreDrawnAboveTheSceneAndBelowTheNotices) {
 }
 
 TEST_F(GameLoopTest, AFrameLimitBeforeTheScriptEndsFailsTheRunAndQuitReachesTheScene) {
-    MainLoopOptions options;
+    WindowLoopOptions options;
     options.frames = 3;
     Probe* probe = nullptr;
     auto loop = Make(options, &probe);
@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(GameLoopTest, FramesThatWouldLookTheSameAreLeftOutButTheLastPictureStays) {
-    MainLoopOptions options;
+    WindowLoopOptions options;
     options.frames = 20;
     const auto shot = dir / "last.png";
     options.screenshot = shot;
@@ -224,7 +224,7 @@ TEST_F(GameLoopTest, OnlyChangedFramesAreDrawnInPlaceOrIntoTheKeptPictureAndOver
     // picture is gone after every frame (OpenGL), run here on the software one.
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept picture" : "in place");
-        MainLoopOptions options;
+        WindowLoopOptions options;
         options.frames = 14;
         options.keepPicture = kept;
         const auto shot = dir / (kept ? "kept.png" : "in-place.png");
@@ -272,7 +272,7 @@ TEST_F(GameLoopTest, OnlyChangedFramesAreDrawnInPlaceOrIntoTheKeptPictureAndOver
 }
 
 TEST_F(GameLoopTest, TheSceneMayEndTheRun) {
-    MainLoopOptions options;
+    WindowLoopOptions options;
     options.frames = 100;
     Probe* probe = nullptr;
     auto loop = Make(options, &probe);
@@ -286,7 +286,7 @@ TEST_F(GameLoopTest, TheSceneMayEndTheRun) {
 }
 
 TEST_F(GameLoopTest, TheGameEndingTheRunDuringAScriptLeavesTheRestWithStatusZero) {
-    MainLoopOptions options;
+    WindowLoopOptions options;
     options.frames = 100;
     Probe* probe = nullptr;
     auto loop = Make(options, &probe);

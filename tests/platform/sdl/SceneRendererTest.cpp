@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SceneFixture.h"
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 #include "platform/engine/Placement.h"
-#include "platform/sdl/EventRouter.h"
+#include "platform/sdl/SdlInput.h"
 
 namespace zorbel {
 namespace {
@@ -239,7 +239,7 @@ TEST_F(SceneRendererTest, ClickableRangesAreColouredAndHitWithRealGlyphMetrics) 
     EXPECT_EQ(CountNear(0xFF0000, 0, 80, redLeft - 2, 120, 60), 0);
 
     // A press on the red ink clicks the range; one on the white words does not.
-    EventRouter input(*world);
+    SdlInput input(*world);
     input.Tap((redLeft + redRight) / 2.0f, 100);
     input.Tap(redLeft / 3.0f, 100);
     EXPECT_EQ(clicks, std::vector<std::string>{"LINK"});
@@ -660,11 +660,11 @@ TEST_F(PartialRedrawTest, ANewFaceOfTheFontRedrawsTheWhole) {
         }
         return pixels;
     };
-    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    Platform::SetWritingSystem(WritingSystem::SimplifiedChinese);
     DrawChanges();
     const std::vector<Uint32> simplified = frame();
 
-    Platform::SetTextScript(TextScript::TraditionalChinese);
+    Platform::SetWritingSystem(WritingSystem::TraditionalChinese);
     EXPECT_TRUE(drawing->scene.Prepare(*world)) << "nothing to draw after a new face";
     EXPECT_EQ(drawing->scene.ChangedArea(), nullptr);
     EXPECT_FALSE(DrawChanges()) << "only part of the screen was redrawn";

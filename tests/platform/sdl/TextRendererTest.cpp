@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "platform/TextScript.h"
+#include "platform/WritingSystem.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace zorbel {
@@ -290,12 +290,12 @@ TEST_F(TextRendererTest, TheTextsScriptChoosesTheFaceAndANewFaceRendersAnew) {
     };
     auto family = [&] { return std::string(TTF_FontFaceFamilyName(fonts->Font(80))); };
 
-    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    Platform::SetWritingSystem(WritingSystem::SimplifiedChinese);
     const std::vector<Uint32> simplified = drawn();
     EXPECT_EQ(family(), "Noto Sans CJK SC");
     EXPECT_EQ(text->RenderCount(), 1);
 
-    Platform::SetTextScript(TextScript::TraditionalChinese);
+    Platform::SetWritingSystem(WritingSystem::TraditionalChinese);
     const std::vector<Uint32> traditional = drawn();
     EXPECT_EQ(family(), "Noto Sans CJK TC");
     EXPECT_EQ(text->RenderCount(), 2) << "the cached picture of the old face was drawn";
@@ -303,12 +303,12 @@ TEST_F(TextRendererTest, TheTextsScriptChoosesTheFaceAndANewFaceRendersAnew) {
     EXPECT_NE(traditional, simplified);
 
     // English keeps the simplified face: switching between the two renders nothing anew.
-    Platform::SetTextScript(TextScript::Default);
+    Platform::SetWritingSystem(WritingSystem::Default);
     EXPECT_EQ(drawn(), simplified);
     EXPECT_EQ(family(), "Noto Sans CJK SC");
     const int faces = fonts->FaceChanges();
     const int renders = text->RenderCount();
-    Platform::SetTextScript(TextScript::SimplifiedChinese);
+    Platform::SetWritingSystem(WritingSystem::SimplifiedChinese);
     EXPECT_EQ(drawn(), simplified);
     EXPECT_EQ(fonts->FaceChanges(), faces);
     EXPECT_EQ(text->RenderCount(), renders);
@@ -316,7 +316,7 @@ TEST_F(TextRendererTest, TheTextsScriptChoosesTheFaceAndANewFaceRendersAnew) {
     // A face given by file stays whatever the script.
     FontProvider fixed(fonts->File());
     TextRenderer fixedText(renderer, fixed);
-    Platform::SetTextScript(TextScript::TraditionalChinese);
+    Platform::SetWritingSystem(WritingSystem::TraditionalChinese);
     fixedText.Get(sample);
     EXPECT_EQ(std::string(TTF_FontFaceFamilyName(fixed.Font(80))), "Noto Sans CJK SC");
     EXPECT_EQ(fixed.FaceChanges(), 0);

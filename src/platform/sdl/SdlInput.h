@@ -25,9 +25,9 @@ class ScreenOverlay;
 // Android back key are one key.
 engine::KeyCode GameKey(SDL_Keycode key);
 
-class EventRouter {
+class SdlInput {
 public:
-    explicit EventRouter(engine::World& world) : world_(world) {}
+    explicit SdlInput(engine::World& world) : world_(world) {}
 
     // Overlays are not owned; remove one before it goes away.
     void AddOverlay(ScreenOverlay* overlay);

@@ -1,4 +1,4 @@
-#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/WindowLoop.h"
 
 #include <SDL_image.h>
 
@@ -36,10 +36,10 @@ void OnHangUp(int) {
 
 }  // namespace
 
-MainLoop::MainLoop(MainLoopOptions options)
+WindowLoop::WindowLoop(WindowLoopOptions options)
     : options_(std::move(options)), audio_(options_.audioChannels) {}
 
-MainLoop::~MainLoop() {
+WindowLoop::~WindowLoop() {
     // Textures belong to the renderer: free them before it goes.
     device_.reset();
     toasts_.reset();
@@ -51,7 +51,7 @@ MainLoop::~MainLoop() {
     IMG_Quit();
 }
 
-void MainLoop::RecordDrawnTexts() {
+void WindowLoop::RecordDrawnTexts() {
     const char* file = std::getenv("ZORBEL_RECORD_TEXTS");
     if (!file || !*file) return;
     auto out = std::make_shared<std::ofstream>(file, std::ios::app | std::ios::binary);
@@ -74,7 +74,7 @@ void MainLoop::RecordDrawnTexts() {
     });
 }
 
-bool MainLoop::Start() {
+bool WindowLoop::Start() {
     VideoOptions video;
     video.headless = options_.headless;
     video.title = options_.title;
@@ -97,7 +97,7 @@ bool MainLoop::Start() {
     return true;
 }
 
-int MainLoop::Run() {
+int WindowLoop::Run() {
     if (!video_.IsOpen()) return 1;
 #ifdef __EMSCRIPTEN__
     // The browser calls the frames in step with its display (web/FrameScheduler); Run does not
@@ -107,7 +107,7 @@ int MainLoop::Run() {
     web::RunFrames(
         kFramesPerSecond,
         [](void* self) {
-            auto* loop = static_cast<MainLoop*>(self);
+            auto* loop = static_cast<WindowLoop*>(self);
             const double now = emscripten_get_now();
             const double seconds = std::min((now - last) / 1000.0, 0.25);
             last = now;
@@ -170,12 +170,12 @@ int MainLoop::Run() {
     return std::max(status, exitStatus_);
 }
 
-void MainLoop::Quit(int status) {
+void WindowLoop::Quit(int status) {
     quit_ = true;
     exitStatus_ = std::max(exitStatus_, status);
 }
 
-void MainLoop::Frame(double frameSeconds) {
+void WindowLoop::Frame(double frameSeconds) {
     if (gHangUp) quit_ = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -197,11 +197,11 @@ void MainLoop::Frame(double frameSeconds) {
     ++frames_;
 }
 
-void MainLoop::HandleEvent(const SDL_Event&) {}
+void WindowLoop::HandleEvent(const SDL_Event&) {}
 
-void MainLoop::Update(double) {}
+void WindowLoop::Update(double) {}
 
-void MainLoop::Draw() {
+void WindowLoop::Draw() {
     video_.Clear({189, 230, 168, 255});  // meadow green
     const SDL_Point size = video_.Size();
     const int titleSize = std::max(16, size.y / 12);

@@ -1,5 +1,5 @@
 #pragma once
-// EventSystem: turns pointer input, given as screen points (pixels from the lower-left
+// PointerDispatcher: turns pointer input, given as screen points (pixels from the lower-left
 // corner of the screen, y up), into events on the widgets.
 //
 // - Hit test: canvases from the top one down, each with the point in its own layout units
@@ -32,9 +32,9 @@ class Canvas;
 class GameObject;
 class World;
 
-class EventSystem {
+class PointerDispatcher {
 public:
-    explicit EventSystem(World& world) : world_(world) {}
+    explicit PointerDispatcher(World& world) : world_(world) {}
 
     float dragThreshold = 10.0f;
 

@@ -20,7 +20,7 @@
 
 namespace zorbel {
 
-struct MainLoopOptions {
+struct WindowLoopOptions {
     bool headless = false;
     std::optional<int> frames;         // stop after this many frames
     std::filesystem::path screenshot;  // PNG of the last frame
@@ -38,14 +38,14 @@ struct MainLoopOptions {
     bool keepPicture = false;
 };
 
-class MainLoop {
+class WindowLoop {
 public:
     static constexpr int kFramesPerSecond = 30;
 
-    explicit MainLoop(MainLoopOptions options);
-    virtual ~MainLoop();
-    MainLoop(const MainLoop&) = delete;
-    MainLoop& operator=(const MainLoop&) = delete;
+    explicit WindowLoop(WindowLoopOptions options);
+    virtual ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
 
     // Opens video (headless when asked or when there is no display), the font and sound.
     // False only when no renderer at all could be made (logged).
@@ -58,7 +58,7 @@ public:
     void RequestQuit() { quit_ = true; }
     // Ends the loop after this frame; the exit status is the highest one asked for.
     void Quit(int status);
-    const MainLoopOptions& Options() const { return options_; }
+    const WindowLoopOptions& Options() const { return options_; }
 
     SdlVideo& Video() { return video_; }
     TextRenderer& Text() { return *text_; }
@@ -96,7 +96,7 @@ protected:
 private:
     void Frame(double frameSeconds);
 
-    MainLoopOptions options_;
+    WindowLoopOptions options_;
     SdlVideo video_;
     std::unique_ptr<FontProvider> fonts_;
     std::unique_ptr<TextRenderer> text_;

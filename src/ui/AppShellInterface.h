@@ -4,9 +4,9 @@
 // The bootstrap implements it; the screens find it with World::FindObjectOfType.
 namespace zorbel {
 
-class AppShellLink {
+class IAppShell {
 public:
-    virtual ~AppShellLink() = default;
+    virtual ~IAppShell() = default;
     virtual void OpenPrivacy() = 0;
     virtual void OpenUserAgreement() = 0;
     // The GooglePlay build shows no user-agreement button.

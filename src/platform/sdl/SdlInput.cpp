@@ -1,9 +1,9 @@
-#include "platform/sdl/EventRouter.h"
+#include "platform/sdl/SdlInput.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/ScreenOverlay.h"
 
@@ -50,28 +50,28 @@ engine::KeyCode GameKey(SDL_Keycode key) {
     }
 }
 
-void EventRouter::AddOverlay(ScreenOverlay* overlay) {
+void SdlInput::AddOverlay(ScreenOverlay* overlay) {
     if (!overlay || std::find(overlays_.begin(), overlays_.end(), overlay) != overlays_.end()) {
         return;
     }
     overlays_.push_back(overlay);
 }
 
-void EventRouter::RemoveOverlay(ScreenOverlay* overlay) {
+void SdlInput::RemoveOverlay(ScreenOverlay* overlay) {
     overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
     if (captured_ == overlay) captured_ = nullptr;
 }
 
-bool EventRouter::AnyOverlayShowing() const {
+bool SdlInput::AnyOverlayShowing() const {
     return std::any_of(overlays_.begin(), overlays_.end(),
                        [](const ScreenOverlay* o) { return o->IsShowing(); });
 }
 
-engine::Vector2 EventRouter::ScreenPoint(float x, float y) const {
+engine::Vector2 SdlInput::ScreenPoint(float x, float y) const {
     return {x, static_cast<float>(world_.screenHeight()) - y};
 }
 
-void EventRouter::PointerDown(float x, float y) {
+void SdlInput::PointerDown(float x, float y) {
     if (down_) PointerUp(last_.x, last_.y);
     last_ = {x, y};
     down_ = true;
@@ -83,20 +83,20 @@ void EventRouter::PointerDown(float x, float y) {
         }
     }
     worldPress_ = true;
-    world_.eventSystem().PointerDown(ScreenPoint(x, y));
+    world_.pointerDispatcher().PointerDown(ScreenPoint(x, y));
 }
 
-void EventRouter::PointerMove(float x, float y) {
+void SdlInput::PointerMove(float x, float y) {
     last_ = {x, y};
     if (captured_) {
         captured_->HandlePointer(x, y, true);
         return;
     }
     if (!worldPress_ && AnyOverlayShowing()) return;
-    world_.eventSystem().PointerMove(ScreenPoint(x, y));
+    world_.pointerDispatcher().PointerMove(ScreenPoint(x, y));
 }
 
-void EventRouter::PointerUp(float x, float y) {
+void SdlInput::PointerUp(float x, float y) {
     if (!down_) return;
     last_ = {x, y};
     down_ = false;
@@ -107,20 +107,20 @@ void EventRouter::PointerUp(float x, float y) {
     }
     if (!worldPress_) return;
     worldPress_ = false;
-    world_.eventSystem().PointerUp(ScreenPoint(x, y));
+    world_.pointerDispatcher().PointerUp(ScreenPoint(x, y));
 }
 
-void EventRouter::Wheel(float dx, float dy) {
+void SdlInput::Wheel(float dx, float dy) {
     if (AnyOverlayShowing()) return;
-    world_.eventSystem().Scroll(ScreenPoint(last_.x, last_.y), {dx, dy});
+    world_.pointerDispatcher().Scroll(ScreenPoint(last_.x, last_.y), {dx, dy});
 }
 
-void EventRouter::Tap(float x, float y) {
+void SdlInput::Tap(float x, float y) {
     PointerDown(x, y);
     PointerUp(x, y);
 }
 
-void EventRouter::Drag(float fromX, float fromY, float toX, float toY) {
+void SdlInput::Drag(float fromX, float fromY, float toX, float toY) {
     PointerDown(fromX, fromY);
     const float length = std::hypot(toX - fromX, toY - fromY);
     const int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
@@ -131,19 +131,19 @@ void EventRouter::Drag(float fromX, float fromY, float toX, float toY) {
     PointerUp(toX, toY);
 }
 
-void EventRouter::SetPaused(bool paused) {
+void SdlInput::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     world_.BroadcastPause(paused);
 }
 
-void EventRouter::SetFocused(bool focused) {
+void SdlInput::SetFocused(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     world_.BroadcastFocus(focused);
 }
 
-bool EventRouter::Handle(const SDL_Event& e) {
+bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

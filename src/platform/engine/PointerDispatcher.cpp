@@ -1,4 +1,4 @@
-#include "platform/engine/EventSystem.h"
+#include "platform/engine/PointerDispatcher.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,7 @@ void Execute(GameObject* o, F&& call) {
 }
 }  // namespace
 
-EventSystem::Hit EventSystem::RaycastHit(Vector2 point) const {
+PointerDispatcher::Hit PointerDispatcher::RaycastHit(Vector2 point) const {
     const auto canvases = Canvas::InDrawOrder(world_);
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* canvas = canvases[i];
@@ -68,21 +68,21 @@ EventSystem::Hit EventSystem::RaycastHit(Vector2 point) const {
     return {};
 }
 
-GameObject* EventSystem::Raycast(Vector2 point) const {
+GameObject* PointerDispatcher::Raycast(Vector2 point) const {
     return RaycastHit(point).object;
 }
 
-Vector2 EventSystem::InLayout(const Canvas* canvas, Vector2 point) {
+Vector2 PointerDispatcher::InLayout(const Canvas* canvas, Vector2 point) {
     return canvas ? canvas->ScreenPointToLayout(point) : point;
 }
 
-std::optional<Vector2> EventSystem::ScreenCentre(const GameObject* object) {
+std::optional<Vector2> PointerDispatcher::ScreenCentre(const GameObject* object) {
     const Canvas* canvas = Canvas::DrawnIn(object);
     if (!canvas || !object->rectTransform()) return std::nullopt;
     return canvas->LayoutToScreenPoint(object->rectTransform()->WorldRect().Center());
 }
 
-void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
+void PointerDispatcher::UpdateHover(GameObject* hit, PointerEventData& data) {
     std::vector<Ref<GameObject>> now;
     for (GameObject* o = hit; o; o = o->parent()) now.emplace_back(o);
     auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* o) {
@@ -104,7 +104,7 @@ void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
     }
 }
 
-void EventSystem::PointerDown(Vector2 p) {
+void PointerDispatcher::PointerDown(Vector2 p) {
     if (down_) PointerUp(lastScreen_);
     ++inputCount_;
     const Hit hit = RaycastHit(p);
@@ -128,7 +128,7 @@ void EventSystem::PointerDown(Vector2 p) {
                                  [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
-void EventSystem::PointerMove(Vector2 p) {
+void PointerDispatcher::PointerMove(Vector2 p) {
     const Hit hit = RaycastHit(p);
     // A held press keeps the space of its own canvas; a free pointer takes that of the hit.
     const Canvas* canvas = down_ ? pressCanvas_.Get() : hit.canvas;
@@ -167,7 +167,7 @@ void EventSystem::PointerMove(Vector2 p) {
     lastScreen_ = p;
 }
 
-void EventSystem::PointerUp(Vector2 p) {
+void PointerDispatcher::PointerUp(Vector2 p) {
     if (!down_) return;
     if (p != lastScreen_) PointerMove(p);
     const Canvas* canvas = pressCanvas_.Get();
@@ -193,7 +193,7 @@ void EventSystem::PointerUp(Vector2 p) {
     dragging_ = false;
 }
 
-void EventSystem::Scroll(Vector2 p, Vector2 delta) {
+void PointerDispatcher::Scroll(Vector2 p, Vector2 delta) {
     ++inputCount_;
     const Hit hit = RaycastHit(p);
     PointerEventData data;
@@ -204,12 +204,12 @@ void EventSystem::Scroll(Vector2 p, Vector2 delta) {
                             [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
-void EventSystem::Click(Vector2 p) {
+void PointerDispatcher::Click(Vector2 p) {
     PointerDown(p);
     PointerUp(p);
 }
 
-bool EventSystem::ClickObject(GameObject* object) {
+bool PointerDispatcher::ClickObject(GameObject* object) {
     if (!object || !object->activeInHierarchy() || !object->rectTransform()) {
         LogError(std::string("cannot press '") + (object ? object->Path() : std::string("(none)")) +
                  "': missing, inactive or without a rectangle");

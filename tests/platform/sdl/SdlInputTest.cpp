@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/sdl/EventRouter.h"
 #include "platform/sdl/ScreenOverlay.h"
+#include "platform/sdl/SdlInput.h"
 #include "support/PlatformFixture.h"
 
 namespace zorbel {
@@ -42,7 +42,7 @@ protected:
     void OnApplicationFocus(bool f) override { journal->push_back(f ? "focus" : "blur"); }
 };
 
-class EventRouterTest : public testing::PlatformFixture {
+class SdlInputTest : public testing::PlatformFixture {
 protected:
     void SetUp() override {
         PlatformFixture::SetUp();
@@ -59,7 +59,7 @@ protected:
         button = Place("Button", {100, 200, 200, 100});
         button->AddComponent<Image>();
         button->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
-        input = std::make_unique<EventRouter>(*world);
+        input = std::make_unique<SdlInput>(*world);
         input->SetOutputSize(kScreenW, kScreenH);
     }
     void TearDown() override {
@@ -101,11 +101,11 @@ protected:
     std::unique_ptr<World> world;
     GameObject* canvas = nullptr;
     GameObject* button = nullptr;
-    std::unique_ptr<EventRouter> input;
+    std::unique_ptr<SdlInput> input;
     int clicks = 0;
 };
 
-TEST_F(EventRouterTest, APressAtTheButtonsScreenPositionClicksIt) {
+TEST_F(SdlInputTest, APressAtTheButtonsScreenPositionClicksIt) {
     struct Case {
         float x, y;
         bool clicks;
@@ -126,7 +126,7 @@ TEST_F(EventRouterTest, APressAtTheButtonsScreenPositionClicksIt) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(EventRouterTest, MouseEventsAreScaledToRendererPixelsAndTouchCopiesLeftOut) {
+TEST_F(SdlInputTest, MouseEventsAreScaledToRendererPixelsAndTouchCopiesLeftOut) {
     // A high-DPI window: every window coordinate is two renderer pixels.
     input->SetPixelScale(2, 2);
     input->Handle(Mouse(SDL_MOUSEBUTTONDOWN, 60, 325));
@@ -152,7 +152,7 @@ TEST_F(EventRouterTest, MouseEventsAreScaledToRendererPixelsAndTouchCopiesLeftOu
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(EventRouterTest, KeysBecomeTheFramesKeysAndAnAdvertOverTheSceneTakesThem) {
+TEST_F(SdlInputTest, KeysBecomeTheFramesKeysAndAnAdvertOverTheSceneTakesThem) {
     const auto key = [](SDL_Keycode sym, bool repeat = false) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -186,7 +186,7 @@ TEST_F(EventRouterTest, KeysBecomeTheFramesKeysAndAnAdvertOverTheSceneTakesThem)
     input->RemoveOverlay(&advert);
 }
 
-TEST_F(EventRouterTest, AShowingOverlayTakesThePointerBeforeTheScene) {
+TEST_F(SdlInputTest, AShowingOverlayTakesThePointerBeforeTheScene) {
     Overlay below;
     Overlay top;
     input->AddOverlay(&below);
@@ -218,7 +218,7 @@ TEST_F(EventRouterTest, AShowingOverlayTakesThePointerBeforeTheScene) {
     EXPECT_TRUE(below.seen.empty());
 }
 
-TEST_F(EventRouterTest, DraggingScrollsTheListWithoutClickingARowAndTheWheelScrollsToo) {
+TEST_F(SdlInputTest, DraggingScrollsTheListWithoutClickingARowAndTheWheelScrollsToo) {
     // A list 300 units high at (400, 100) whose content of 30 rows is 1500 units high.
     GameObject* list = Place("List", {400, 100, 300, 300});
     list->AddComponent<Image>();
@@ -256,7 +256,7 @@ TEST_F(EventRouterTest, DraggingScrollsTheListWithoutClickingARowAndTheWheelScro
     EXPECT_EQ(rowClicks, 1);
 }
 
-TEST_F(EventRouterTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize) {
+TEST_F(SdlInputTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize) {
     // A second canvas above, at one layout unit a pixel, with a button at its lower left;
     // the first canvas's button must still take presses where it is drawn.
     GameObject* upper = world->CreateUIObject("Upper");
@@ -283,7 +283,7 @@ TEST_F(EventRouterTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize)
         world->SetScreenSize(size.width, size.height);
         input->SetOutputSize(size.width, size.height);
         auto pixel = [&](const GameObject* o) {
-            const auto point = EventSystem::ScreenCentre(o);
+            const auto point = PointerDispatcher::ScreenCentre(o);
             EXPECT_TRUE(point);
             return point ? Vector2{point->x, static_cast<float>(size.height) - point->y}
                          : Vector2{};
@@ -315,7 +315,7 @@ TEST_F(EventRouterTest, EachCanvasTakesThePointerAtItsOwnScaleAtEveryWindowSize)
     }
 }
 
-TEST_F(EventRouterTest, WindowAndAppEventsBecomePauseAndFocusOnce) {
+TEST_F(SdlInputTest, WindowAndAppEventsBecomePauseAndFocusOnce) {
     std::vector<std::string> journal;
     canvas->AddComponent<AppProbe>()->journal = &journal;
     input->Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));

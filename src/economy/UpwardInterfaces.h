@@ -9,13 +9,13 @@
 //
 // Two ways of reaching a callee:
 // - Screens: GameManager holds a Ref<Component> per screen (mainPnael, factoryPanel,
-//   ...), set by the scene builder. Link<L>(ref) casts the live component to the
+//   ...), set by the scene builder. As<L>(ref) casts the live component to the
 //   interface; a missing, destroyed or unrelated component reads as null.
-//       if (auto* p = Link<MainPanelLink>(mainPnael)) p->UpdateMoneyText();
+//       if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateMoneyText();
 // - Managers (achievements, missions, tips, tutorial, adverts): the first component
-//   in the world implementing the interface, found with LinkFinder, which keeps it in
+//   in the world implementing the interface, found with InterfaceFinder, which keeps it in
 //   a Ref and looks again once it is gone.
-// Until a callee exists, every call through its link simply does nothing.
+// Until a callee exists, every call through its interface simply does nothing.
 #include <cstdint>
 #include <functional>
 
@@ -37,9 +37,9 @@ class BigAmount;
 // ----- screens -------------------------------------------------------------------
 
 // The main screen: wallet counters, boost countdowns, notification dots.
-class MainPanelLink {
+class IMainPanel {
 public:
-    virtual ~MainPanelLink() = default;
+    virtual ~IMainPanel() = default;
     virtual void Show() = 0;
     virtual void UpdateMoneyText() = 0;
     virtual void UpdateDiamondText() = 0;
@@ -51,9 +51,9 @@ public:
 };
 
 // The farm screen.
-class FactoryPanelLink {
+class IFactoryPanel {
 public:
-    virtual ~FactoryPanelLink() = default;
+    virtual ~IFactoryPanel() = default;
     virtual void Show() = 0;
     virtual void UpdateItemList() = 0;
     virtual void UpdateFactoryOPSpeed() = 0;
@@ -63,65 +63,65 @@ public:
 };
 
 // The research screen, opened on one of its tabs by the main screen and the game tips.
-class SciencePanelLink {
+class ISciencePanel {
 public:
-    virtual ~SciencePanelLink() = default;
+    virtual ~ISciencePanel() = default;
     virtual void Show(ScienceType tab) = 0;
 };
 
 // The offline-earnings screen.
-class OfflinePanelLink {
+class IOfflinePanel {
 public:
-    virtual ~OfflinePanelLink() = default;
+    virtual ~IOfflinePanel() = default;
     // Offers the earnings of `seconds` of absence.
     virtual void Show(int64_t seconds) = 0;
 };
 
 // The flying reward bubble.
-class FlyRewardLink {
+class IFlyReward {
 public:
-    virtual ~FlyRewardLink() = default;
+    virtual ~IFlyReward() = default;
     virtual void ShowRewardBtn(FlyRewardType rewardType) = 0;
     // True while the bubble's flight exists and is playing.
     virtual bool IsFlightPlaying() const = 0;
 };
 
 // The coin and diamond bursts (used by the farm screen's collect button).
-class FlyCoinPanelLink {
+class IFlyCoinPanel {
 public:
-    virtual ~FlyCoinPanelLink() = default;
+    virtual ~IFlyCoinPanel() = default;
     virtual void ShowFlyMoney(MoneyType moneyType, engine::Vector3 worldPosition) = 0;
 };
 
 // ----- managers ------------------------------------------------------------------
 
-class AchievementLink {
+class IAchievements {
 public:
-    virtual ~AchievementLink() = default;
+    virtual ~IAchievements() = default;
     virtual void InitData() = 0;
     // 2 for each claimed achievement of the farm, 0 when none.
     virtual int GetAchievementAddition(FactoryType ft) = 0;
     virtual void AddEgg(FactoryType ft, int lineIndex) = 0;
 };
 
-class MissionLink {
+class IMissions {
 public:
-    virtual ~MissionLink() = default;
+    virtual ~IMissions() = default;
     virtual void InitMission() = 0;
     virtual void GetCoin(const BigAmount& amount) = 0;
     virtual void UseCoin(const BigAmount& amount) = 0;
     virtual void FactoryMission(MissionType type) = 0;
 };
 
-class GameTipLink {
+class IGameTips {
 public:
-    virtual ~GameTipLink() = default;
+    virtual ~IGameTips() = default;
     virtual void InitGameTipManager() = 0;
 };
 
-class GuideLink {
+class IGuide {
 public:
-    virtual ~GuideLink() = default;
+    virtual ~IGuide() = default;
     virtual void InitGuideManager() = 0;
     // The tutorial step reached.
     virtual int CurGuideIndex() const = 0;
@@ -129,9 +129,9 @@ public:
 };
 
 // The advert facade.
-class AdvertLink {
+class IAdverts {
 public:
-    virtual ~AdvertLink() = default;
+    virtual ~IAdverts() = default;
     virtual void LoadRewardVideo() = 0;
     // `onRewarded` runs at most once, only when the video was watched to the end.
     virtual void ShowRewardVideo(std::function<void()> onRewarded) = 0;
@@ -141,13 +141,13 @@ public:
 
 // The screen behind `ref` as the interface L, or null.
 template <class L>
-L* Link(const engine::Ref<engine::Component>& ref) {
+L* As(const engine::Ref<engine::Component>& ref) {
     return dynamic_cast<L*>(ref.Get());
 }
 
 // The first component of the world implementing L, kept until it is destroyed.
 template <class L>
-class LinkFinder {
+class InterfaceFinder {
 public:
     L* Get(const engine::World* world) {
         if (auto* cached = dynamic_cast<L*>(cache_.Get())) return cached;
