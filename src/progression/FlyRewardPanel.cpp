@@ -4,6 +4,7 @@
 
 #include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "economy/ScienceManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
@@ -99,28 +100,52 @@ void FlyRewardPanel::WatchVideo() {
     });
 }
 
-void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
-    GameManager* game = GameManager::Instance();
-    ScienceManager* science = ScienceManager::Instance();
-    if (!game) return;
-    switch (type) {
-        case FlyRewardType::Speed3:
-            game->AddSpeedx3Time(science ? science->SpeedUpTime()
-                                         : UConst::Value_DefaultSpeedUpTime);
-            break;
-        case FlyRewardType::FreeCoin:
-            game->AddMoney(coins);
-            RewardFeedback::Burst(MoneyType::Coin, iconFreeCoin
-                                                       ? iconFreeCoin->gameObject()->position()
-                                                       : gameObject()->position());
-            break;
-        case FlyRewardType::AutoCollect:
-            game->AddAutoCollectTime(science ? science->AutoCollectTime()
-                                             : UConst::Value_DefaultAutoCollectTime);
-            break;
+// The reward a watched video pays, in one commit with what it moves (missions, boosts).
+class FlyRewardPanel::TakeFlyReward final : public RegisteredAction<TakeFlyReward> {
+public:
+    static constexpr std::string_view kName = "TakeFlyReward";
+    TakeFlyReward(FlyRewardPanel& panel, FlyRewardType type, const BigAmount& coins)
+        : panel_(panel), type_(type), coins_(coins) {}
+
+    Refusal CanRun() const override {
+        return GameManager::Instance() ? Refusal::None : Refusal::Unavailable;
     }
-    Hide();
-    RewardFeedback::LoadRewardVideo();
+    void Apply() override {
+        GameManager& game = *GameManager::Instance();
+        ScienceManager* science = ScienceManager::Instance();
+        switch (type_) {
+            case FlyRewardType::Speed3:
+                game.AddSpeedx3Time(science ? science->SpeedUpTime()
+                                            : UConst::Value_DefaultSpeedUpTime);
+                break;
+            case FlyRewardType::FreeCoin:
+                game.AddMoney(coins_);
+                break;
+            case FlyRewardType::AutoCollect:
+                game.AddAutoCollectTime(science ? science->AutoCollectTime()
+                                                : UConst::Value_DefaultAutoCollectTime);
+                break;
+        }
+    }
+    void Shown() override {
+        if (type_ == FlyRewardType::FreeCoin) {
+            RewardFeedback::Burst(
+                MoneyType::Coin, panel_.iconFreeCoin ? panel_.iconFreeCoin->gameObject()->position()
+                                                     : panel_.gameObject()->position());
+        }
+        panel_.Hide();
+        RewardFeedback::LoadRewardVideo();
+    }
+
+private:
+    FlyRewardPanel& panel_;
+    FlyRewardType type_;
+    BigAmount coins_;
+};
+
+void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
+    TakeFlyReward action(*this, type, coins);
+    RunAction(action);
 }
 
 }  // namespace zorbel
