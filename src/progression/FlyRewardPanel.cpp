@@ -47,7 +47,6 @@ void FlyRewardPanel::Show(FlyRewardType frt) {
     SetText(titleText, title);
 
     ScienceManager* science = ScienceManager::Instance();
-    GameManager* game = GameManager::Instance();
     switch (frt) {
         case FlyRewardType::Speed3: {
             const float minutes = science ? science->SpeedUpTimeMin() : 5.0f;
@@ -58,9 +57,7 @@ void FlyRewardPanel::Show(FlyRewardType frt) {
             break;
         }
         case FlyRewardType::FreeCoin: {
-            const double bonus = science ? science->FreeCoinAddition() : 0.0;
-            freeCoinCount = game ? game->GetTotalFactorySpeed() * (kFreeCoinSeconds * (bonus + 1))
-                                 : BigAmount::Zero();
+            freeCoinCount = FreeCoins();
             SetText(descText, Localization::Text("desc_FreeCoin"));
             SetText(adBtnText, Localization::Text("Btn_Collect"));
             SetText(timeText, Notation::Shown(freeCoinCount));
@@ -99,7 +96,15 @@ void FlyRewardPanel::WatchVideo() {
     });
 }
 
-void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
+BigAmount FlyRewardPanel::FreeCoins() {
+    ScienceManager* science = ScienceManager::Instance();
+    GameManager* game = GameManager::Instance();
+    const double bonus = science ? science->FreeCoinAddition() : 0.0;
+    return game ? game->GetTotalFactorySpeed() * (kFreeCoinSeconds * (bonus + 1))
+                : BigAmount::Zero();
+}
+
+void FlyRewardPanel::GiveReward(FlyRewardType type, const BigAmount& coins) {
     GameManager* game = GameManager::Instance();
     ScienceManager* science = ScienceManager::Instance();
     if (!game) return;
@@ -110,14 +115,20 @@ void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
             break;
         case FlyRewardType::FreeCoin:
             game->AddMoney(coins);
-            RewardFeedback::Burst(MoneyType::Coin, iconFreeCoin
-                                                       ? iconFreeCoin->gameObject()->position()
-                                                       : gameObject()->position());
             break;
         case FlyRewardType::AutoCollect:
             game->AddAutoCollectTime(science ? science->AutoCollectTime()
                                              : UConst::Value_DefaultAutoCollectTime);
             break;
+    }
+}
+
+void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
+    if (!GameManager::Instance()) return;
+    GiveReward(type, coins);
+    if (type == FlyRewardType::FreeCoin) {
+        RewardFeedback::Burst(MoneyType::Coin, iconFreeCoin ? iconFreeCoin->gameObject()->position()
+                                                            : gameObject()->position());
     }
     Hide();
     RewardFeedback::LoadRewardVideo();
