@@ -317,17 +317,19 @@ bool Simulation::LevelUpFarm(FactoryType ft) {
 int Simulation::ClaimMissions() {
     if (!MissionsOpen()) return 0;
     int claimed = 0;
-    for (int id = 1; id <= MissionManager::kSlotCount; ++id) {
-        MissionData* mission = missions_->Slot(id);
-        if (!mission || !mission->finished) continue;
-        mission->MissionFinished();
-        ++claimed;
-        if (!firstMission_) {
-            firstMission_ = true;
-            Note("first mission claimed");
-        }
-    }
+    for (int id = 1; id <= MissionManager::kSlotCount; ++id) claimed += ClaimMission(id) ? 1 : 0;
     return claimed;
+}
+
+bool Simulation::ClaimMission(int id) {
+    MissionData* mission = missions_->Slot(id);
+    if (!mission || !mission->finished) return false;
+    mission->MissionFinished();
+    if (!firstMission_) {
+        firstMission_ = true;
+        Note("first mission claimed");
+    }
+    return true;
 }
 
 int Simulation::ClaimAchievements() {
@@ -466,15 +468,7 @@ Simulation::Tutorial Simulation::PlayTutorial() {
                 case GuideHandType::GetMissionReward:
                     // The hand points at the first finished mission's button.
                     for (int id = 1; id <= MissionManager::kSlotCount; ++id) {
-                        MissionData* mission = missions_->Slot(id);
-                        if (mission && mission->finished) {
-                            mission->MissionFinished();
-                            if (!firstMission_) {
-                                firstMission_ = true;
-                                Note("first mission claimed");
-                            }
-                            break;
-                        }
+                        if (ClaimMission(id)) break;
                     }
                     break;
                 case GuideHandType::DuckTab:

@@ -120,6 +120,8 @@ private:
     void Stop();
     void Frame(float dt);
     void LayEggs(double seconds);
+    // Slot `id`'s finished mission claimed; false when it is not finished.
+    bool ClaimMission(int id);
     void EndTimersAndBoosts();
 
     float frame_;
