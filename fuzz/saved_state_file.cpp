@@ -1,6 +1,6 @@
 // Saved-state files given to --import: whatever the text, reading it either refuses it or
 // gives values that print back to the same file, and the load checks run on them without
-// a crash or an overflow.
+// a crash or an overflow, leaving values that a second check keeps as they are.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -44,5 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!SavedStateFile::FromJson(SavedStateFile::ToJson(values), again, error) || again != values)
         std::abort();
     SavedStateFile::CheckAsLoaded(values);
+    // What the checks leave is valid: checking it again changes nothing.
+    SqliteStore::Entries checked = values;
+    SavedStateFile::CheckAsLoaded(checked);
+    if (checked != values) std::abort();
     return 0;
 }

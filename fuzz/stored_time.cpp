@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "economy/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "support/FuzzStore.h"
+#include "ui/StoredValues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static zorbel::fuzz::FuzzStore store;

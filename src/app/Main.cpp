@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include <array>
+#include <cstdint>
 
 #include "app/SDKManager.h"
 #include "platform/AdvertSdk.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/World.h"
 #include "ui/EventManager.h"
 #include "ui/Localization.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 #include "ui/UtilResources.h"
 
@@ -342,7 +344,9 @@ void Main::OpenAgeTip() {
 }
 
 void Main::SetEnterGameNumber() {
-    enterGameNumber = Platform::Store().GetInt(UConst::EnterGameNumber, 0) + 1;
+    // At the top of its integer the count stays there.
+    const int32_t entered = StoredValues::ReadInt(UConst::EnterGameNumber);
+    enterGameNumber = entered < INT32_MAX ? entered + 1 : entered;
     Platform::Store().SetInt(UConst::EnterGameNumber, enterGameNumber);
 }
 

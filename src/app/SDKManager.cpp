@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "ui/Localization.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 #include "ui/UIManager.h"
 
@@ -121,8 +122,7 @@ void SDKManager::InitSDKManager() {
         title == kConsentFreeTitle &&
         (channel == EChannelType::Sorvik || channel == EChannelType::GameTalvo);
     if (channel == EChannelType::GooglePlay || channel == EChannelType::TapIO ||
-        storeTitleWithoutDialog || Platform::Store().GetInt(UConst::Key_Show_Privacy, 0) > 0 ||
-        !dialog) {
+        storeTitleWithoutDialog || StoredValues::ReadInt(UConst::Key_Show_Privacy) > 0 || !dialog) {
         if (privacyUI.Get() && !dialog) {
             LogError("privacyUI is not a consent dialog; starting the SDKs without one");
         }

@@ -5,28 +5,18 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <system_error>
 #include <variant>
+#include <vector>
 
-#include "economy/AmountNotation.h"
-#include "economy/BulkBuy.h"
-#include "economy/FactoryType.h"
-#include "economy/PlayerData.h"
 #include "economy/PlayerStatistics.h"
-#include "economy/ScienceData.h"
-#include "economy/ScienceType.h"
+#include "economy/StoredAmount.h"
 #include "platform/EntriesStore.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/PathText.h"
 #include "platform/Platform.h"
-#include "platform/engine/World.h"
-#include "progression/AchievementData.h"
-#include "progression/AchievementType.h"
-#include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
-#include "ui/ReducedMotion.h"
 
 namespace zorbel::SavedStateFile {
 namespace fs = std::filesystem;
@@ -167,31 +157,14 @@ void CheckAsLoaded(Entries& values) {
     EntriesStore checked(values);
     KeyValueStore* installed = Platform::HasStore() ? &Platform::Store() : nullptr;
     Platform::SetStore(&checked);
-    {
-        // Outside the game the owners still find their texts' manager, in a world of
-        // their own.
-        std::optional<engine::World> own;
-        if (!engine::World::Current()) own.emplace();
-        // The owners' own loading, which checks each value it reads.
-        PlayerData player;
-        player.Init();
-        for (int t = 0; t < kFactoryTypeCount; ++t) {
-            for (int n = 0; n < kNormalScienceTypeCount; ++n)
-                ScienceData(static_cast<FactoryType>(t), static_cast<NormalScienceType>(n));
-        }
-        for (int d = 0; d < kDiamondScienceTypeCount; ++d)
-            ScienceData(static_cast<DiamondScienceType>(d));
-        for (int t = 0; t < kFactoryTypeCount; ++t) {
-            for (int a = 0; a < kAchievementTypeCount; ++a)
-                AchievementData(static_cast<FactoryType>(t), static_cast<AchievementType>(a));
-        }
-        MissionManager::CheckSavedValues();
-        GuideManager::ReadSavedStep();
-        BulkBuy::SavedMode();
-        Notation::Load();
-        ReducedMotion::Load();
-        PlayerStatistics::CheckSaved();
-    }
+    // Each value by its row (a key of no row is kept as it is), then the checks that look
+    // at several keys at once.
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    for (const std::string& key : keys) StoredValues::Check(key);
+    MissionManager::CheckSavedValues();
+    PlayerStatistics::CheckSaved();
     Platform::SetStore(installed);
 }
 

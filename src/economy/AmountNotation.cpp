@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/StoredValues.h"
 #include "platform/Platform.h"
 #include "ui/EventManager.h"
+#include "ui/StoredValues.h"
+#include "ui/UConst.h"
 
 namespace zorbel::Notation {
+
+static_assert(SavedKeys::Row(UConst::Key_AmountNotation).max == kAmountNotationCount - 1,
+              "every notation has its saved value");
 
 namespace {
 
@@ -29,20 +33,17 @@ std::string Mantissa(uint64_t hundredths, int decimals) {
 }  // namespace
 
 AmountNotation Load() {
-    return static_cast<AmountNotation>(
-        StoredValues::ReadInt(Key_AmountNotation, 0, 0, kAmountNotationCount - 1));
+    return static_cast<AmountNotation>(StoredValues::ReadInt(UConst::Key_AmountNotation));
 }
 
 AmountNotation Current() {
     // Read at every use (the store keeps its values in memory); a value out of range was
     // reported and mended by Load at the start.
-    if (!Platform::HasStore()) return AmountNotation::Letters;
-    const int32_t saved = Platform::Store().GetInt(Key_AmountNotation, 0);
-    return static_cast<AmountNotation>(std::clamp(saved, 0, kAmountNotationCount - 1));
+    return static_cast<AmountNotation>(StoredValues::ReadInt(UConst::Key_AmountNotation));
 }
 
 void Choose(AmountNotation notation) {
-    Platform::Store().SetInt(Key_AmountNotation, static_cast<int32_t>(notation));
+    Platform::Store().SetInt(UConst::Key_AmountNotation, static_cast<int32_t>(notation));
     EventManager::Instance().PushEvent(Event_NotationChange);
 }
 

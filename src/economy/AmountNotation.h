@@ -14,7 +14,6 @@ namespace zorbel {
 enum class AmountNotation : int32_t { Letters = 0, Scientific = 1, Engineering = 2 };
 inline constexpr int32_t kAmountNotationCount = 3;
 
-inline constexpr std::string_view Key_AmountNotation = "amountNotation";
 inline constexpr std::string_view Event_NotationChange = "notation_change";
 
 namespace Notation {

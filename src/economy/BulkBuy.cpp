@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "economy/GameManager.h"
-#include "economy/StoredValues.h"
 #include "platform/Platform.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel::BulkBuy {
+
+static_assert(SavedKeys::Row(UConst::Key_BulkBuyMode).max == kBulkBuyModeCount - 1,
+              "every mode has its saved value");
 
 namespace {
 int32_t FixedCount(BulkBuyMode mode) {
@@ -23,12 +26,11 @@ int32_t FixedCount(BulkBuyMode mode) {
 }  // namespace
 
 BulkBuyMode SavedMode() {
-    return static_cast<BulkBuyMode>(
-        StoredValues::ReadInt(Key_BulkBuyMode, 0, 0, kBulkBuyModeCount - 1));
+    return static_cast<BulkBuyMode>(StoredValues::ReadInt(UConst::Key_BulkBuyMode));
 }
 
 void SaveMode(BulkBuyMode mode) {
-    Platform::Store().SetInt(Key_BulkBuyMode, static_cast<int32_t>(mode));
+    Platform::Store().SetInt(UConst::Key_BulkBuyMode, static_cast<int32_t>(mode));
 }
 
 BulkPurchase Plan(int32_t f, int32_t n, int32_t level, const BigAmount& money, BulkBuyMode mode) {

@@ -15,8 +15,6 @@ namespace zorbel {
 enum class BulkBuyMode : int32_t { One = 0, Ten = 1, Hundred = 2, Max = 3 };
 inline constexpr int32_t kBulkBuyModeCount = 4;
 
-inline constexpr std::string_view Key_BulkBuyMode = "bulkBuyMode";
-
 struct BulkPurchase {
     // Levels the press buys (at least 1 while the line is below its top).
     int32_t levels = 0;

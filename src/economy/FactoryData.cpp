@@ -3,7 +3,7 @@
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
 #include "economy/ScienceManager.h"
-#include "economy/StoredValues.h"
+#include "economy/StoredAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
@@ -30,12 +30,12 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
         const std::string key = UConst::Key(UConst::Key_FactoryCDEndTime, t);
         // A running timer without a readable end completes at its first check.
         int64_t end = 0;
-        if (store.GetString(key, "").empty()) {
-            LogInfo("Build timer of farm " + std::to_string(t) + " has no end time; it ends now");
-            cdEndTime = Util::NowSeconds();
-        } else if (StoredValues::ReadTime(key, end)) {
+        if (StoredValues::ReadTime(key, end)) {
             cdEndTime = end;
         } else {
+            if (store.GetString(key, "").empty())
+                LogInfo("Build timer of farm " + std::to_string(t) +
+                        " has no end time; it ends now");
             cdEndTime = Util::NowSeconds();
         }
     }
@@ -43,50 +43,23 @@ FactoryData::FactoryData(FactoryType factoryType_, PlayerData* playerData_)
 
 // ----- checked loading: each stored value read as the nearest one it can mean ----------
 
+// The chicken farm is built from the start; the others are built (1) or not (−1).
 int32_t FactoryData::ReadIsOpen() const {
-    // The chicken farm is built from the start; the others are built (1) or not (−1).
-    const std::string key = UConst::Key(UConst::Key_FactoryIsOpen, ToInt(factoryType));
-    const bool chicken = factoryType == FactoryType::Chicken;
-    const int32_t stored = Platform::Store().GetInt(key, chicken ? 1 : -1);
-    const int32_t used = chicken || stored > 0 ? 1 : -1;
-    if (used != stored) StoredValues::Replace(key, stored, used);
-    return used;
+    return StoredValues::ReadInt(UConst::Key(UConst::Key_FactoryIsOpen, ToInt(factoryType)));
 }
 
+// −1 while locked (never for the chicken farm), else 3 × level + type up to kMaxIndex.
 int32_t FactoryData::ReadIndex() const {
-    // −1 while locked (never for the chicken farm), else 3 × level + type up to kMaxIndex.
-    const int t = ToInt(factoryType);
-    const std::string key = UConst::Key(UConst::Key_FactoryIndex, t);
-    const bool chicken = factoryType == FactoryType::Chicken;
-    const int32_t stored = Platform::Store().GetInt(key, chicken ? 0 : -1);
-    int32_t used = stored;
-    if (stored < 0) {
-        used = chicken ? 0 : -1;
-    } else if (stored > kMaxIndex) {
-        used = kMaxIndex - (kMaxIndex % 3) + t;
-        if (used > kMaxIndex) used -= 3;
-    } else if (stored % 3 != t) {
-        used = stored - stored % 3 + t;
-        if (used > kMaxIndex) used -= 3;
-    }
-    if (used != stored) StoredValues::Replace(key, stored, used);
-    return used;
+    return StoredValues::ReadInt(UConst::Key(UConst::Key_FactoryIndex, ToInt(factoryType)));
 }
 
+// 5 slots, or 10 once expanded.
 int32_t FactoryData::ReadUnitMaxCount() const {
-    const std::string key = UConst::Key(UConst::Key_FactoryUnitMaxCount, ToInt(factoryType));
-    const int32_t stored = Platform::Store().GetInt(key, 5);
-    const int32_t used = stored >= 8 ? 10 : 5;  // 5 slots, or 10 once expanded
-    if (used != stored) StoredValues::Replace(key, stored, used);
-    return used;
+    return StoredValues::ReadInt(UConst::Key(UConst::Key_FactoryUnitMaxCount, ToInt(factoryType)));
 }
 
 int32_t FactoryData::ReadTimerRunning() const {
-    const std::string key = UConst::Key(UConst::Key_FactoryCDIng, ToInt(factoryType));
-    const int32_t stored = Platform::Store().GetInt(key, -1);
-    const int32_t used = stored > 0 ? 1 : -1;
-    if (used != stored) StoredValues::Replace(key, stored, used);
-    return used;
+    return StoredValues::ReadInt(UConst::Key(UConst::Key_FactoryCDIng, ToInt(factoryType)));
 }
 
 std::string FactoryData::FactoryName() const {

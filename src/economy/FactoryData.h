@@ -12,6 +12,7 @@
 #include "economy/BigAmount.h"
 #include "economy/FactoryType.h"
 #include "economy/UnitData.h"
+#include "ui/UConst.h"
 
 namespace zorbel {
 
@@ -19,9 +20,8 @@ class PlayerData;
 
 class FactoryData {
 public:
-    // The highest farm index the game keeps (farm level 9999): prices and outputs stay
-    // far inside what an amount and its powers of ten can hold.
-    static constexpr int32_t kMaxIndex = 3 * 9999 + 2;
+    // The highest farm index the game keeps (farm level 9999).
+    static constexpr int32_t kMaxIndex = UConst::Value_MaxFactoryIndex;
 
     // Loads the farm from the saved state. `playerData` (may be null) is the owner
     // that collecting pays into and that tracks the highest farm index.

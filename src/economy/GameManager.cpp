@@ -5,7 +5,7 @@
 #include "economy/AmountNotation.h"
 #include "economy/PlayerStatistics.h"
 #include "economy/ScienceManager.h"
-#include "economy/StoredValues.h"
+#include "ui/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
@@ -409,7 +409,7 @@ int GameManager::CurGuideIndex() const {
     if (const IGuide* guide = Guide()) return guide->CurGuideIndex();
     // Until the scene has a tutorial, the saved step decides: a store past the tutorial
     // plays as a finished one.
-    return Platform::Store().GetInt(UConst::Key_CurGuideIndex, 0);
+    return StoredValues::ReadInt(UConst::Key_CurGuideIndex);
 }
 
 // ----- managers -----------------------------------------------------------------------

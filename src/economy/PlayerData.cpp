@@ -2,16 +2,15 @@
 
 #include <cstdint>
 
-#include "economy/StoredValues.h"
+#include "economy/StoredAmount.h"
 #include "platform/Platform.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
 
 void PlayerData::Init() {
-    maxFactoryIndex =
-        StoredValues::ReadInt(UConst::Key_MaxFactoryIndex, 0, 0, FactoryData::kMaxIndex);
-    diamond = StoredValues::ReadInt(UConst::Key_DiamondCount, 0, 0, INT32_MAX);
+    maxFactoryIndex = StoredValues::ReadInt(UConst::Key_MaxFactoryIndex);
+    diamond = StoredValues::ReadInt(UConst::Key_DiamondCount);
     money = StoredValues::ReadAmount(UConst::Key_Money);
     chickenFactory = std::make_unique<FactoryData>(FactoryType::Chicken, this);
     duckFactory = std::make_unique<FactoryData>(FactoryType::Duck, this);

@@ -3,17 +3,20 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/StoredValues.h"
+#include "economy/StoredAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "ui/UConst.h"
 
 namespace zorbel::PlayerStatistics {
+
+using namespace UConst;
 
 namespace {
 
 // Counts stop at the top of their integer rather than turning negative.
 void Count(std::string_view key, int64_t by) {
-    const int64_t now = int64_t{StoredValues::ReadInt(key, 0, 0, INT32_MAX)} + by;
+    const int64_t now = int64_t{StoredValues::ReadInt(key)} + by;
     Platform::Store().SetInt(key, static_cast<int32_t>(now > INT32_MAX ? INT32_MAX : now));
 }
 
@@ -88,19 +91,19 @@ void AddVideo() {
 StatisticsFigures Figures() {
     StatisticsFigures f;
     f.coins = StoredValues::ReadAmount(Key_StatCoins);
-    f.eggs = StoredValues::ReadInt(Key_StatEggs, 0, 0, INT32_MAX);
-    f.playSeconds = StoredValues::ReadInt(Key_StatPlaySeconds, 0, 0, INT32_MAX);
-    f.awaySeconds = StoredValues::ReadInt(Key_StatAwaySeconds, 0, 0, INT32_MAX);
+    f.eggs = StoredValues::ReadInt(Key_StatEggs);
+    f.playSeconds = StoredValues::ReadInt(Key_StatPlaySeconds);
+    f.awaySeconds = StoredValues::ReadInt(Key_StatAwaySeconds);
     f.awayCoins = StoredValues::ReadAmount(Key_StatAwayCoins);
-    f.boosts = StoredValues::ReadInt(Key_StatBoosts, 0, 0, INT32_MAX);
-    f.videos = StoredValues::ReadInt(Key_StatVideos, 0, 0, INT32_MAX);
+    f.boosts = StoredValues::ReadInt(Key_StatBoosts);
+    f.videos = StoredValues::ReadInt(Key_StatVideos);
     f.bestOutput = StoredValues::ReadAmount(Key_StatBestOutput);
     return f;
 }
 
 OutputRecord Record() {
     OutputRecord record;
-    const std::string text = Platform::Store().GetString(Key_StatSamples, "");
+    const std::string text = StoredValues::ReadText(Key_StatSamples);
     if (text.empty() || OutputRecord::FromText(text, record)) return record;
     LogError("Saved output record under \"" + std::string(Key_StatSamples) +
              "\" is unreadable; the chart starts again");

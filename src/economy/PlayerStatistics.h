@@ -11,16 +11,6 @@
 
 namespace zorbel {
 
-inline constexpr std::string_view Key_StatCoins = "statCoins";
-inline constexpr std::string_view Key_StatEggs = "statEggs";
-inline constexpr std::string_view Key_StatPlaySeconds = "statPlaySeconds";
-inline constexpr std::string_view Key_StatAwaySeconds = "statAwaySeconds";
-inline constexpr std::string_view Key_StatAwayCoins = "statAwayCoins";
-inline constexpr std::string_view Key_StatBoosts = "statBoosts";
-inline constexpr std::string_view Key_StatVideos = "statVideos";
-inline constexpr std::string_view Key_StatBestOutput = "statBestOutput";
-inline constexpr std::string_view Key_StatSamples = "statSamples";
-
 struct StatisticsFigures {
     BigAmount coins;
     int32_t eggs = 0;

@@ -2,38 +2,43 @@
 
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
-#include "economy/StoredValues.h"
+#include "economy/ScienceTable.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
 
+// Each table is indexed by its type.
+static_assert([] {
+    for (int i = 0; i < kNormalScienceTypeCount; ++i)
+        if (static_cast<int>(ScienceTable::kNormal[i].type) != i) return false;
+    for (int i = 0; i < kDiamondScienceTypeCount; ++i)
+        if (static_cast<int>(ScienceTable::kDiamond[i].type) != i) return false;
+    return true;
+}());
+
 ScienceData::ScienceData(FactoryType factoryType_, NormalScienceType normalType_)
     : scienceType(ScienceType::Normal), factoryType(factoryType_), normalType(normalType_) {
-    level = StoredValues::ReadInt(LevelKey(), 0, 0, UConst::Value_NormalScienceMaxLevel);
+    level = StoredValues::ReadInt(LevelKey());
     const std::string typeName(ScienceTypeName(normalType));
     name = Localization::Text("n_" + typeName);
-    // Per-level percent; Incubtor's text names no animal (it is about lines 1-3).
-    if (normalType == NormalScienceType::Incubtor) {
-        desc = Localization::Format("d_" + typeName, 2);
-    } else {
-        desc = Localization::Format("d_" + typeName, GameManager::GetFactoryAnimalName(factoryType),
-                                    2);
-    }
+    const NormalScienceRow& row = ScienceTable::Of(normalType);
+    desc = row.namesTheAnimal
+               ? Localization::Format("d_" + typeName,
+                                      GameManager::GetFactoryAnimalName(factoryType), row.shown)
+               : Localization::Format("d_" + typeName, row.shown);
 }
 
 ScienceData::ScienceData(DiamondScienceType diamondType_)
     : scienceType(ScienceType::Diamond), diamondType(diamondType_) {
-    level = StoredValues::ReadInt(LevelKey(), 0, 0, UConst::Value_DiamondScienceMaxLevel);
+    level = StoredValues::ReadInt(LevelKey());
     const std::string typeName(ScienceTypeName(diamondType));
     name = Localization::Text("n_" + typeName);
-    // Minutes per level for the two durations, percent per level for the two rates.
-    const bool duration = diamondType == DiamondScienceType::AutoCollectTime ||
-                          diamondType == DiamondScienceType::SpeedUpTime;
-    desc = Localization::Format("d_" + typeName, duration ? 0.5 : 3.0);
+    desc = Localization::Format("d_" + typeName, ScienceTable::Of(diamondType).shown);
 }
 
 std::string ScienceData::LevelKey() const {
@@ -45,40 +50,10 @@ std::string ScienceData::LevelKey() const {
 }
 
 float ScienceData::Addition() const {
-    const float lv = static_cast<float>(level);
-    if (scienceType == ScienceType::Normal) {
-        double perLevel = 0.0;
-        switch (normalType) {
-            case NormalScienceType::EggTransport:
-                perLevel = UConst::Value_ScienceTransportSpeedAddition;
-                break;
-            case NormalScienceType::Stockman:
-                perLevel = UConst::Value_ScienceStockmanAddition;
-                break;
-            case NormalScienceType::Feed:
-                perLevel = UConst::Value_FeedAddition;
-                break;
-            case NormalScienceType::Incubtor:
-                perLevel = UConst::Value_IncubtorAddition;
-                break;
-            case NormalScienceType::QualityCentre:
-                perLevel = UConst::Value_QualityCentreAddition;
-                break;
-        }
-        return static_cast<float>(perLevel) * lv;
-    }
-    switch (diamondType) {
-        case DiamondScienceType::AutoCollectTime:
-            return 0.0f;
-        case DiamondScienceType::SpeedUpTime:
-            // Its effect is the duration; this rate is shown, nothing reads it.
-            return 0.03f * lv;
-        case DiamondScienceType::FreeCoin:
-            return static_cast<float>(UConst::Value_FreeCoinAddition) * lv;
-        case DiamondScienceType::NormalScienceUse:
-            return static_cast<float>(UConst::Value_NormalScienceUseReduce) * lv;
-    }
-    return 0.0f;
+    const double perLevel = scienceType == ScienceType::Normal
+                                ? ScienceTable::Of(normalType).perLevel
+                                : ScienceTable::Of(diamondType).perLevel;
+    return static_cast<float>(perLevel) * static_cast<float>(level);
 }
 
 BigAmount ScienceData::GetLevelUpUseBig() {

@@ -8,7 +8,7 @@
 #include "economy/PlayerData.h"
 #include "economy/PlayerStatistics.h"
 #include "economy/ScienceManager.h"
-#include "economy/StoredValues.h"
+#include "ui/StoredValues.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
 #include "ui/UConst.h"
@@ -27,15 +27,10 @@ UnitData::UnitData(int32_t factoryIndex_, FactoryType factoryType_, int32_t inde
       factoryIndex(factoryIndex_),
       index(index_),
       factoryData(factoryData_) {
-    auto& store = Platform::Store();
     const int t = ToInt(factoryType);
     // −1 not bought, else 1 … 25; a level below 1 is a line not bought.
-    const std::string levelKey = UConst::Key(UConst::Key_UnitLevel, t, index);
-    const int32_t stored = store.GetInt(levelKey, -1);
-    level = stored > UConst::Value_LevelMax ? UConst::Value_LevelMax : stored < 1 ? -1 : stored;
-    if (level != stored) StoredValues::Replace(levelKey, stored, level);
-    eggCount =
-        StoredValues::ReadInt(UConst::Key(UConst::Key_UnitEggCount, t, index), 0, 0, INT32_MAX);
+    level = StoredValues::ReadInt(UConst::Key(UConst::Key_UnitLevel, t, index));
+    eggCount = StoredValues::ReadInt(UConst::Key(UConst::Key_UnitEggCount, t, index));
     if (level < 0) {
         openUse = GameManager::OpenUse(factoryIndex, index);
     } else {

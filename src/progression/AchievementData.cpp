@@ -3,50 +3,32 @@
 #include <algorithm>
 
 #include "economy/GameManager.h"
-#include "economy/StoredValues.h"
 #include "economy/UpwardInterfaces.h"
 #include "platform/Platform.h"
+#include "progression/AchievementTable.h"
 #include "ui/Localization.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
 
 AchievementData::AchievementData(FactoryType factoryType_, AchievementType achievementType_)
     : factoryType(factoryType_), achievementType(achievementType_) {
-    auto& store = Platform::Store();
     targetCount = InitTargetCount(achievementType);
     // Progress is a count of eggs or levels: never below 0 (one log line, saved so).
-    curCount = StoredValues::ReadInt(CountKey(), 0, 0, INT32_MAX);
-    isGet = store.GetInt(GetKey(), -1) > 0;
+    curCount = StoredValues::ReadInt(CountKey());
+    isGet = StoredValues::ReadInt(GetKey()) > 0;
     isFinished = curCount >= targetCount;
 
     const std::string animal = GameManager::GetFactoryAnimalName(factoryType);
-    switch (achievementType) {
-        case AchievementType::Egg5000:
-        case AchievementType::Egg50000:
-            desc = Localization::Format("achievementDesc", targetCount, animal);
-            break;
-        case AchievementType::Line5_1000:
-        case AchievementType::Line10_1000: {
-            const int line = achievementType == AchievementType::Line5_1000 ? 5 : 10;
-            desc = Localization::Format("achievementLineDesc", line, animal, targetCount);
-            break;
-        }
-    }
+    const int32_t line = AchievementTable::Of(achievementType).line;
+    desc = line < 0 ? Localization::Format("achievementDesc", targetCount, animal)
+                    : Localization::Format("achievementLineDesc", line + 1, animal, targetCount);
     rewardTip = Localization::Format("achievementReward", animal);
 }
 
 int32_t AchievementData::InitTargetCount(AchievementType type) {
-    switch (type) {
-        case AchievementType::Egg5000:
-            return 5000;
-        case AchievementType::Egg50000:
-            return 50000;
-        case AchievementType::Line5_1000:
-        case AchievementType::Line10_1000:
-            break;
-    }
-    return 1000;
+    return AchievementTable::Of(type).target;
 }
 
 std::string AchievementData::CountKey() const {

@@ -1,8 +1,16 @@
 #include "progression/AchievementManager.h"
 
 #include "economy/GameManager.h"
+#include "progression/AchievementTable.h"
 
 namespace zorbel {
+
+// The table is indexed by its type.
+static_assert([] {
+    for (int i = 0; i < kAchievementTypeCount; ++i)
+        if (static_cast<int>(AchievementTable::kRows[i].type) != i) return false;
+    return true;
+}());
 
 void AchievementManager::InitData() {
     chickenAchievementDataList.clear();
@@ -40,23 +48,13 @@ const AchievementManager::List& AchievementManager::GetAchievementDataList(Facto
 int AchievementManager::GetAchievementAddition(FactoryType ft) {
     int claimed = 0;
     for (const auto& a : GetAchievementDataList(ft)) claimed += a->isGet ? 1 : 0;
-    return 2 * claimed;
+    return AchievementTable::kAdditionPerClaim * claimed;
 }
 
 void AchievementManager::AddEgg(FactoryType ft, int lineIndex) {
     for (const auto& a : MutableList(ft)) {
-        switch (a->achievementType) {
-            case AchievementType::Egg5000:
-            case AchievementType::Egg50000:
-                a->AddCount();
-                break;
-            case AchievementType::Line5_1000:
-                if (lineIndex == 4) a->AddCount();
-                break;
-            case AchievementType::Line10_1000:
-                if (lineIndex == 9) a->AddCount();
-                break;
-        }
+        const int32_t line = AchievementTable::Of(a->achievementType).line;
+        if (line < 0 || line == lineIndex) a->AddCount();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One step of the tutorial: a dialog tapped away, or a pointing hand on one real button.
-// The condition fields keep the step's condition in data form; when a step shows is
-// decided per step by GuideManager (only step index 5 reads its conditionValue1).
+// The condition fields keep the step's condition as the design gives it; when a step shows
+// is its `waits` in GuideSteps.h (only the coins it waits for are read from conditionValue1).
 #include <cstdint>
 #include <string>
 

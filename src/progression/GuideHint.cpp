@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "progression/GuideManager.h"
 #include "progression/GuidePanel.h"
+#include "progression/GuideSteps.h"
 #include "progression/MainPanel.h"
 #include "ui/Localization.h"
 #include "ui/ReducedMotion.h"
@@ -22,9 +23,6 @@ namespace zorbel {
 
 namespace {
 
-// The level the upgrade steps wait for and the coins of the collect step.
-constexpr int32_t kUpgradeGoal = 3;
-constexpr int32_t kCollectGoal = 120;
 constexpr int kLineCount = 10;
 constexpr float kTapDistance = 8;
 constexpr float kTapsPerSecond = 1.4f;
@@ -70,10 +68,10 @@ std::string OutOf(const std::string& have, const std::string& need) {
     return have + " / " + need;
 }
 
-WaitingHint UpgradeHint(const Farm& farm, int row) {
+WaitingHint UpgradeHint(const Farm& farm, int row, int32_t goal) {
     WaitingHint hint;
-    hint.label = Localization::Format("guideHintUpgrade", row + 1, kUpgradeGoal);
-    hint.progress = OutOf(std::to_string(farm.Level(row)), std::to_string(kUpgradeGoal));
+    hint.label = Localization::Format("guideHintUpgrade", row + 1, goal);
+    hint.progress = OutOf(std::to_string(farm.Level(row)), std::to_string(goal));
     UnitItem* item = farm.screen ? farm.screen->GetUnitItem(row) : nullptr;
     const UnitData* unit = farm.Line(row);
     hint.target =
@@ -132,15 +130,16 @@ std::optional<WaitingHint> GuideHint::Current(const GuideManager& guide) {
         return std::nullopt;
     if (guide.RuleHolds(step)) return std::nullopt;
     const Farm farm = ShownFarm();
-    switch (step) {
-        case 5: {
+    const GuideStep& wait = GuideSteps::kSteps[step];
+    switch (wait.waits) {
+        case GuideWait::CoinsHeld: {
             WaitingHint hint;
             hint.label = Localization::Text("guideHintCollect");
-            hint.progress = OutOf(farm.Money().ToString(), std::to_string(kCollectGoal));
+            hint.progress = OutOf(farm.Money().ToString(), std::to_string(wait.value1));
             hint.target = farm.Collect();
             return hint;
         }
-        case 9: {
+        case GuideWait::MissionToCollect: {
             // After a restart the mission screen is closed: open it again.
             WaitingHint hint;
             hint.label = Localization::Text("guideHintMissions");
@@ -148,20 +147,17 @@ std::optional<WaitingHint> GuideHint::Current(const GuideManager& guide) {
             hint.target = main ? main->missionBtn.Get() : nullptr;
             return hint;
         }
-        case 10:
-            return UpgradeHint(farm, 0);
-        case 13:
-            return BuyHint(farm, 1);
-        case 15:
-            return UpgradeHint(farm, 1);
-        case 17:
-            return BuyHint(farm, 2);
-        case 19:
-            return LinesHint(farm);
-        default:
-            // The other waits end within a second on their own.
-            return std::nullopt;
+        case GuideWait::LineLevel:
+            // The last line is bought after all the others.
+            if (wait.row == kLineCount - 1) return LinesHint(farm);
+            if (wait.level > 1) return UpgradeHint(farm, wait.row, wait.level);
+            return BuyHint(farm, wait.row);
+        case GuideWait::Nothing:
+        case GuideWait::CoinsToCollect:
+            // These end within a second on their own.
+            break;
     }
+    return std::nullopt;
 }
 
 bool GuideHint::showing() const {

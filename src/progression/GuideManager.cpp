@@ -9,53 +9,24 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "progression/GuidePanel.h"
+#include "progression/GuideSteps.h"
 #include "progression/LuckWheelPanel.h"
 #include "progression/MainPanel.h"
 #include "progression/MissionPanel.h"
 #include "ui/Localization.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
+
+static_assert(SavedKeys::Row(UConst::Key_CurGuideIndex).max == GuideManager::kStepCount,
+              "the saved step reaches the end of the tutorial");
 
 namespace {
 
 using GT = GuideType;
 using GH = GuideHandType;
-using GC = GuideCondition;
-
-struct Step {
-    GT type;
-    const char* dialogKey;  // empty for hand steps
-    GH hand;
-    GC condition;
-    int32_t value1;
-    int32_t value2;
-};
-
-// In order; a step's id is its index + 1.
-constexpr Step kSteps[GuideManager::kStepCount] = {
-    {GT::Dialog, "guide1", GH::None, GC::CurGuideId, 0, 0},
-    {GT::Dialog, "guide2", GH::None, GC::CurGuideId, 1, 0},
-    {GT::Hand, "", GH::NewProductLine1, GC::CurGuideId, 2, 0},
-    {GT::Dialog, "guide4", GH::None, GC::CoinCount, 10, 3},
-    {GT::Hand, "", GH::CollectCoin, GC::CurGuideId, 4, 0},
-    {GT::Dialog, "guide6", GH::None, GC::CoinCount, 120, 5},
-    {GT::Hand, "", GH::Line1Upgrade, GC::CurGuideId, 6, 0},
-    {GT::Hand, "", GH::OpenMission, GC::CurGuideId, 7, 0},
-    {GT::Dialog, "guide9", GH::None, GC::CurGuideId, 8, 0},
-    {GT::Hand, "", GH::GetMissionReward, GC::CurGuideId, 9, 0},
-    {GT::Hand, "", GH::LuckWheel, GC::LineLevel, 1, 3},
-    {GT::Dialog, "guide12", GH::None, GC::CurGuideId, 11, 0},
-    {GT::Hand, "", GH::FreeSpin, GC::CurGuideId, 12, 0},
-    {GT::Hand, "", GH::Science, GC::ChickenCount, 2, 13},
-    {GT::Dialog, "guide15", GH::None, GC::CurGuideId, 14, 0},
-    {GT::Hand, "", GH::Shop, GC::LineLevel, 2, 3},
-    {GT::Dialog, "guide17", GH::None, GC::CurGuideId, 16, 0},
-    {GT::Hand, "", GH::Achievenment, GC::ChickenCount, 3, 17},
-    {GT::Dialog, "guide19", GH::None, GC::CurGuideId, 18, 0},
-    {GT::Hand, "", GH::DuckTab, GC::CurGuideId, 19, 0},
-    {GT::Dialog, "guide21", GH::None, GC::CurGuideId, 18, 0},
-};
+using GuideSteps::kSteps;
 
 constexpr int32_t kLastStep = GuideManager::kStepCount - 1;
 
@@ -76,25 +47,15 @@ FactoryPanel* GuideManager::Farm() {
 }
 
 int32_t GuideManager::ReadSavedStep() {
-    auto& store = Platform::Store();
-    const std::string key(UConst::Key_CurGuideIndex);
-    const int32_t stored = store.GetInt(key, 0);
-    if (stored >= 0 && stored <= kStepCount) return stored;
-    // Below the first step no step would ever show and the menu would stay hidden; past the
-    // last the tutorial is simply over.
-    const int32_t used = stored < 0 ? 0 : kStepCount;
-    LogError("GuideManager: saved step " + std::to_string(stored) + " (\"" + key + "\") is " +
-             (stored < 0 ? "below the first; the tutorial starts from its beginning"
-                         : "past the last; the tutorial is over"));
-    store.SetInt(key, used);
-    return used;
+    // Below the first step the tutorial starts from its beginning; past the last it is over.
+    return StoredValues::ReadInt(UConst::Key_CurGuideIndex);
 }
 
 void GuideManager::InitGuideManager() {
     curGuideIndex = ReadSavedStep();
     guideList.clear();
     for (int32_t i = 0; i < kStepCount; ++i) {
-        const Step& s = kSteps[i];
+        const GuideStep& s = kSteps[i];
         GuideData gd;
         gd.id = i + 1;
         gd.guideType = s.type;
@@ -183,7 +144,8 @@ bool GuideManager::RuleHolds(int32_t index) const {
     facts.coinsToCollect = chicken && chicken->unGetMoney > BigAmount::Zero();
     // No wallet: no amount of coins is enough.
     facts.coins = game && game->playerData ? game->playerData->money.AsDouble() : -1.0;
-    if (index == 9) facts.missionToCollect = MissionCollectBtn() != nullptr;
+    if (index >= 0 && index <= kLastStep && kSteps[index].waits == GuideWait::MissionToCollect)
+        facts.missionToCollect = MissionCollectBtn() != nullptr;
     for (int row = 0; row < static_cast<int>(facts.rowLevels.size()); ++row) {
         facts.rowLevels[static_cast<size_t>(row)] = RowLevel(row);
     }
@@ -191,26 +153,21 @@ bool GuideManager::RuleHolds(int32_t index) const {
 }
 
 bool GuideManager::RuleHolds(int32_t index, const Facts& facts) {
-    switch (index) {
-        case 3:
+    if (index < 0 || index > kLastStep) return false;
+    const GuideStep& step = kSteps[index];
+    switch (step.waits) {
+        case GuideWait::Nothing:
+            return true;
+        case GuideWait::CoinsToCollect:
             return facts.coinsToCollect;
-        case 5:
-            return facts.coins >= kSteps[5].value1;
-        case 9:
+        case GuideWait::CoinsHeld:
+            return facts.coins >= step.value1;
+        case GuideWait::MissionToCollect:
             return facts.missionToCollect;
-        case 10:
-            return facts.rowLevels[0] >= 3;
-        case 13:
-            return facts.rowLevels[1] >= 1;
-        case 15:
-            return facts.rowLevels[1] >= 3;
-        case 17:
-            return facts.rowLevels[2] >= 1;
-        case 19:
-            return facts.rowLevels[9] >= 1;
-        default:
-            return index >= 0 && index <= kLastStep;
+        case GuideWait::LineLevel:
+            return facts.rowLevels[static_cast<size_t>(step.row)] >= step.level;
     }
+    return false;
 }
 
 engine::Button* GuideManager::HandTarget(GuideHandType type) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial: 21 fixed steps that walk a new player through the game, each a dialog or
-// a pointing hand on one real button. It decides when the next step shows (some wait for
+// The tutorial: 21 fixed steps (GuideSteps.h) that walk a new player through the game, each a
+// dialog or a pointing hand on one real button. It decides when the next step shows (some wait for
 // a game condition: coins to collect, a line's level) and which of the main screen's
 // menu buttons are visible. Its progress, "guideIndex", only ever grows; a game closed
 // during a step shows that step again.
@@ -15,6 +15,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Ref.h"
 #include "progression/GuideData.h"
+#include "progression/GuideSteps.h"
 #include "ui/Singleton.h"
 
 namespace zorbel {
@@ -25,7 +26,7 @@ class MainPanel;
 
 class GuideManager : public Singleton<GuideManager>, public IGuide {
 public:
-    static constexpr int32_t kStepCount = 21;
+    static constexpr int32_t kStepCount = GuideSteps::kCount;
     // Thresholds of UpdateMainPanelBtn: each button shows once the index is above it.
     static constexpr int32_t kMissionBtnAfter = 6;
     static constexpr int32_t kLuckWheelBtnAfter = 10;

@@ -5,7 +5,7 @@
 #include "economy/AmountNotation.h"
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
-#include "economy/StoredValues.h"
+#include "economy/StoredAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
@@ -40,15 +40,14 @@ std::string FarmNameByLevel(int32_t level) {
 
 void MissionData::Init(int32_t id_) {
     id = id_;
-    auto& store = Platform::Store();
     const std::string key = UConst::Key(UConst::Key_CurMissionType, id);
     // Checked by MissionManager::CheckSavedValues; a slot of kind −1 has none yet.
-    const int32_t stored = store.GetInt(key, -1);
+    const int32_t stored = StoredValues::ReadInt(key);
     missionType = MissionType::None;
-    if (stored < 0 || stored > Kind(MissionType::PlayTime)) {
+    if (stored < 0) {
         manager_->missionQueueIndex = 0;
         missionType = manager_->GetNextMissionType();
-        store.SetInt(key, Kind(missionType));
+        Platform::Store().SetInt(key, Kind(missionType));
     } else {
         missionType = static_cast<MissionType>(stored);
     }
@@ -68,7 +67,6 @@ std::string MissionData::ShownText() const {
 
 void MissionData::InitMissionData() {
     const int32_t L = missionLevel;
-    auto& store = Platform::Store();
     switch (missionType) {
         case MissionType::FactoryCount:
             rewardCount = MissionManager::GetFactoryCountReward(L);
@@ -110,7 +108,7 @@ void MissionData::InitMissionData() {
         case MissionType::PlayTime:
             rewardCount = MissionManager::GetPlayTimeReward(L);
             targetInt = MissionManager::GetPlayTime(L);
-            curInt = store.GetInt(PlayTimeKey(), 0);
+            curInt = StoredValues::ReadInt(PlayTimeKey());
             displayStr =
                 Localization::FormatCount("missionPlayTime", targetInt / 60, targetInt / 60);
             break;

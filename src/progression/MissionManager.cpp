@@ -8,12 +8,17 @@
 #include "economy/FactoryData.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
-#include "economy/StoredValues.h"
+#include "economy/StoredAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "progression/MissionTable.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
+
+static_assert(SavedKeys::Row(UConst::Key_FinishedMission).max == MissionManager::kMaxFinishedLevel);
+static_assert(SavedKeys::Row(UConst::Key_CurMissionType).max ==
+              static_cast<int32_t>(MissionType::PlayTime));
 
 namespace {
 
@@ -24,6 +29,12 @@ constexpr MissionType kKinds[] = {MissionType::FactoryCount, MissionType::Factor
 int32_t Mod(int32_t level, int32_t n) {
     const int32_t r = level % n;
     return r < 0 ? r + n : r;
+}
+
+// The entry of a cycle that `level` picks.
+template <class T, size_t N>
+T ByLevel(const T (&cycle)[N], int32_t level) {
+    return cycle[Mod(level, static_cast<int32_t>(N))];
 }
 
 // base × 10^power: the power of ten in single precision, then into an amount built from
@@ -44,40 +55,33 @@ void MissionManager::Start() {
 }
 
 void MissionManager::CheckSavedValues() {
-    auto& store = Platform::Store();
     for (MissionType mt : kKinds) {
         const int kind = static_cast<int>(mt);
-        StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, kind), 0, 0,
-                              kMaxFinishedLevel);
-        StoredValues::ReadInt(UConst::Key(UConst::Key_CurMissionInt, kind), 0, 0, INT32_MAX);
+        StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, kind));
+        StoredValues::ReadInt(UConst::Key(UConst::Key_CurMissionInt, kind));
         if (mt == MissionType::UseCoin || mt == MissionType::GetCoin)
             StoredValues::ReadAmount(UConst::Key(UConst::Key_CurMissionB, kind));
     }
+    // An unknown kind reads as none (-1); two slots must not share one kind's progress.
     bool held[std::size(kKinds)] = {};
     for (int id = 1; id <= kSlotCount; ++id) {
         const std::string key = UConst::Key(UConst::Key_CurMissionType, id);
-        const int32_t kind = store.GetInt(key, -1);
-        if (kind == -1) continue;
-        std::string fault;
-        if (kind < -1 || kind > static_cast<int32_t>(MissionType::PlayTime)) {
-            fault = "an unknown kind " + std::to_string(kind);
-        } else if (held[kind]) {
-            fault = "kind " + std::to_string(kind) + ", which an earlier slot holds";
-        } else {
+        const int32_t kind = StoredValues::ReadInt(key);
+        if (kind < 0) continue;
+        if (!held[kind]) {
             held[kind] = true;
             continue;
         }
-        LogError("Missions: slot " + std::to_string(id) + " (\"" + key + "\") holds " + fault +
-                 "; it gets a new mission");
-        store.SetInt(key, -1);
+        LogError("Missions: slot " + std::to_string(id) + " (\"" + key + "\") holds kind " +
+                 std::to_string(kind) + ", which an earlier slot holds; it gets a new mission");
+        Platform::Store().SetInt(key, -1);
     }
 }
 
 void MissionManager::InitMission() {
     CheckSavedValues();
     InitFinishedMissionLevel();
-    missionQueue = {MissionType::FactoryCount, MissionType::FactoryUnitCount, MissionType::GetCoin,
-                    MissionType::UseCoin, MissionType::PlayTime};
+    missionQueue.assign(std::begin(MissionTable::kQueue), std::end(MissionTable::kQueue));
     missionData1.Init(1);
     missionData2.Init(2);
     missionData3.Init(3);
@@ -85,10 +89,9 @@ void MissionManager::InitMission() {
 
 void MissionManager::InitFinishedMissionLevel() {
     finishedMissionLevel.clear();
-    auto& store = Platform::Store();
     for (MissionType mt : kKinds) {
         finishedMissionLevel[mt] =
-            store.GetInt(UConst::Key(UConst::Key_FinishedMission, static_cast<int>(mt)), 0);
+            StoredValues::ReadInt(UConst::Key(UConst::Key_FinishedMission, static_cast<int>(mt)));
     }
 }
 
@@ -194,53 +197,38 @@ int32_t MissionManager::GetFactoryCount(int32_t level) {
     return level + 1;
 }
 int32_t MissionManager::GetFactoryCountReward(int32_t) {
-    return 8;
+    return MissionTable::kFactoryCountReward;
 }
 
 int32_t MissionManager::GetFactoryUnitCount(int32_t level) {
-    switch (level) {
-        case 1:
-            return 1;
-        case 2:
-            return 5;
-        case 3:
-            return 8;
-        case 4:
-            return 10;
-        default:
-            break;
-    }
-    constexpr int32_t byRest[] = {8, 10, 5};
-    return byRest[Mod(level, 3)];
+    constexpr auto& first = MissionTable::kFactoryUnitCountFirst;
+    if (level >= 1 && level <= static_cast<int32_t>(std::size(first))) return first[level - 1];
+    return ByLevel(MissionTable::kFactoryUnitCountCycle, level);
 }
 int32_t MissionManager::GetFactoryUnitCountReward(int32_t) {
-    return 5;
+    return MissionTable::kFactoryUnitCountReward;
 }
 
 BigAmount MissionManager::GetUseCoinCount(int32_t level) {
-    constexpr float base[] = {128, 256, 720, 22, 330, 688};
-    return BaseTimesPowerOfTen(base[Mod(level, 6)], level);
+    return BaseTimesPowerOfTen(ByLevel(MissionTable::kUseCoinBase, level), level);
 }
 int32_t MissionManager::GetUseCoinReward(int32_t) {
-    return 6;
+    return MissionTable::kUseCoinReward;
 }
 
 BigAmount MissionManager::GetGetCoinCount(int32_t level) {
-    constexpr float base[] = {999, 678, 12, 321, 869, 688};
-    return BaseTimesPowerOfTen(base[Mod(level, 6)], level + 2);
+    return BaseTimesPowerOfTen(ByLevel(MissionTable::kGetCoinBase, level),
+                               level + MissionTable::kGetCoinPowerAbove);
 }
 int32_t MissionManager::GetGetCoinReward(int32_t level) {
-    constexpr int32_t reward[] = {5, 7, 7, 6};
-    return reward[Mod(level, 4)];
+    return ByLevel(MissionTable::kGetCoinReward, level);
 }
 
 int32_t MissionManager::GetPlayTime(int32_t level) {
-    constexpr int32_t seconds[] = {480, 300, 420, 360};
-    return seconds[Mod(level, 4)];
+    return ByLevel(MissionTable::kPlayTimeSeconds, level);
 }
 int32_t MissionManager::GetPlayTimeReward(int32_t level) {
-    constexpr int32_t reward[] = {5, 8, 7, 6};
-    return reward[Mod(level, 4)];
+    return ByLevel(MissionTable::kPlayTimeReward, level);
 }
 
 FactoryType MissionManager::GetFactoryUnitCountFactoryType(int32_t level) {

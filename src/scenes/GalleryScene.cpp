@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
+#include "ui/StoredValues.h"
 
 namespace zorbel {
 
@@ -199,7 +200,7 @@ void Link(GameObject* board, GalleryController* controller) {
 }  // namespace
 
 void GalleryController::Start() {
-    presses_ = Platform::HasStore() ? Platform::Store().GetInt(kPressesKey, 0) : 0;
+    presses_ = StoredValues::ReadInt(kPressesKey);
     Show(presses_ > 0 ? "Pressed " + std::to_string(presses_) : "Not pressed yet");
     if (Button* b = button.Get()) b->onClick.AddListener([this] { Press(); });
 }

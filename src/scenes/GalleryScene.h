@@ -2,12 +2,14 @@
 // The widget gallery (--gallery): every kind of widget on one screen, with stable object
 // names so that scripts and tests address them by path, e.g. "Gallery/Board/PressButton".
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/HyperText.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Text.h"
+#include "ui/UConst.h"
 
 namespace zorbel {
 
@@ -15,7 +17,7 @@ namespace zorbel {
 // state, so that it goes on across runs.
 class GalleryController : public engine::Component {
 public:
-    static constexpr const char* kPressesKey = "galleryPresses";
+    static constexpr std::string_view kPressesKey = UConst::Key_GalleryPresses;
 
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> status;

@@ -8,6 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "ui/LanguageFile.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {
@@ -85,7 +86,8 @@ Localization::Localization()
     : languages{"Language/Chinese", "Language/English", "Language/ChineseT"} {}
 
 void Localization::Awake() {
-    const std::string saved = Platform::Store().GetString(UConst::Key_SystemLanguage, "");
+    // A name that is no language was reported and cleared: the device's language holds.
+    const std::string saved = StoredValues::ReadText(UConst::Key_SystemLanguage);
     if (saved.empty()) {
         Language chosen = Language::English;
         const Language device = DeviceLanguage();
@@ -98,14 +100,7 @@ void Localization::Awake() {
         SetLanguage(chosen);
         return;
     }
-    for (Language candidate :
-         {Language::Chinese, Language::English, Language::ChineseTraditional}) {
-        if (saved == LanguageName(candidate)) {
-            SetLanguage(candidate);
-            return;
-        }
-    }
-    // A language without a file (chosen through a widget): no texts are loaded.
+    SetLanguage(LanguageFromName(saved));
 }
 
 std::string Localization::Text(std::string_view key) {

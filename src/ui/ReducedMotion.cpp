@@ -1,18 +1,17 @@
 #include "ui/ReducedMotion.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <string>
-
 #include "platform/Device.h"
-#include "platform/Log.h"
 #include "platform/Platform.h"
+#include "ui/StoredValues.h"
+#include "ui/UConst.h"
 
 namespace zorbel::ReducedMotion {
 
+using UConst::Key_ReducedMotion;
+
 bool On() {
     if (Platform::HasStore() && Platform::Store().HasKey(Key_ReducedMotion)) {
-        return Platform::Store().GetInt(Key_ReducedMotion, 0) != 0;
+        return StoredValues::ReadInt(Key_ReducedMotion) != 0;
     }
     return Platform::HasDevice() && Platform::Device().PrefersReducedMotion();
 }
@@ -22,13 +21,8 @@ void Set(bool on) {
 }
 
 void Load() {
-    if (!Platform::HasStore() || !Platform::Store().HasKey(Key_ReducedMotion)) return;
-    const int32_t stored = Platform::Store().GetInt(Key_ReducedMotion, 0);
-    const int32_t used = std::clamp(stored, 0, 1);
-    if (used == stored) return;
-    LogError("Saved value under \"" + std::string(Key_ReducedMotion) + "\" is " +
-             std::to_string(stored) + ", which it cannot be; read as " + std::to_string(used));
-    Platform::Store().SetInt(Key_ReducedMotion, used);
+    if (Platform::HasStore() && Platform::Store().HasKey(Key_ReducedMotion))
+        StoredValues::ReadInt(Key_ReducedMotion);
 }
 
 }  // namespace zorbel::ReducedMotion

@@ -7,7 +7,6 @@
 
 namespace zorbel::ReducedMotion {
 
-inline constexpr std::string_view Key_ReducedMotion = "reducedMotion";
 // How long a fade that stands for a motion lasts.
 inline constexpr float kFadeSeconds = 0.35f;
 

@@ -8,12 +8,14 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/sdl/AudioDevice.h"
+#include "ui/StoredValues.h"
+#include "ui/UConst.h"
 
 namespace zorbel {
 
 namespace {
-constexpr std::string_view kSoundKey = "SoundTarnix";
-constexpr std::string_view kMusicKey = "MusicKey";
+constexpr std::string_view kSoundKey = UConst::Key_Sound;
+constexpr std::string_view kMusicKey = UConst::Key_Music;
 }  // namespace
 
 std::string_view SoundTypeName(SoundType type) {
@@ -66,13 +68,13 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-    const int sound = Platform::Store().GetInt(kSoundKey, SOUND_OPEN);
+    const int sound = StoredValues::ReadInt(kSoundKey);
     if (sound == SOUND_OPEN) {
         ResumeSound();
     } else if (sound == SOUND_MUTE) {
         StopSound();
     }
-    const int music = Platform::Store().GetInt(kMusicKey, SOUND_OPEN);
+    const int music = StoredValues::ReadInt(kMusicKey);
     if (music == SOUND_OPEN) {
         ResumeMusic();
     } else if (music == SOUND_MUTE) {

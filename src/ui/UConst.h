@@ -10,7 +10,8 @@
 
 namespace zorbel::UConst {
 
-// Saved-state keys and key templates.
+// Saved-state keys and key templates. Each has its row, with its form, default and range,
+// in ui/SavedKeys.h.
 inline constexpr std::string_view Key_DiamondCount = "diamondCount";
 inline constexpr std::string_view Key_Money = "money";
 inline constexpr std::string_view Key_FactoryIndex = "factory{0}index";
@@ -43,11 +44,36 @@ inline constexpr std::string_view Key_Show_Privacy = "showPrivacy";
 inline constexpr std::string_view Key_SystemLanguage = "systemLanguage";
 inline constexpr std::string_view Key_GameName = "CurGameName";
 inline constexpr std::string_view EnterGameNumber = "EnterGameNumber_u";
+inline constexpr std::string_view Key_Sound = "SoundTarnix";
+inline constexpr std::string_view Key_Music = "MusicKey";
+inline constexpr std::string_view Key_LastEnterYear = "lastEnterYear";
+inline constexpr std::string_view Key_LastEnterMonth = "lastEnterMonth";
+inline constexpr std::string_view Key_LastEnterDay = "lastEnterDay";
+inline constexpr std::string_view Key_IsFirstEnterGame = "IsFirstEnterGame";
+// The player's choices of the options screen and the farm's list.
+inline constexpr std::string_view Key_ReducedMotion = "reducedMotion";
+inline constexpr std::string_view Key_AmountNotation = "amountNotation";
+inline constexpr std::string_view Key_BulkBuyMode = "bulkBuyMode";
+// Lifetime figures of the statistics screen, and its chart's samples.
+inline constexpr std::string_view Key_StatCoins = "statCoins";
+inline constexpr std::string_view Key_StatEggs = "statEggs";
+inline constexpr std::string_view Key_StatPlaySeconds = "statPlaySeconds";
+inline constexpr std::string_view Key_StatAwaySeconds = "statAwaySeconds";
+inline constexpr std::string_view Key_StatAwayCoins = "statAwayCoins";
+inline constexpr std::string_view Key_StatBoosts = "statBoosts";
+inline constexpr std::string_view Key_StatVideos = "statVideos";
+inline constexpr std::string_view Key_StatBestOutput = "statBestOutput";
+inline constexpr std::string_view Key_StatSamples = "statSamples";
+// The widget gallery's press count (--gallery only).
+inline constexpr std::string_view Key_GalleryPresses = "galleryPresses";
 
 // Tuning values.
 inline constexpr int Value_AutoCollectCDTime = 3;
 inline constexpr int Value_UnitCount = 10;
 inline constexpr int Value_LevelMax = 25;
+// The highest farm index the game keeps (farm level 9999): prices and outputs stay far
+// inside what an amount and its powers of ten can hold.
+inline constexpr int Value_MaxFactoryIndex = 3 * 9999 + 2;
 inline constexpr int Value_BeginOfflineTime = 600;
 inline constexpr int Value_DiamondOfflineUse = 50;
 inline constexpr double Value_ScienceTransportSpeedAddition = 0.02;

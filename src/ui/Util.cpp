@@ -7,14 +7,11 @@
 #include "platform/Log.h"
 #include "platform/Md5.h"
 #include "ui/PromotionLinks.h"
+#include "ui/StoredValues.h"
+#include "ui/UConst.h"
 
 namespace zorbel::Util {
 namespace {
-
-constexpr std::string_view kLastEnterYear = "lastEnterYear";
-constexpr std::string_view kLastEnterMonth = "lastEnterMonth";
-constexpr std::string_view kLastEnterDay = "lastEnterDay";
-constexpr std::string_view kIsFirstEnterGame = "IsFirstEnterGame";
 
 // Floor division and its remainder in [0, divisor).
 int64_t FloorDiv(int64_t value, int64_t divisor, int64_t& remainder) {
@@ -163,20 +160,21 @@ bool IsTodayFirstEnterGame() {
     const int year = today.Year();
     const int month = today.Month();
     const int day = today.Day();
-    if (store.GetInt(kLastEnterYear, 0) == year && store.GetInt(kLastEnterMonth, 0) == month &&
-        store.GetInt(kLastEnterDay, 0) == day) {
+    if (StoredValues::ReadInt(UConst::Key_LastEnterYear) == year &&
+        StoredValues::ReadInt(UConst::Key_LastEnterMonth) == month &&
+        StoredValues::ReadInt(UConst::Key_LastEnterDay) == day) {
         return false;
     }
-    store.SetInt(kLastEnterYear, year);
-    store.SetInt(kLastEnterMonth, month);
-    store.SetInt(kLastEnterDay, day);
+    store.SetInt(UConst::Key_LastEnterYear, year);
+    store.SetInt(UConst::Key_LastEnterMonth, month);
+    store.SetInt(UConst::Key_LastEnterDay, day);
     return true;
 }
 
 bool IsFirstEnterGame() {
     KeyValueStore& store = Platform::Store();
-    if (store.GetInt(kIsFirstEnterGame, 0) > 0) return false;
-    store.SetInt(kIsFirstEnterGame, 1);
+    if (StoredValues::ReadInt(UConst::Key_IsFirstEnterGame) > 0) return false;
+    store.SetInt(UConst::Key_IsFirstEnterGame, 1);
     return true;
 }
 

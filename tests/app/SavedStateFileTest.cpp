@@ -4,10 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "app/SavedStateFile.h"
+#include "economy/AmountNotation.h"
 #include "economy/BigAmount.h"
+#include "economy/BulkBuy.h"
+#include "economy/PlayerStatistics.h"
+#include "economy/ScienceManager.h"
+#include "progression/AchievementManager.h"
+#include "progression/GuideManager.h"
+#include "progression/MissionManager.h"
+#include "ui/Localization.h"
+#include "ui/ReducedMotion.h"
 #include "progression/MainSceneFixture.h"
 #include "support/TempFolder.h"
 
@@ -205,6 +216,104 @@ TEST_F(SavedStateFileTest, ValuesOutOfTheirMeaningComeInAsTheNearestValidOnes) {
             naming += line.find(std::string("\"") + key + "\"") != std::string::npos;
         EXPECT_EQ(naming, 1) << key;
     }
+}
+
+// A state saved by the game as it stands (exported by it after the tutorial and a few
+// minutes of play, with the keys that play did not reach added in the same forms): the
+// import takes every value as it is, and the game loads every one as it was saved.
+TEST_F(SavedStateFileTest, AStateSavedByTheGameIsReadAsItWasSaved) {
+    std::ifstream in(std::string(ZORBEL_SOURCE_DIR) + "/tests/app/data/played_state.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Entries saved;
+    std::string error;
+    ASSERT_TRUE(SavedStateFile::FromJson(text, saved, error)) << error;
+    ASSERT_GT(saved.size(), 60u);
+    Entries imported = saved;
+    SavedStateFile::CheckAsLoaded(imported);
+    EXPECT_EQ(imported, saved);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    store.Clear();
+    for (const auto& [key, value] : saved) {
+        if (const int32_t* i = std::get_if<int32_t>(&value)) {
+            store.SetInt(key, *i);
+        } else {
+            store.SetString(key, std::get<std::string>(value));
+        }
+    }
+    // A minute after the game was left: no offline offer, the boosts still running.
+    const int64_t left = std::stoll(std::get<std::string>(saved.at("offlineStartTime")));
+    clock.SetTicks((left + 60) * 10'000'000);
+    Boot();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const PlayerData& player = *game->playerData;
+    EXPECT_EQ(player.money.ToString(), "89K");
+    EXPECT_EQ(player.diamond, 5);
+    EXPECT_EQ(player.maxFactoryIndex, 1);
+    const FactoryData& chicken = *game->GetFactoryData(FactoryType::Chicken);
+    const FactoryData& duck = *game->GetFactoryData(FactoryType::Duck);
+    const FactoryData& goose = *game->GetFactoryData(FactoryType::Goose);
+    EXPECT_EQ(std::vector<int32_t>({chicken.index, chicken.isOpen, chicken.unitMaxCount,
+                                    chicken.upgradeIng}),
+              std::vector<int32_t>({0, 1, 10, -1}));
+    EXPECT_EQ(std::vector<int32_t>({duck.index, duck.isOpen, duck.unitMaxCount, duck.upgradeIng}),
+              std::vector<int32_t>({1, 1, 5, 1}));
+    EXPECT_EQ(duck.cdEndTime, left + 3600);
+    EXPECT_EQ(std::vector<int32_t>({goose.index, goose.isOpen}), std::vector<int32_t>({-1, -1}));
+    EXPECT_EQ(chicken.unGetMoney.ToString(), "5.66K");
+    EXPECT_EQ(duck.unGetMoney.ToString(), "12.50");
+    std::vector<int32_t> levels;
+    std::vector<int32_t> eggs;
+    for (const auto& line : chicken.unitList) {
+        levels.push_back(line->level);
+        eggs.push_back(line->eggCount);
+    }
+    EXPECT_EQ(levels, std::vector<int32_t>({3, 3, 1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(eggs, std::vector<int32_t>({246, 227, 37, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(duck.unitList[0]->level, 2);
+    EXPECT_EQ(duck.unitList[0]->eggCount, 40);
+    ScienceManager& science = *game->GetScienceManager();
+    EXPECT_EQ(science.GetFactoryScience(FactoryType::Chicken)->normalList[2]->level, 4);
+    EXPECT_EQ(science.GetFactoryScience(FactoryType::Duck)->normalList[0]->level, 1);
+    EXPECT_EQ(science.GetDiamondScienceData(DiamondScienceType::SpeedUpTime)->level, 3);
+    EXPECT_EQ(science.GetDiamondScienceData(DiamondScienceType::FreeCoin)->level, 1);
+    auto& achievements = *world->FindObjectOfType<AchievementManager>();
+    const auto& chickenGoals = achievements.GetAchievementDataList(FactoryType::Chicken);
+    EXPECT_EQ(chickenGoals[0]->curCount, 510);
+    EXPECT_TRUE(chickenGoals[0]->isGet);
+    EXPECT_FALSE(chickenGoals[1]->isGet);
+    EXPECT_EQ(chickenGoals[2]->curCount, 12);
+    EXPECT_EQ(achievements.GetAchievementDataList(FactoryType::Duck)[3]->curCount, 7);
+    auto& missions = *world->FindObjectOfType<MissionManager>();
+    EXPECT_EQ(missions.Slot(1)->missionType, MissionType::FactoryCount);
+    EXPECT_EQ(missions.Slot(2)->missionType, MissionType::FactoryUnitCount);
+    EXPECT_EQ(missions.Slot(3)->missionType, MissionType::GetCoin);
+    EXPECT_EQ(missions.Slot(3)->curBigNum.ToString(), "244.56K");
+    EXPECT_EQ(missions.GetCurMissionLevel(MissionType::FactoryUnitCount), 2);
+    EXPECT_EQ(missions.GetCurMissionLevel(MissionType::UseCoin), 3);
+    EXPECT_EQ(world->FindObjectOfType<GuideManager>()->curGuideIndex, 19);
+    EXPECT_EQ(Localization::Instance()->curLanguage, Language::ChineseTraditional);
+    EXPECT_EQ(Notation::Current(), AmountNotation::Scientific);
+    EXPECT_EQ(BulkBuy::SavedMode(), BulkBuyMode::Ten);
+    EXPECT_TRUE(ReducedMotion::On());
+    EXPECT_TRUE(game->speedx2);
+    EXPECT_EQ(game->speedx2EndTime, left + 600);
+    EXPECT_TRUE(game->autoCollect);
+    const StatisticsFigures figures = PlayerStatistics::Figures();
+    EXPECT_EQ(figures.coins.ToString(), "244.55K");
+    EXPECT_EQ(std::vector<int32_t>({figures.eggs, figures.playSeconds, figures.awaySeconds,
+                                    figures.boosts, figures.videos}),
+              std::vector<int32_t>({510, 802, 3600, 1, 2}));
+    EXPECT_EQ(figures.awayCoins.ToString(), "20.16K");
+    EXPECT_EQ(figures.bestOutput.ToString(), "708.50");
+    EXPECT_EQ(PlayerStatistics::Record().ToText(), std::get<std::string>(saved.at("statSamples")));
+    // Nothing was mended: the store holds every value as it was saved.
+    for (const auto& [key, value] : saved) {
+        const auto now = store.All().find(key);
+        ASSERT_NE(now, store.All().end()) << key;
+        EXPECT_EQ(now->second, value) << key;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(SavedStateFileTest, AStoreThatCannotBeWrittenTakesNoImport) {

@@ -3,6 +3,7 @@
 // press it cannot pay changes nothing.
 #include "FactoryPanelFixture.h"
 #include "economy/BulkBuy.h"
+#include "ui/UConst.h"
 
 namespace zorbel::testing {
 namespace {
@@ -110,7 +111,7 @@ protected:
     }
     MemoryStore::Values SavedWithoutMode() const {
         MemoryStore::Values values = store.All();
-        values.erase(std::string(Key_BulkBuyMode));
+        values.erase(std::string(UConst::Key_BulkBuyMode));
         return values;
     }
 };
@@ -122,7 +123,7 @@ TEST_P(BulkBuyTest, OnePressEqualsPressesOfTimesOne) {
 
     Prepare(c);
     Click(std::string("Root/BulkBar/") + kModeButton[static_cast<int>(c.mode)]);
-    EXPECT_EQ(store.GetInt(Key_BulkBuyMode, -1), static_cast<int>(c.mode));
+    EXPECT_EQ(store.GetInt(UConst::Key_BulkBuyMode, -1), static_cast<int>(c.mode));
     const MemoryStore::Values before = SavedWithoutMode();
     const BulkPurchase plan =
         BulkBuy::Plan(c.farmIndex, c.line, c.level, game->playerData->money, c.mode);
@@ -187,10 +188,12 @@ TEST_F(FactoryPanelTest, BulkModeIsSavedShownOnEveryRowAndKeptAcrossStarts) {
     EXPECT_EQ(panel->bulkBuyMode, M::One);
     EXPECT_FALSE(Active(Row(0) + "/Open/UpgradeBtn/Count"));
     EXPECT_EQ(TextOf("Root/BulkBar/Max/Label"), "Max");
-    EXPECT_EQ(TextOf("Root/BulkBar/Ten/Label"), "\xC3\x97" "10");
+    EXPECT_EQ(TextOf("Root/BulkBar/Ten/Label"),
+              "\xC3\x97"
+              "10");
 
     Click("Root/BulkBar/Ten");
-    EXPECT_EQ(store.GetInt(std::string(Key_BulkBuyMode), -1), 1);
+    EXPECT_EQ(store.GetInt(std::string(UConst::Key_BulkBuyMode), -1), 1);
     EXPECT_TRUE(Active(Row(0) + "/Open/UpgradeBtn/Count"));
     EXPECT_EQ(TextOf(Row(0) + "/Open/UpgradeBtn/Count"), "+10");
     EXPECT_EQ(TextOf(Row(0) + "/Open/UpgradeBtn/Text"), "6.60K");
@@ -210,10 +213,10 @@ TEST_F(FactoryPanelTest, BulkModeIsSavedShownOnEveryRowAndKeptAcrossStarts) {
 
 TEST_F(FactoryPanelTest, BulkModeOutOfRangeIsReadAsTheNearestMode) {
     BuyLines(0, 1);
-    store.SetInt(std::string(Key_BulkBuyMode), 9);
+    store.SetInt(std::string(UConst::Key_BulkBuyMode), 9);
     Boot();
     EXPECT_EQ(panel->bulkBuyMode, M::Max);
-    EXPECT_EQ(store.GetInt(std::string(Key_BulkBuyMode), -1), 3);
+    EXPECT_EQ(store.GetInt(std::string(UConst::Key_BulkBuyMode), -1), 3);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("bulkBuyMode"), std::string::npos);
 }

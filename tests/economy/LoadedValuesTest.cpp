@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "EconomyFixture.h"
-#include "economy/StoredValues.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel::testing {

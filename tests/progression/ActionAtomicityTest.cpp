@@ -18,6 +18,7 @@
 #include "platform/engine/ScrollRect.h"
 #include "progression/LuckWheelPanel.h"
 #include "support/ActionCommits.h"
+#include "support/SavedKeyCheck.h"
 
 namespace zorbel::testing {
 namespace {
@@ -349,6 +350,8 @@ TEST_P(ActionAtomicityTest, StateBetweenAnyTwoCommitsIsBeforeOrAfterTheAction) {
         ASSERT_NE(is, after.end()) << key;
         EXPECT_TRUE(was == before.end() || was->second != is->second) << key << " unchanged";
     }
+    // Everything written has its row among the saved keys.
+    EXPECT_EQ(UndeclaredKeys(after), std::vector<std::string>{});
     if (*c.action != '\0') {
         // The row runs the action it stands for.
         EXPECT_GT(PlayerActions::Runs(), runsBefore);

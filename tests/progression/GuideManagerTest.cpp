@@ -372,7 +372,8 @@ TEST_F(GuideManagerTest, ASavedStepBelowTheFirstStartsTheTutorialOver) {
     EXPECT_EQ(guide->curGuideIndex, 0);
     EXPECT_TRUE(DialogShows("guide1"));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("below the first"), std::string::npos);
+    EXPECT_NE(errors[0].find("\"guideIndex\" is -3"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("read as 0"), std::string::npos) << errors[0];
 }
 
 TEST_F(GuideManagerTest, DialogsReadInTheLanguageOfTheStart) {

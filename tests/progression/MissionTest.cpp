@@ -171,7 +171,7 @@ TEST_F(MissionTest, ASlotWithAnUnknownKindGetsANewMission) {
     EXPECT_EQ(Slot(1).missionType, MT::FactoryCount);
     EXPECT_EQ(store.GetInt("mid1t", -1), 0);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("unknown kind 9"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"mid1t\" is 9"), std::string::npos) << errors[0];
 }
 
 // ----- progress from the game's events -----------------------------------------------

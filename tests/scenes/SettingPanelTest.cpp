@@ -24,6 +24,7 @@
 #include "progression/StatisticsPanel.h"
 #include "scenes/MainScene.h"
 #include "support/FakeDevice.h"
+#include "support/SavedKeyCheck.h"
 #include "support/SoundWorldFixture.h"
 #include "ui/Flourish.h"
 #include "ui/KeyboardControl.h"
@@ -470,6 +471,37 @@ TEST_F(OptionsTest, StatisticsWithoutARecordSayThatTheChartFillsAsYouPlay) {
     EXPECT_TRUE(Shown("StatisticsPanel/Root/Bg/Chart/Empty"));
     EXPECT_EQ(TextAt("StatisticsPanel/Root/Bg/Chart/Empty"), FileText("English", "stat_none"));
     EXPECT_EQ(TextAt("StatisticsPanel/Root/Bg/Figures/Played/Value"), "0 h 0 min");
+}
+
+// A start played through the choices a player makes and a few minutes of the farm: every
+// key the game writes on the way has its row among the saved keys.
+TEST_F(OptionsTest, EveryKeyTheGameWritesHasItsRowAmongTheSavedKeys) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string farm = "FactoryPanel/Root/";
+    ASSERT_TRUE(Press(farm + "BulkBar/Ten"));
+    ASSERT_TRUE(Press(farm + "List/Viewport/Content/Unit0/Lock/OpenBtn"));
+    for (int i = 0; i < 200; ++i) world->Step(1.0f);
+    ASSERT_TRUE(Press(farm + "GetBtn"));
+    ASSERT_TRUE(Press(farm + "List/Viewport/Content/Unit0/Open/UpgradeBtn"));
+    ASSERT_NO_FATAL_FAILURE(OpenOptions());
+    const std::string o = kOptions;
+    ASSERT_TRUE(Press(o + "Notations/Engineering"));
+    ASSERT_TRUE(Press(o + "MotionRow/MotionBtn"));
+    ASSERT_TRUE(Press(o + "StatisticsBtn"));
+    ASSERT_TRUE(Press("StatisticsPanel/Root/Bg/CloseBtn"));
+    ASSERT_TRUE(Press(o + "CloseBtn"));
+    const std::string s = kSettings;
+    ASSERT_TRUE(Press(s + "SoundRow/SoundBtn"));
+    ASSERT_TRUE(Press(s + "MusicRow/MusicBtn"));
+    ASSERT_TRUE(Press(s + "Languages/ChineseT"));
+    ASSERT_TRUE(Press(s + "CloseBtn"));
+    world->BroadcastPause(true);
+    for (const char* key : {"bulkBuyMode", "f0u0", "money", "amountNotation", "reducedMotion",
+                            "SoundTarnix", "MusicKey", "systemLanguage", "statSamples",
+                            "offlineStartTime"}) {
+        EXPECT_TRUE(store.HasKey(key)) << key << " was not written on the way";
+    }
+    EXPECT_EQ(UndeclaredKeys(store.All()), std::vector<std::string>{});
 }
 
 // ----- the keyboard ----------------------------------------------------------------------------

@@ -74,13 +74,41 @@ TEST_F(LocalizationTest, SavedChoiceWinsOverTheDevice) {
     EXPECT_EQ(store.GetString("systemLanguage", ""), "English");
 }
 
-TEST_F(LocalizationTest, SavedLanguageWithoutFileLoadsNothing) {
-    store.SetString("systemLanguage", "Japanese");
+TEST_F(LocalizationTest, ASavedNameOfNoLanguageFallsBackToTheDevicesWithOneLine) {
+    struct Case {
+        const char* saved;
+        SystemLanguage device;
+        const char* chosen;
+        const char* hello;
+    };
+    // "ChineseT" is a file's name, not a language's; the others have no texts.
+    const Case cases[] = {
+        {"ChineseT", SystemLanguage::ChineseTraditional, "ChineseTraditional", "妳好"},
+        {"Japanese", SystemLanguage::English, "English", "Hello"},
+        {"english", SystemLanguage::ChineseSimplified, "Chinese", "你好"},
+    };
+    for (const Case& c : cases) {
+        store.Clear();
+        errors.clear();
+        store.SetString("systemLanguage", c.saved);
+        device.language = c.device;
+        Localization* loc = Create();
+        EXPECT_EQ(loc->GetString("hello"), c.hello) << c.saved;
+        EXPECT_EQ(store.GetString("systemLanguage", ""), c.chosen) << c.saved;
+        ASSERT_EQ(errors.size(), 1u) << c.saved;
+        EXPECT_NE(errors[0].find(std::string("\"systemLanguage\" is \"") + c.saved + "\""),
+                  std::string::npos)
+            << errors[0];
+        world->Destroy(loc->gameObject());
+        world->Step(0.0f);
+    }
+}
+
+TEST_F(LocalizationTest, AMissingKeyFormatsTheKeyItself) {
+    store.SetString("systemLanguage", "English");
     Localization* loc = Create();
-    EXPECT_EQ(loc->curLanguage, Language::Unknown);
-    EXPECT_EQ(loc->GetString("hello"), "");
-    // A missing key formats the key itself.
-    EXPECT_EQ(loc->GetFormatString("farm", 3), "farm");
+    EXPECT_EQ(loc->GetString("nothing"), "");
+    EXPECT_EQ(loc->GetFormatString("nothing {0}", 3), "nothing 3");
 }
 
 TEST_F(LocalizationTest, LookupsAndFormatting) {
