@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build with emscripten from Debian's source packages
-# into DEST/prefix (static, wasm). Each library is built once; a stamp marks it done.
+# into DEST/prefix (static, wasm). Each library is built once per key: the recipe
+# (lib-recipes.sh), emscripten's version and the versions of the sources it is built from.
+# A stamp beside it holds the key; a new version of a source (fetch-sources.sh takes the
+# newest in the index) or a changed recipe builds it anew, and an unchanged key reuses it.
 # All are optimised for size (-Os): the page's download is most of its start, and the game's
 # idle frame costs the same either way.
 # C++ (GoogleTest) throws WebAssembly exceptions, as the game does (cmake/Web.cmake).
@@ -17,8 +20,6 @@ export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 mkdir -p "$prefix" "$work"
 
-"$here/fetch-sources.sh" "$dest"
-
 # A fresh tree of a source package (Debian's patches applied), of the version that
 # fetch-sources.sh took: nothing of an earlier, cut-off or older recipe's build is left in it.
 unpacked() {
@@ -30,22 +31,50 @@ unpacked() {
   echo "$dir"
 }
 
+# shellcheck source-path=SCRIPTDIR source=lib-recipes.sh
+. "$here/lib-recipes.sh"
+recipe="$(sha256sum "$here/lib-recipes.sh" | cut -c1-16)"
+emscripten="$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo unknown)"
+
+stamp_of() { echo "$prefix/.$1.built"; }
 log_of() { echo "$work/$1.log"; }
 
-# A step is done once per version of this script: a changed recipe builds its library anew.
-recipe="$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+# What a library is built from: one line each for the recipe, the compiler and every source.
+key_of() {
+  shift 2  # the name and the recipe's function
+  echo "recipe $recipe"
+  echo "emscripten $emscripten"
+  local pkg
+  for pkg in "$@"; do echo "$pkg $(cat "$src/$pkg.done" 2>/dev/null || echo none)"; done
+}
+
+# Libraries built before their stamps named their sources hold the hash of the one script of
+# then. That script's recipe is the one of lib-recipes.sh with the hash below, and they were
+# built from the versions fetched then: their stamps take today's key before anything newer
+# is fetched, so a copy of them is used, not built again.
+legacy_stamp=82b4fdbffe13b508
+legacy_recipe=7fed6b41eeb315d7
+if [ "$recipe" = "$legacy_recipe" ]; then
+  for entry in "${lib_steps[@]}"; do
+    read -r -a fields <<<"$entry"
+    stamp="$(stamp_of "${fields[0]}")"
+    if [ "$(cat "$stamp" 2>/dev/null)" = "$legacy_stamp" ]; then key_of "${fields[@]}" >"$stamp"; fi
+  done
+fi
+
+"$here/fetch-sources.sh" "$dest"
 
 step() {
-  local name="$1"
-  shift
-  if [ "$(cat "$prefix/.$name.built" 2>/dev/null)" = "$recipe" ]; then return 0; fi
-  echo "web libraries: building $name"
+  local name="$1" build="$2" key
+  key="$(key_of "$@")"
+  if [ "$(cat "$(stamp_of "$name")" 2>/dev/null)" = "$key" ]; then return 0; fi
+  echo "web libraries: building $name ($(echo "$key" | sed -n 3p))"
   rm -rf "$work/build-$name"
   # A subshell with errexit of its own: any failing command ends the step.
   set +e
   (
     set -e
-    "$@"
+    "$build"
   ) >"$(log_of "$name")" 2>&1
   local rc=$?
   set -e
@@ -54,137 +83,21 @@ step() {
     echo "build-libs: building the web library $name failed (log: $(log_of "$name"))" >&2
     exit 1
   fi
-  echo "$recipe" >"$prefix/.$name.built"
+  echo "$key" >"$(stamp_of "$name")"
 }
 
-cmake_lib() {
-  local dir="$1" name="$2"
-  shift 2
-  emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-pthread" -DCMAKE_CXX_FLAGS="-pthread -fwasm-exceptions" "$@"
-  cmake --build "$work/build-$name" -j "$jobs"
-  cmake --install "$work/build-$name"
-}
-
-build_zlib() {
-  local dir
-  dir="$(unpacked zlib)"
-  cd "$dir"
-  CFLAGS="-Os -pthread" emconfigure ./configure --static --prefix="$prefix"
-  emmake make -j "$jobs" libz.a
-  emmake make install
-}
-
-# SDL's browser audio copies every sample out of the wasm memory with its own read of the heap,
-# which with threads and a growing memory is a call that looks up the memory each time: on the
-# page's main thread, about 40 times a second. One view of the mixed samples per callback instead.
-patch_sdl2_audio() {
-  local file="$1/src/audio/emscripten/SDL_emscriptenaudio.c"
-  local read='channelData[j] = HEAPF32[$0 + ((j*numChannels + c) << 2) >> 2];'
-  if ! grep -qF "$read" "$file"; then
-    echo "build-libs: SDL's browser audio is not the one this recipe knows ($file)" >&2
-    return 1
-  fi
-  sed -i 's|var numChannels = SDL2.audio.currentOutputBuffer\[.numberOfChannels.\];|&\
-        var samples = HEAPF32.subarray($0 >> 2, ($0 >> 2) + $1 * numChannels);|' "$file"
-  sed -i "s|$(printf '%s' "$read" | sed 's/[][\.*^$|]/\\&/g')|channelData[j] = samples[j * numChannels + c];|" "$file"
-  grep -qF 'channelData[j] = samples[j * numChannels + c];' "$file"
-  grep -qF 'var samples = HEAPF32.subarray(' "$file"
-}
-
-build_sdl2() {
-  local dir
-  dir="$(unpacked libsdl2)"
-  patch_sdl2_audio "$dir"
-  cmake_lib "$dir" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
-}
-
-build_freetype() {
-  cmake_lib "$(unpacked freetype)" freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
-    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON
-}
-
-build_libpng() {
-  cmake_lib "$(unpacked libpng1.6)" libpng -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
-    -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix"
-}
-
-autotools_lib() {
-  local dir="$1"
-  shift
-  cd "$dir"
-  CFLAGS="-Os -pthread" emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" --disable-shared --enable-static "$@"
-  emmake make -j "$jobs"
-  emmake make install
-}
-
-# Their CMake size checks fail under emscripten; configure works.
-build_ogg() { autotools_lib "$(unpacked libogg)"; }
-build_vorbis() { autotools_lib "$(unpacked libvorbis)" --with-ogg="$prefix" --disable-docs --disable-examples --disable-oggtest; }
-
-build_sqlite() {
-  local dir
-  dir="$(unpacked sqlite3)"
-  mkdir -p "$work/build-sqlite"
-  cd "$work/build-sqlite"
-  # The amalgamation is generated with the host's compiler and tclsh, then compiled to wasm.
-  if [ ! -f sqlite3.c ]; then
-    "$dir/configure" --disable-tcl >/dev/null
-    make sqlite3.c
-  fi
-  emcc -Os -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -c sqlite3.c -o sqlite3.o
-  emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
-  cp sqlite3.h "$prefix/include/"
-}
-
-build_crypto() {
-  local dir
-  dir="$(unpacked openssl)"
-  cd "$dir"
-  CC=emcc AR=emar RANLIB=emranlib CFLAGS="-Os -pthread" ./Configure linux-generic32 no-asm no-shared \
-    no-tests no-ui-console no-afalgeng no-dso no-engine no-sock --prefix="$prefix" --libdir=lib
-  make -j "$jobs" build_generated
-  make -j "$jobs" libcrypto.a
-  cp libcrypto.a "$prefix/lib/"
-  cp -r include/openssl "$prefix/include/"
-}
-
-build_sdl2_ttf() {
-  cmake_lib "$(unpacked libsdl2-ttf)" sdl2_ttf -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
-    -DSDL2TTF_SAMPLES=OFF
-}
-
-build_sdl2_image() {
-  cmake_lib "$(unpacked libsdl2-image)" sdl2_image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
-    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF \
-    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_QOI=OFF
-}
-
-build_sdl2_mixer() {
-  cmake_lib "$(unpacked libsdl2-mixer)" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_WAVPACK=OFF
-}
-
-build_gtest() { cmake_lib "$(unpacked googletest)" gtest -Dgtest_disable_pthreads=OFF; }
-
-step zlib build_zlib
-step sdl2 build_sdl2
-step freetype build_freetype
-step libpng build_libpng
-step ogg build_ogg
-step vorbis build_vorbis
-step sqlite build_sqlite
-step crypto build_crypto
-step sdl2_ttf build_sdl2_ttf
-step sdl2_image build_sdl2_image
-step sdl2_mixer build_sdl2_mixer
-step gtest build_gtest
-# nlohmann/json is headers only: Debian's copy serves the wasm build as it is.
-if [ ! -d "$prefix/include/nlohmann" ]; then
+for entry in "${lib_steps[@]}"; do
+  read -r -a fields <<<"$entry"
+  step "${fields[@]}"
+done
+# nlohmann/json is headers only: Debian's copy serves the wasm build as it is, copied again
+# when the installed version changes (a copy without a stamp is of the version installed).
+json="$(dpkg-query -W -f='${Version}' nlohmann-json3-dev 2>/dev/null || echo unknown)"
+json_stamp="$(stamp_of nlohmann)"
+if [ -d "$prefix/include/nlohmann" ] && [ ! -f "$json_stamp" ]; then echo "$json" >"$json_stamp"; fi
+if [ "$(cat "$json_stamp" 2>/dev/null)" != "$json" ]; then
+  rm -rf "$prefix/include/nlohmann"
   cp -r /usr/include/nlohmann "$prefix/include/"
+  echo "$json" >"$json_stamp"
 fi
 echo "web libraries ready in $prefix"

@@ -96,23 +96,9 @@ void AchievementItem::Celebrate() {
     if (!card || !achievements || !achievementData) return;
     const FactoryType farm = achievementData->factoryType;
     card->Show(Localization::Text("celebrateAchievement"),
-               Localization::Format("achievementMultiplier", FarmName(farm),
+               Localization::Format("achievementMultiplier", GameManager::GetFactoryName(farm),
                                     achievements->GetAchievementAddition(farm)),
                kCupPicture);
-}
-
-std::string AchievementItem::FarmName(FactoryType farm) {
-    switch (farm) {
-        case FactoryType::Chicken:
-            return Localization::Text("chickenFarm");
-        case FactoryType::Duck:
-            return Localization::Text("duckFarm");
-        case FactoryType::Goose:
-            return Localization::Text("gooseFarm");
-        case FactoryType::None:
-            break;
-    }
-    return {};
 }
 
 }  // namespace zorbel

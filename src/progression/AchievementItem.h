@@ -48,7 +48,6 @@ private:
     class ClaimAchievement;
     // The card naming the farm's new multiplier: the row's feedback once the claim is paid.
     void Celebrate();
-    static std::string FarmName(FactoryType farm);
 
     struct Running {
         bool bound = false;

@@ -4,6 +4,7 @@
 
 #include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "economy/ScienceManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
@@ -123,15 +124,36 @@ void FlyRewardPanel::GiveReward(FlyRewardType type, const BigAmount& coins) {
     }
 }
 
-void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
-    if (!GameManager::Instance()) return;
-    GiveReward(type, coins);
-    if (type == FlyRewardType::FreeCoin) {
-        RewardFeedback::Burst(MoneyType::Coin, iconFreeCoin ? iconFreeCoin->gameObject()->position()
-                                                            : gameObject()->position());
+// The reward a watched video pays, in one commit with what it moves (missions, boosts).
+class FlyRewardPanel::TakeFlyReward final : public RegisteredAction<TakeFlyReward> {
+public:
+    static constexpr std::string_view kName = "TakeFlyReward";
+    TakeFlyReward(FlyRewardPanel& panel, FlyRewardType type, const BigAmount& coins)
+        : panel_(panel), type_(type), coins_(coins) {}
+
+    Refusal CanRun() const override {
+        return GameManager::Instance() ? Refusal::None : Refusal::Unavailable;
     }
-    Hide();
-    RewardFeedback::LoadRewardVideo();
+    void Apply() override { GiveReward(type_, coins_); }
+    void Shown() override {
+        if (type_ == FlyRewardType::FreeCoin) {
+            RewardFeedback::Burst(
+                MoneyType::Coin, panel_.iconFreeCoin ? panel_.iconFreeCoin->gameObject()->position()
+                                                     : panel_.gameObject()->position());
+        }
+        panel_.Hide();
+        RewardFeedback::LoadRewardVideo();
+    }
+
+private:
+    FlyRewardPanel& panel_;
+    FlyRewardType type_;
+    BigAmount coins_;
+};
+
+void FlyRewardPanel::Reward(FlyRewardType type, const BigAmount& coins) {
+    TakeFlyReward action(*this, type, coins);
+    RunAction(action);
 }
 
 }  // namespace zorbel

@@ -46,6 +46,7 @@ public:
     void BtnEvent() override;
 
 private:
+    class TakeFlyReward;
     void WatchVideo();
     // Grants `type` (with `coins` for the free-coin lump), hides and asks for a video.
     void Reward(FlyRewardType type, const BigAmount& coins);

@@ -4,6 +4,7 @@
 
 #include "economy/AmountNotation.h"
 #include "economy/GameManager.h"
+#include "economy/PlayerAction.h"
 #include "platform/engine/GameObject.h"
 #include "progression/RewardFeedback.h"
 #include "ui/Localization.h"
@@ -71,21 +72,42 @@ void FreeCoinDiamondPanel::BtnEvent() {
     }
 }
 
-void FreeCoinDiamondPanel::AddReward(int multiple) {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    switch (mainPanelButtonType) {
-        case MainPanelButtonType::FreeDiamond:
-            game->AddDiamond(multiple * rewardDiamond);
-            RewardFeedback::Burst(MoneyType::Diamond, PlaceOf(bigDiamond, *this));
-            break;
-        case MainPanelButtonType::FreeCoin:
-            game->AddMoney(rewardCoin * multiple);
-            RewardFeedback::Burst(MoneyType::Coin, PlaceOf(bigCoin, *this));
-            break;
-        default:
-            break;
+// The free coins or diamonds of a side button's offer, once or ten times over.
+class FreeCoinDiamondPanel::TakeFreeOffer final : public RegisteredAction<TakeFreeOffer> {
+public:
+    static constexpr std::string_view kName = "TakeFreeOffer";
+    TakeFreeOffer(FreeCoinDiamondPanel& panel, int multiple) : panel_(panel), multiple_(multiple) {}
+
+    Refusal CanRun() const override {
+        const MainPanelButtonType offer = panel_.mainPanelButtonType;
+        const bool known =
+            offer == MainPanelButtonType::FreeDiamond || offer == MainPanelButtonType::FreeCoin;
+        return known && GameManager::Instance() ? Refusal::None : Refusal::Unavailable;
     }
+    void Apply() override {
+        GameManager& game = *GameManager::Instance();
+        if (panel_.mainPanelButtonType == MainPanelButtonType::FreeDiamond) {
+            game.AddDiamond(multiple_ * panel_.rewardDiamond);
+        } else {
+            game.AddMoney(panel_.rewardCoin * multiple_);
+        }
+    }
+    void Shown() override {
+        if (panel_.mainPanelButtonType == MainPanelButtonType::FreeDiamond) {
+            RewardFeedback::Burst(MoneyType::Diamond, PlaceOf(panel_.bigDiamond, panel_));
+        } else {
+            RewardFeedback::Burst(MoneyType::Coin, PlaceOf(panel_.bigCoin, panel_));
+        }
+    }
+
+private:
+    FreeCoinDiamondPanel& panel_;
+    int multiple_;
+};
+
+void FreeCoinDiamondPanel::AddReward(int multiple) {
+    TakeFreeOffer action(*this, multiple);
+    RunAction(action);
 }
 
 }  // namespace zorbel

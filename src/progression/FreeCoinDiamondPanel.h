@@ -45,6 +45,9 @@ public:
     void BtnEvent() override;
     // Pays the offer `multiple` times with its burst; nothing for other kinds.
     void AddReward(int multiple);
+
+private:
+    class TakeFreeOffer;
 };
 
 }  // namespace zorbel

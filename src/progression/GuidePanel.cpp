@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
-#include "platform/StoreTransaction.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/World.h"
@@ -19,11 +19,42 @@ constexpr float kTapsPerSecond = 1.4f;
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
 
+// A tap on a dialog step: the tutorial moves on, and the step reached is saved.
+class GuidePanel::EndGuideDialog final : public RegisteredAction<EndGuideDialog> {
+public:
+    static constexpr std::string_view kName = "EndGuideDialog";
+    explicit EndGuideDialog(GuidePanel& panel) : panel_(panel) {}
+    void Apply() override { panel_.Hide(); }
+
+private:
+    GuidePanel& panel_;
+};
+
+// A press on the hand step's copy of a button: the real button's own action and the step
+// reached are saved together.
+class GuidePanel::PressGuideButton final : public RegisteredAction<PressGuideButton> {
+public:
+    static constexpr std::string_view kName = "PressGuideButton";
+    explicit PressGuideButton(GuidePanel& panel) : panel_(panel) {}
+    void Apply() override {
+        engine::Button* real = panel_.target_.Get();
+        if (engine::Button* own = panel_.guideBtn.Get()) own->onClick.RemoveAllListeners();
+        if (real) {
+            real->gameObject()->SetActive(true);
+            real->onClick.Invoke();
+        }
+        panel_.Hide();
+    }
+
+private:
+    GuidePanel& panel_;
+};
+
 void GuidePanel::Start() {
     if (dialogBtn)
         dialogBtn->onClick.AddListener([this] {
-            StoreTransaction action;
-            Hide();
+            EndGuideDialog action(*this);
+            RunAction(action);
         });
     if (handPicture) {
         pictureRest_ = handPicture->localPosition();
@@ -106,15 +137,8 @@ void GuidePanel::ShowHand(engine::Button& target) {
         button->onClick = engine::Signal<>();  // none of the original's handlers
         button->interactable = true;
         button->onClick.AddListener([this] {
-            // The button's own action and the step reached are saved together.
-            StoreTransaction action;
-            engine::Button* real = target_.Get();
-            if (engine::Button* own = guideBtn.Get()) own->onClick.RemoveAllListeners();
-            if (real) {
-                real->gameObject()->SetActive(true);
-                real->onClick.Invoke();
-            }
-            Hide();
+            PressGuideButton action(*this);
+            RunAction(action);
         });
     }
 

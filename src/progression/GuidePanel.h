@@ -47,6 +47,8 @@ protected:
     void LateUpdate(float dt) override;
 
 private:
+    class EndGuideDialog;
+    class PressGuideButton;
     void ShowHand(engine::Button& target);
 
     engine::Ref<engine::Button> target_;

@@ -37,7 +37,6 @@ constexpr float kLabelRadius = 170;
 constexpr Vector2 kLabel{150, 150};
 constexpr float kIcon = 62;
 constexpr Vector2 kSpinButton{320, 112};
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 std::optional<engine::Picture> Picture(GameObject& any, std::string_view path) {
     engine::World* world = any.world() ? any.world() : engine::World::Current();
@@ -64,7 +63,7 @@ LuckWheelPanel* BuildLuckWheelPanel(GameObject& parent) {
     for (int i = 0; i < LuckWheelPanel::kSegmentCount; ++i) {
         // Counter-clockwise from the top; the panel keeps each label upright.
         const float degrees = i * LuckWheelPanel::kSegmentDegrees;
-        const float r = degrees * kDegToRad;
+        const float r = degrees * engine::kDegreesToRadians;
         GameObject* segment = B::Child(*wheel, "Seg" + std::to_string(i), kLabel,
                                        {-std::sin(r) * kLabelRadius, std::cos(r) * kLabelRadius});
         auto* item = segment->AddComponent<LuckWheelItem>();

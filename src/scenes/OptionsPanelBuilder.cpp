@@ -23,14 +23,11 @@ namespace B = UiBuilder;
 namespace L = SettingPanelLayout;
 
 namespace Art {
-constexpr std::string_view ToggleOn = "UI/Art/Setting/toggle_on";
-constexpr std::string_view ToggleOff = "UI/Art/Setting/toggle_off";
 constexpr std::string_view Sparkle = "UI/Art/Common/sparkle";
 }  // namespace Art
 
 constexpr float kRowWidth = 540;
 constexpr float kIcon = 76;
-constexpr Vector2 kToggle{150, 75};
 constexpr Vector2 kNotationButton{170, 80};
 constexpr float kQuestion = 64;
 
@@ -95,14 +92,10 @@ OptionsPanel* BuildOptionsPanel(GameObject& parent) {
 
     GameObject* motion =
         Row(bg, "MotionRow", top - 430, Art::Sparkle, B::Palette::Yellow, "options_motion");
-    GameObject* toggle =
-        B::Child(*motion, "MotionBtn", kToggle, {kRowWidth / 2 - kToggle.x / 2, 0});
-    B::AddImage(*toggle, {}, engine::Color::FromHex(0x000000, 0.0f), true);
-    panel->motionBtn = toggle->AddComponent<engine::Button>();
-    panel->motionOpen =
-        B::AddImage(*B::StretchedChild(*toggle, "Open"), Art::ToggleOn, B::Palette::Green);
-    panel->motionClose =
-        B::AddImage(*B::StretchedChild(*toggle, "Close"), Art::ToggleOff, B::Palette::Gray);
+    const B::ToggleParts toggle = B::MakeToggle(*motion, "MotionBtn");
+    panel->motionBtn = toggle.button;
+    panel->motionOpen = toggle.open;
+    panel->motionClose = toggle.close;
     B::TextChild(bg, "MotionHint", {kRowWidth, 70}, {0, top - 510},
                  {24, B::Palette::DarkBrown, TextAnchor::MiddleLeft}, "options_motionHint");
 

@@ -22,8 +22,6 @@ namespace B = UiBuilder;
 namespace L = SettingPanelLayout;
 
 namespace Art {
-constexpr std::string_view ToggleOn = "UI/Art/Setting/toggle_on";
-constexpr std::string_view ToggleOff = "UI/Art/Setting/toggle_off";
 constexpr std::string_view Sound = "UI/Art/Setting/sound";
 constexpr std::string_view Music = "UI/Art/Setting/music";
 constexpr std::string_view Language = "UI/Art/Setting/language";
@@ -31,7 +29,6 @@ constexpr std::string_view Language = "UI/Art/Setting/language";
 
 constexpr float kRowWidth = 540;
 constexpr float kIcon = 76;
-constexpr Vector2 kToggle{150, 75};
 constexpr Vector2 kLanguageButton{170, 80};
 constexpr Vector2 kLinkButton{250, 90};
 
@@ -48,23 +45,6 @@ GameObject* Row(GameObject& bg, std::string name, float y, std::string_view icon
     B::TextChild(*row, "Label", {250, 60}, {-kRowWidth / 2 + kIcon + 16 + 125, 0}, LabelStyle(),
                  labelKey);
     return row;
-}
-
-struct Toggle {
-    engine::Button* button;
-    engine::Image* open;
-    engine::Image* close;
-};
-// The on/off switch at the right of a row: two pictures, one shown at a time.
-Toggle MakeToggle(GameObject& row, std::string name) {
-    GameObject* object =
-        B::Child(row, std::move(name), kToggle, {kRowWidth / 2 - kToggle.x / 2, 0});
-    // The whole switch takes the press, whichever picture shows.
-    B::AddImage(*object, {}, engine::Color::FromHex(0x000000, 0.0f), true);
-    Toggle t{object->AddComponent<engine::Button>(), nullptr, nullptr};
-    t.open = B::AddImage(*B::StretchedChild(*object, "Open"), Art::ToggleOn, B::Palette::Green);
-    t.close = B::AddImage(*B::StretchedChild(*object, "Close"), Art::ToggleOff, B::Palette::Gray);
-    return t;
 }
 
 // One button per language: blue, green while it is the language in use.
@@ -98,13 +78,13 @@ SettingPanel* BuildSettingPanel(GameObject& parent) {
     panel->titleText = B::TextChild(bg, "Title", {480, 70}, {0, top - 86}, B::TitleStyle());
 
     GameObject* sound = Row(bg, "SoundRow", top - 200, Art::Sound, "setting_sound");
-    const Toggle soundToggle = MakeToggle(*sound, "SoundBtn");
+    const B::ToggleParts soundToggle = B::MakeToggle(*sound, "SoundBtn");
     panel->soundBtn = soundToggle.button;
     panel->soundOpen = soundToggle.open;
     panel->soundClose = soundToggle.close;
 
     GameObject* music = Row(bg, "MusicRow", top - 302, Art::Music, "setting_music");
-    const Toggle musicToggle = MakeToggle(*music, "MusicBtn");
+    const B::ToggleParts musicToggle = B::MakeToggle(*music, "MusicBtn");
     panel->musicBtn = musicToggle.button;
     panel->musicOpen = musicToggle.open;
     panel->musicClose = musicToggle.close;

@@ -171,6 +171,18 @@ ButtonParts MakeButton(GameObject& parent, std::string name, ButtonColor color, 
     return parts;
 }
 
+ToggleParts MakeToggle(GameObject& row, std::string name) {
+    const float rowWidth = row.rectTransform() ? row.rectTransform()->size().x : 0;
+    GameObject* object =
+        Child(row, std::move(name), kToggleSize, {rowWidth / 2 - kToggleSize.x / 2, 0});
+    AddImage(*object, {}, engine::Color::FromHex(0x000000, 0.0f), true);
+    ToggleParts t;
+    t.button = object->AddComponent<engine::Button>();
+    t.open = AddImage(*StretchedChild(*object, "Open"), Art::ToggleOn, Palette::Green);
+    t.close = AddImage(*StretchedChild(*object, "Close"), Art::ToggleOff, Palette::Gray);
+    return t;
+}
+
 engine::Button* CloseButton(GameObject& panel, float diameter) {
     Vector2 corner{0, 0};
     if (engine::RectTransform* rect = panel.rectTransform()) {

@@ -52,6 +52,8 @@ inline constexpr std::string_view Close = "UI/Art/Common/close";
 inline constexpr std::string_view Coin = "UI/Art/Common/coin";
 inline constexpr std::string_view Diamond = "UI/Art/Common/diamond";
 inline constexpr std::string_view RedPoint = "UI/Art/Common/redpoint";
+inline constexpr std::string_view ToggleOn = "UI/Art/Setting/toggle_on";
+inline constexpr std::string_view ToggleOff = "UI/Art/Setting/toggle_off";
 }  // namespace Art
 
 struct TextStyle {
@@ -124,6 +126,15 @@ ButtonParts MakeButton(engine::GameObject& parent, std::string name, ButtonColor
 ButtonParts MakeButton(engine::GameObject& parent, std::string name, ButtonColor color,
                        engine::Vector2 size, engine::Vector2 position, std::string_view labelKey,
                        TextStyle labelStyle);
+struct ToggleParts {
+    engine::Button* button = nullptr;
+    engine::Image* open = nullptr;   // shown while on
+    engine::Image* close = nullptr;  // shown while off
+};
+inline constexpr engine::Vector2 kToggleSize{150, 75};
+// The on/off switch at the right end of `row`: two pictures, one shown at a time (the
+// panel shows the one that is true); the whole switch takes the press.
+ToggleParts MakeToggle(engine::GameObject& row, std::string name);
 // The round close button, at the upper-right corner of `panel`'s rectangle.
 engine::Button* CloseButton(engine::GameObject& panel, float diameter = 84);
 // Marks `button` as the one `roles` of the keyboard press (KeyTarget), with the digit that

@@ -16,7 +16,10 @@
 #include "economy/FactoryPanel.h"
 #include "economy/PlayerAction.h"
 #include "platform/engine/ScrollRect.h"
+#include "progression/FlyRewardPanel.h"
 #include "progression/LuckWheelPanel.h"
+#include "progression/MainPanel.h"
+#include "progression/MainPanelButton.h"
 #include "support/ActionCommits.h"
 #include "support/SavedKeyCheck.h"
 
@@ -100,6 +103,26 @@ public:
     void WheelStops() {
         auto* wheel = As<LuckWheelPanel>(game->luckWheelPanel);
         while (wheel->isSpining) world->Step(0.1f);
+    }
+    // The bubble's offer of a lump of coins, its video asked for.
+    void FlyRewardCoinsOffered() {
+        SetOutput(10);
+        auto* offer = world->FindObjectOfType<FlyRewardPanel>(true);
+        ASSERT_NE(offer, nullptr);
+        offer->Show(FlyRewardType::FreeCoin);
+        Press("FlyRewardPanel/Root/Bg/AdBtn");
+    }
+    // The first side button's free offer, opened.
+    void FreeOfferOpen(MainPanelButtonType offer) {
+        SetOutput(10);
+        main->buttonList[0]->Show(offer);
+        Press("MainPanel/Root/SideButtons/SideBtn0");
+        ASSERT_TRUE(Active("FreeCoinDiamondPanel/Root"));
+    }
+    // The farm screen asks the tutorial for its step a moment after it shows.
+    void TutorialShown() {
+        for (int i = 0; i < 3; ++i) world->Step(0.1f);
+        ASSERT_TRUE(Active("GuidePanel/DialogRoot") || Active("GuidePanel/HandRoot"));
     }
 };
 
@@ -329,6 +352,41 @@ const ActionCase kActions[] = {
      [](ActionAtomicityTest& t) { t.OpenShop(); },
      [](ActionAtomicityTest& t) { t.Press(std::string(kShop) + "SpeedDiamond2/DiamondBtn"); },
      {"diamondCount"}},
+    {"FlyRewardCoinsByAVideo",
+     "TakeFlyReward",
+     [](MemoryStore&, int64_t) {},
+     [](ActionAtomicityTest& t) { t.FlyRewardCoinsOffered(); },
+     [](ActionAtomicityTest& t) { t.Watched(); },
+     {"money"}},
+    {"FreeDiamondsCollected",
+     "TakeFreeOffer",
+     [](MemoryStore&, int64_t) {},
+     [](ActionAtomicityTest& t) { t.FreeOfferOpen(MainPanelButtonType::FreeDiamond); },
+     [](ActionAtomicityTest& t) { t.Press("FreeCoinDiamondPanel/Root/Bg/CollectBtn"); },
+     {"diamondCount"}},
+    {"FreeCoinsTenTimesByAVideo",
+     "TakeFreeOffer",
+     [](MemoryStore&, int64_t) {},
+     [](ActionAtomicityTest& t) {
+         t.FreeOfferOpen(MainPanelButtonType::FreeCoin);
+         t.Press("FreeCoinDiamondPanel/Root/Bg/Collect10Btn");
+     },
+     [](ActionAtomicityTest& t) { t.Watched(); },
+     {"money"}},
+
+    // The tutorial.
+    {"TutorialDialogTapped",
+     "EndGuideDialog",
+     [](MemoryStore& s, int64_t) { s.SetInt("guideIndex", 0); },
+     [](ActionAtomicityTest& t) { t.TutorialShown(); },
+     [](ActionAtomicityTest& t) { t.Press("GuidePanel/DialogRoot/DialogBtn"); },
+     {"guideIndex"}},
+    {"TutorialHandBuysTheFirstLine",
+     "PressGuideButton",
+     [](MemoryStore& s, int64_t) { s.SetInt("guideIndex", 2); },
+     [](ActionAtomicityTest& t) { t.TutorialShown(); },
+     [](ActionAtomicityTest& t) { t.Press("GuidePanel/HandRoot/BtnRoot/GuideBtn"); },
+     {"f0u0", "guideIndex"}},
 };
 
 TEST_P(ActionAtomicityTest, StateBetweenAnyTwoCommitsIsBeforeOrAfterTheAction) {

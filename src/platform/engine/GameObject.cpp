@@ -11,15 +11,6 @@
 namespace zorbel::engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 float SafeDiv(float a, float b) {
     return b == 0.0f ? 0.0f : a / b;
 }

@@ -68,4 +68,15 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+
+// `v` turned counter-clockwise about the origin. Transforms and drawn placements both turn
+// with this one function, so that their results match exactly.
+inline Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    const float r = degrees * kDegreesToRadians;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 }  // namespace zorbel::engine

@@ -6,19 +6,6 @@
 #include "platform/engine/RectTransform.h"
 
 namespace zorbel::engine {
-namespace {
-
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
-// As the transform's own rotation, so that the results match exactly.
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-}  // namespace
 
 Placement Placement::Of(const GameObject& object) {
     Placement p;
