@@ -76,7 +76,7 @@ target_include_directories(zorbel_web_gtest INTERFACE "${web_inc}")
 target_link_libraries(zorbel_web_gtest INTERFACE "${web_lib}/libgmock.a" "${web_lib}/libgtest.a")
 
 # The desktop's bindings of libcurl, fontconfig and FFmpeg stay out; web/ replaces them.
-set(ZORBEL_PLATFORM_EXCLUDE "/platform/http/" "/platform/video/" "/platform/ModuleLoader" "/platform/sdl/FontconfigLookup")
+set(ZORBEL_PLATFORM_EXCLUDE "/platform/http/" "/platform/video/" "/platform/socket/" "/platform/ModuleLoader" "/platform/sdl/FontconfigLookup")
 set(ZORBEL_PLATFORM_DEPS)
 
 # Paths inside the page's file system (see the packaging below).

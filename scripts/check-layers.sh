@@ -3,7 +3,7 @@
 # of those below it:
 #     platform < ui < economy < progression < app < scenes < main.cpp
 # and inside platform, the engine host and the facilities' interfaces (the files directly in
-# platform/) never include a binding (sdl/, web/, ads/, fcm/, http/, video/): bindings are
+# platform/) never include a binding (sdl/, web/, ads/, fcm/, http/, video/, socket/): bindings are
 # chosen by the build, not by the code above them.
 # Prints every include that breaks a rule as FILE:LINE: reason and exits 1 when there is one.
 # Usage: scripts/check-layers.sh [SRC_DIR]   (default: the repository's src/)
@@ -12,7 +12,7 @@ src=${1:-"$(dirname "$0")/../src"}
 cd "$src"
 
 layers=(platform ui economy progression app scenes)
-bindings='sdl|web|ads|fcm|http|video'
+bindings='sdl|web|ads|fcm|http|video|socket'
 
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done

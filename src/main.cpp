@@ -22,6 +22,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SavedStateTransfer.h"
 #include "platform/Script.h"
+#include "platform/SecondStart.h"
 #include "platform/SqliteStore.h"
 #include "platform/Version.h"
 #include "platform/ads/AdOverlay.h"
@@ -90,8 +91,10 @@ bool MovesSavedState(const CommandLineOptions& o) {
 
 // A start that finds its data folder in use: the player is told in their language, and
 // nothing of the folder is touched. A window of its own when the game would have shown one.
+// A start of the game first asks the game running there to bring its window forward.
 int TellInUse(const CommandLineOptions& o, const std::filesystem::path& storeFile,
-              const std::string& title) {
+              const std::string& title, bool gameRunsThere) {
+    if (gameRunsThere && !MovesSavedState(o)) AskRunningGameForward(o.dataDir);
     SdlDevice device(nullptr, true);
     Platform::SetDevice(&device);
     const std::string text = StoreInUseText(storeFile);
@@ -106,11 +109,12 @@ void OpenLog(const CommandLineOptions& o, const InstanceLock& folderLock) {
     const auto logFile = o.dataDir / "zorbel.log";
 #ifdef __EMSCRIPTEN__
     // The browser's storage takes the log whole with every sync of the saved state.
-    constexpr std::uintmax_t kLogKeepAtMost = 64 * 1024;
+    const LogFileLimit logLimit{.keepAtMost = 64 * 1024};
 #else
-    constexpr std::uintmax_t kLogKeepAtMost = 0;
+    // A megabyte, then one older copy beside it: the last runs' lines, never the disk.
+    const LogFileLimit logLimit{.rotateAt = 1024 * 1024};
 #endif
-    if (!OpenLogFile(logFile, kLogKeepAtMost))
+    if (!OpenLogFile(logFile, logLimit))
         LogProgramError("log file '" + logFile.string() + "' cannot be opened");
     if (folderLock.state() == InstanceLock::State::Unavailable) {
         LogInfo("no lock can be taken in data folder '" + o.dataDir.string() + "' (" +
@@ -182,20 +186,23 @@ using GameHttpClient = LazyHttpClient;
 
 // Every advert event and anti-addiction code due by the frame's time reaches the game in
 // that frame. Headless runs step frames faster than real time; waiting for answers before
-// each frame keeps them exact (an answer arrives in the frame after its request).
+// each frame keeps them exact (an answer arrives in the frame after its request). A second
+// start's request for the window is heard once a frame too.
 void DeliverDueEventsEachFrame(GameLoop& loop, LocalAdNetwork& network, DesktopFcmSdk& fcm,
                                [[maybe_unused]] GameHttpClient& http,
-                               [[maybe_unused]] bool waitForAnswers) {
+                               [[maybe_unused]] bool waitForAnswers,
+                               [[maybe_unused]] SecondStartListener* secondStarts) {
 #ifdef __EMSCRIPTEN__
     loop.SetBeforeStep([&network, &fcm] {
         network.WaitIdle();
         fcm.WaitIdle();
     });
 #else
-    loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers] {
+    loop.SetBeforeStep([&network, &fcm, &http, waitForAnswers, secondStarts, &loop] {
         network.WaitIdle();
         fcm.WaitIdle();
         if (waitForAnswers) http.WaitIdle();
+        if (secondStarts) secondStarts->Serve(loop.Video());
     });
 #endif
 }
@@ -244,8 +251,8 @@ int Play(GameLoop& loop, const CommandLineOptions& o, const Config& config, Sqli
 // The loop with the outside services the scene uses; they go after the loop (and with it
 // the scene) that used them. The exit status.
 int RunLoop(const CommandLineOptions& o, const Config& config, SqliteStore& store,
-            std::optional<Script> script, DesktopFcmSdk& fcm,
-            std::atomic<const GameLoop*>& clockOf) {
+            std::optional<Script> script, DesktopFcmSdk& fcm, std::atomic<const GameLoop*>& clockOf,
+            SecondStartListener* secondStarts) {
     int status = 1;
     {
         GameLoop loop(WindowOptionsFor(o, config));
@@ -275,7 +282,8 @@ int RunLoop(const CommandLineOptions& o, const Config& config, SqliteStore& stor
 #endif
         SetHttpClient(&http);
         if (loop.Start()) {
-            DeliverDueEventsEachFrame(loop, network, fcm, http, o.headless && !o.realtime);
+            DeliverDueEventsEachFrame(loop, network, fcm, http, o.headless && !o.realtime,
+                                      secondStarts);
             status = Play(loop, o, config, store, std::move(boot), std::move(script), adOverlay);
         }
         SetHttpClient(nullptr);
@@ -292,7 +300,7 @@ int RunLoop(const CommandLineOptions& o, const Config& config, SqliteStore& stor
 // codes on the loop's clock. The SDK outlives the loop: the scene's component releases it
 // when the scene goes. The exit status.
 int RunGame(const CommandLineOptions& o, const Config& config, SqliteStore& store,
-            std::optional<Script> script) {
+            std::optional<Script> script, const InstanceLock& folderLock) {
     if (o.clockOffsetSeconds != 0) {
         LogInfo("device clock shifted by " + std::to_string(o.clockOffsetSeconds) + " s");
     }
@@ -304,7 +312,13 @@ int RunGame(const CommandLineOptions& o, const Config& config, SqliteStore& stor
         return loop ? loop->Now() : 0.0;
     });
     SetAntiAddictionSdk(&fcm);
-    const int status = RunLoop(o, config, store, std::move(script), fcm, clockOf);
+    // Only the run that holds the folder's lock listens there: a socket found there is then
+    // a killed run's, never a running game's.
+    const std::unique_ptr<SecondStartListener> secondStarts =
+        folderLock.state() == InstanceLock::State::Held ? ListenForSecondStarts(o.dataDir)
+                                                        : nullptr;
+    const int status =
+        RunLoop(o, config, store, std::move(script), fcm, clockOf, secondStarts.get());
     SetAntiAddictionSdk(nullptr);
     SetAndroidCompanion(nullptr);
     return status;
@@ -331,7 +345,7 @@ int main(int argc, char** argv) {
     // Before anything of the folder is opened: a second run on it goes no further.
     const InstanceLock folderLock(o.dataDir / "zorbel.lock");
     if (folderLock.state() == InstanceLock::State::HeldElsewhere)
-        return TellInUse(o, storeFile, "Zorbel");
+        return TellInUse(o, storeFile, "Zorbel", true);
     OpenLog(o, folderLock);
 
     std::string error;
@@ -350,14 +364,15 @@ int main(int argc, char** argv) {
     SqliteStore store(storeFile, BackupsFor(MovesSavedState(o)));
     // Another program holds the store: its words, not a fresh game over the progress.
     if (store.IsInUseElsewhere())
-        return TellInUse(o, storeFile, config->GetString("title", "Zorbel"));
+        return TellInUse(o, storeFile, config->GetString("title", "Zorbel"), false);
     SystemClock clock(o.clockOffsetSeconds);
     SystemRandom random;
     Platform::SetStore(&store);
     Platform::SetClock(&clock);
     Platform::SetRandom(&random);
-    const int status = MovesSavedState(o) ? MoveSavedState(o, store)
-                                          : RunGame(o, *config, store, std::move(script));
+    const int status = MovesSavedState(o)
+                           ? MoveSavedState(o, store)
+                           : RunGame(o, *config, store, std::move(script), folderLock);
     ReleasePlatform();
     return status;
 }

@@ -10,6 +10,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::filesystem::path path;
+    std::uintmax_t size = 0;      // of the open file, as far as this run wrote it
+    std::uintmax_t rotateAt = 0;  // 0: never rotated
     LogSink sink;
     bool toStderr = true;
 };
@@ -39,6 +42,23 @@ std::string OneLine(std::string_view message) {
     return line;
 }
 
+// The open file, full, becomes "<file>.1" and a new one is begun. Called with the lock held.
+void Rotate(LogState& state) {
+    std::fclose(state.file);
+    std::filesystem::path older = state.path;
+    older += ".1";
+    std::error_code ec;
+    std::filesystem::rename(state.path, older, ec);
+    // Without the rename the file starts again from empty: bounded matters more than old lines.
+    state.file = std::fopen(state.path.c_str(), ec ? "w" : "a");
+    state.size = 0;
+    if (state.file && ec) {
+        state.size += static_cast<std::uintmax_t>(std::fprintf(
+            state.file, "[error] log: '%s' cannot be kept (%s); the older lines are gone\n",
+            older.c_str(), ec.message().c_str()));
+    }
+}
+
 void Write(LogLevel level, std::string_view message, bool always = false) {
     const std::string line = OneLine(message);
     const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
@@ -46,9 +66,12 @@ void Write(LogLevel level, std::string_view message, bool always = false) {
     {
         std::lock_guard lock(State().mutex);
         if (State().toStderr || always) std::fprintf(stderr, "%s%s\n", tag, line.c_str());
-        if (State().file) {
-            std::fprintf(State().file, "%s%s\n", tag, line.c_str());
-            std::fflush(State().file);
+        LogState& state = State();
+        if (state.file) {
+            const int written = std::fprintf(state.file, "%s%s\n", tag, line.c_str());
+            std::fflush(state.file);
+            if (written > 0) state.size += static_cast<std::uintmax_t>(written);
+            if (state.rotateAt > 0 && state.size >= state.rotateAt) Rotate(state);
         }
         sink = State().sink;
     }
@@ -88,22 +111,30 @@ void LogProgramError(std::string_view message) {
     Write(LogLevel::Error, message, true);
 }
 
-bool OpenLogFile(const std::filesystem::path& file, std::uintmax_t keepAtMost) {
+bool OpenLogFile(const std::filesystem::path& file, LogFileLimit limit) {
     std::error_code ec;
-    if (keepAtMost > 0 && std::filesystem::file_size(file, ec) > keepAtMost && !ec)
-        KeepNewestLines(file, keepAtMost / 2);
+    const std::uintmax_t found = std::filesystem::file_size(file, ec);
+    if (limit.keepAtMost > 0 && !ec && found > limit.keepAtMost)
+        KeepNewestLines(file, limit.keepAtMost / 2);
     std::FILE* f = std::fopen(file.c_str(), "a");
     if (!f) return false;
     std::lock_guard lock(State().mutex);
-    if (State().file) std::fclose(State().file);
-    State().file = f;
-    return true;
+    LogState& state = State();
+    if (state.file) std::fclose(state.file);
+    state.file = f;
+    state.path = file;
+    state.size = std::filesystem::file_size(file, ec);
+    if (ec) state.size = 0;
+    state.rotateAt = limit.rotateAt;
+    if (state.rotateAt > 0 && state.size >= state.rotateAt) Rotate(state);
+    return state.file != nullptr;
 }
 
 void CloseLogFile() {
     std::lock_guard lock(State().mutex);
     if (State().file) std::fclose(State().file);
     State().file = nullptr;
+    State().rotateAt = 0;
 }
 
 LogSink SetLogSink(LogSink sink) {

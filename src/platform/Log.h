@@ -15,10 +15,19 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 void LogInfo(std::string_view message);
 void LogError(std::string_view message);
 
+// How a log file that every run appends to stays bounded (0: not bounded that way).
+struct LogFileLimit {
+    // A file found longer than this at open is first cut to its newest lines, about half
+    // of it (the page, whose storage takes the file whole).
+    std::uintmax_t keepAtMost = 0;
+    // A file that reaches this size, at open or while the program runs, becomes
+    // "<file>.1" (replacing the one before) and a new file is begun: the two together
+    // hold at most about twice this, the newest lines always whole.
+    std::uintmax_t rotateAt = 0;
+};
+
 // Appends every later message to `file` as well; returns false when it cannot be opened.
-// With `keepAtMost`, a file found longer than that is first cut to its newest lines, about
-// half of it, so a log that every run appends to stays bounded.
-bool OpenLogFile(const std::filesystem::path& file, std::uintmax_t keepAtMost = 0);
+bool OpenLogFile(const std::filesystem::path& file, LogFileLimit limit = {});
 void CloseLogFile();
 
 // Replaces the extra sink (nullptr removes it). Returns the previous one.

@@ -328,10 +328,11 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
     // dozen kilobytes. Only a file still empty takes it, so it must come before the
     // first transaction; an existing file keeps its own size.
     if ((rc = Run(db_, "PRAGMA page_size=1024")) != SQLITE_OK) return fail({});
-    // A new file takes the log and its syncs (below) before its first page is written: made
-    // straight in that mode, its set-up syncs five times instead of ten, and it holds
-    // nothing yet that the lighter syncs could lose.
-    if (fresh && ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK ||
+    // A new file takes the log before its first page is written, and is set up without
+    // waiting for the disk: it holds nothing yet that a power cut could lose. One cut
+    // before the disk has it leaves an empty file (a first start again) or one that fails
+    // its checks (kept aside, and an empty store starts): either way, nothing saved.
+    if (fresh && ((rc = Run(db_, "PRAGMA synchronous=OFF")) != SQLITE_OK ||
                   (rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK)) {
         return fail({});
     }
@@ -351,7 +352,7 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
     if ((rc = Run(db_, "PRAGMA journal_mode=WAL", &text)) != SQLITE_OK) return fail({});
     if (text != "wal")
         LogInfo("saved state file " + Quote(file_) + " uses journal mode " + text + ", not WAL");
-    if ((rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail({});
+    if (!fresh && (rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail({});
 #ifdef __EMSCRIPTEN__
     // The browser's storage takes changed files whole at every sync (web/BrowserStorage): the
     // log is folded into the file every 64 pages and cut back to 64 KB, so that what each
@@ -368,6 +369,8 @@ bool SqliteStore::TryOpen(std::string& reason, int& rc) {
         if (rc != SQLITE_OK) return fail({});
         summed_ = true;
     }
+    // The game's own writes wait for the disk as in any store (see above).
+    if (fresh && (rc = Run(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail({});
 
     values_.clear();
     if (!Load(reason)) {

@@ -57,12 +57,29 @@ void MissionData::Init(int32_t id_) {
 }
 
 std::string MissionData::ShownText() const {
-    if (missionType != MissionType::UseCoin && missionType != MissionType::GetCoin) {
-        return displayStr;
+    const int32_t L = missionLevel;
+    switch (missionType) {
+        case MissionType::FactoryCount:
+            if (L == 1) return Localization::Text("missionDuckFactory");
+            if (L == 2) return Localization::Text("missionGooseFactory");
+            return Localization::Format("missionUpgradeFactory", FarmNameByLevel(L), L / 3 + 1);
+        case MissionType::FactoryUnitCount: {
+            const FactoryData* farm = manager_->GetFactoryUnitCountFactoryData(L);
+            const std::string name = farm ? farm->FactoryName()
+                                          : GameManager::GetFactoryName(
+                                                MissionManager::GetFactoryUnitCountFactoryType(L));
+            return Localization::FormatCount("missionFactoryUnitCount", targetInt, name, targetInt);
+        }
+        case MissionType::UseCoin:
+            return Localization::Format("missionUseCoin", Notation::Shown(targetBigNum));
+        case MissionType::GetCoin:
+            return Localization::Format("missionGetCoin", Notation::Shown(targetBigNum));
+        case MissionType::PlayTime:
+            return Localization::FormatCount("missionPlayTime", targetInt / 60, targetInt / 60);
+        case MissionType::None:
+            break;
     }
-    return Localization::Format(
-        missionType == MissionType::UseCoin ? "missionUseCoin" : "missionGetCoin",
-        Notation::Shown(targetBigNum));
+    return displayStr;
 }
 
 void MissionData::InitMissionData() {
@@ -72,25 +89,12 @@ void MissionData::InitMissionData() {
             rewardCount = MissionManager::GetFactoryCountReward(L);
             targetInt = MissionManager::GetFactoryCount(L);
             curInt = manager_->MaxFactoryIndex() + 1;
-            if (L == 1) {
-                displayStr = Localization::Text("missionDuckFactory");
-            } else if (L == 2) {
-                displayStr = Localization::Text("missionGooseFactory");
-            } else {
-                displayStr =
-                    Localization::Format("missionUpgradeFactory", FarmNameByLevel(L), L / 3 + 1);
-            }
             break;
         case MissionType::FactoryUnitCount: {
             rewardCount = MissionManager::GetFactoryUnitCountReward(L);
             targetInt = MissionManager::GetFactoryUnitCount(L);
             const FactoryData* farm = manager_->GetFactoryUnitCountFactoryData(L);
             curInt = farm ? farm->UnitCount() : 0;
-            const std::string name = farm ? farm->FactoryName()
-                                          : GameManager::GetFactoryName(
-                                                MissionManager::GetFactoryUnitCountFactoryType(L));
-            displayStr =
-                Localization::FormatCount("missionFactoryUnitCount", targetInt, name, targetInt);
             break;
         }
         case MissionType::UseCoin:
@@ -101,20 +105,17 @@ void MissionData::InitMissionData() {
             targetBigNum =
                 use ? MissionManager::GetUseCoinCount(L) : MissionManager::GetGetCoinCount(L);
             curBigNum = StoredValues::ReadAmount(CoinKey(missionType));
-            displayStr = Localization::Format(use ? "missionUseCoin" : "missionGetCoin",
-                                              Notation::Shown(targetBigNum));
             break;
         }
         case MissionType::PlayTime:
             rewardCount = MissionManager::GetPlayTimeReward(L);
             targetInt = MissionManager::GetPlayTime(L);
             curInt = StoredValues::ReadInt(PlayTimeKey());
-            displayStr =
-                Localization::FormatCount("missionPlayTime", targetInt / 60, targetInt / 60);
             break;
         case MissionType::None:
-            break;
+            return;
     }
+    displayStr = ShownText();
 }
 
 void MissionData::MissionCheck() {

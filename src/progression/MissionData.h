@@ -44,8 +44,9 @@ public:
     BigAmount targetBigNum;
     BigAmount curBigNum;
     bool finished = false;
+    // The sentence made when the mission was set up.
     std::string displayStr;
-    // The goal as shown now: a coin goal in the notation chosen at this moment.
+    // The goal as shown now: in the language and the notation chosen at this moment.
     std::string ShownText() const;
 
 private:

@@ -2,14 +2,22 @@
 // Runs the real program as a player or a script would start it: headless video and
 // sound, its output kept, in a folder of the test's own.
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -25,6 +33,142 @@ struct ProgramRun {
     int status = -1;
     std::string out;
     std::string err;
+};
+
+// The program started in the background, its stdout and stderr read as they come, so a
+// test can act at a moment of its run (a purchase made, the window up) without waiting on
+// a clock. Whatever still runs at the end is killed.
+class RunningProgram {
+public:
+    // `environment`: NAME=value settings on top of the test's own.
+    RunningProgram(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 1);
+            dup2(fds[1], 2);
+            for (const std::string& setting : environment) {
+                const size_t at = setting.find('=');
+                setenv(setting.substr(0, at).c_str(), setting.substr(at + 1).c_str(), 1);
+            }
+            std::vector<char*> argv{const_cast<char*>(ZORBEL_EXECUTABLE)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(ZORBEL_EXECUTABLE, argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fds[0];
+    }
+    ~RunningProgram() {
+        if (pid_ > 0 && !ended_) End(SIGKILL);
+        if (out_ >= 0) close(out_);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Reads until a line holding `text` has come: false when the program ended first (or
+    // said nothing for two minutes, a run gone wrong).
+    bool WaitForLine(std::string_view text) {
+        for (;;) {
+            for (size_t end; (end = output_.find('\n', seen_)) != std::string::npos;) {
+                const bool found =
+                    std::string_view(output_).substr(seen_, end - seen_).find(text) !=
+                    std::string_view::npos;
+                seen_ = end + 1;
+                if (found) return true;
+            }
+            if (!ReadSome()) return false;
+        }
+    }
+    // Sends `signal` and waits for the end; gives the raw wait status.
+    int End(int signal) {
+        if (pid_ <= 0 || ended_) return status_;
+        kill(pid_, signal);
+        return Reap();
+    }
+    // Reads the rest and waits for the end; gives the exit status (-1 for a signal).
+    int Finish() {
+        while (ReadSome()) {
+        }
+        const int raw = Reap();
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    const std::string& output() const { return output_; }
+
+private:
+    bool ReadSome() {
+        if (out_ < 0) return false;
+        pollfd ready{out_, POLLIN, 0};
+        if (poll(&ready, 1, 120'000) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = read(out_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<size_t>(n));
+        return true;
+    }
+    // Everything it wrote, then its end.
+    int Reap() {
+        if (!ended_ && pid_ > 0) {
+            while (ReadSome()) {
+            }
+            waitpid(pid_, &status_, 0);
+            ended_ = true;
+        }
+        return status_;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string output_;
+    size_t seen_ = 0;
+    bool ended_ = false;
+    int status_ = -1;
+};
+
+// A virtual display of its own (Xvfb) for real windows; `name()` is empty when there is none.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(fds[1]);
+            // It writes the display's number once it takes clients.
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char number[32] = {};
+        const ssize_t n = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        for (ssize_t i = 0; i < n && number[i] >= '0' && number[i] <= '9'; ++i) {
+            if (name_.empty()) name_ = ":";
+            name_ += number[i];
+        }
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
 };
 
 class ProgramFixture : public ::testing::Test {
@@ -81,6 +225,15 @@ protected:
         }
         std::ofstream(dir / name) << text;
         return Quoted(name);
+    }
+    // The shipped configuration with "debug" on: every log line on stderr too, so a
+    // RunningProgram sees the game's own lines.
+    std::filesystem::path DebugConfig() {
+        std::ifstream shipped(std::string(ZORBEL_SOURCE_DIR) + "/config/zorbel.json");
+        nlohmann::json config = nlohmann::json::parse(shipped);
+        config["debug"] = true;
+        std::ofstream(dir / "debug.json") << config.dump();
+        return dir / "debug.json";
     }
     // The same for a script of tests/e2e/scripts.
     std::string ScriptFile(const std::string& name) {

@@ -3,6 +3,7 @@
 // and the copies the game keeps beside its store as it runs.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 
@@ -63,6 +64,82 @@ TEST_F(SavedStateRunTest, ExportThenImportMovesTheWholeStateWithOneLineEach) {
     EXPECT_EQ(Lines(refused.err), 1) << refused.err;
     EXPECT_NE(refused.err.find("not a saved state of Zorbel"), std::string::npos) << refused.err;
     EXPECT_EQ(ValuesIn(dir / "b" / "zorbel.db"), played);
+}
+
+TEST_F(SavedStateRunTest, ABoostBoughtRunsOnAfterAKillWithTheTimeItHadLeftAndNoMore) {
+    {
+        // Past the tutorial, one chicken line (5.60 coins a second) and 300 diamonds.
+        SqliteStore store(dir / "data" / "zorbel.db");
+        store.SetInt("showPrivacy", 1);
+        store.SetInt("guideIndex", 21);
+        store.SetString("systemLanguage", "English");
+        store.SetInt("f0u0", 1);
+        store.SetInt("diamondCount", 300);
+    }
+    const std::string speed =
+        "UIRootCanvas/FactoryPanel/Root/List/Viewport/Content/Unit0/Open/Speed";
+    const std::string chip = "UIRootCanvas/MainPanel/Root/Boosts/Speed2";
+    // Twenty minutes of double speed for 99 diamonds, tapped where the price is drawn; then
+    // the game plays on until it is killed.
+    Script("buy.txt",
+           "wait 1\n"
+           "expect-text " +
+               speed +
+               " 5.60/s\n"
+               "press UIRootCanvas/MainPanel/Root/TopBar/Menu/ShopBtn\n"
+               "wait 0.5\n"
+               "tap-object UIRootCanvas/ShopPanel/Root/Bg/SpeedDiamond1/DiamondBtn\n"
+               "expect-key diamondCount 201\n"
+               "expect-active " +
+               chip +
+               " true\n"
+               "press UIRootCanvas/ShopPanel/Root/Bg/CloseBtn\n"
+               "wait 3600\n");
+    RunningProgram bought(
+        {"--headless", "--no-intro", "--config", DebugConfig().string(), "--data-dir",
+         (dir / "data").string(), "--script", (dir / "buy.txt").string()},
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(bought.WaitForLine("script: pressed 'UIRootCanvas/ShopPanel/Root/Bg/CloseBtn'"))
+        << bought.output();
+    const int killed = bought.End(SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << bought.output();
+    {
+        SqliteStore store(dir / "data" / "zorbel.db");
+        EXPECT_EQ(store.GetInt("diamondCount", 0), 201);
+        EXPECT_NE(store.GetString("speedx2EndTime", ""), "");
+    }
+
+    // Five minutes later on the device clock: the boost runs on (the chip, twice the output).
+    // Fourteen minutes on it still runs, with the moment between the runs to spare; a minute
+    // more, twenty since the purchase, it is over: the restart gave it no time back.
+    const ProgramRun again = Start("--headless --no-intro --clock-offset 300 --data-dir " +
+                                   Quoted("data") + " --script " +
+                                   Script("again.txt",
+                                          "wait 1.5\n"
+                                          "expect-active " +
+                                              chip +
+                                              " true\n"
+                                              "expect-text " +
+                                              speed +
+                                              " 11.20/s\n"
+                                              "expect-key diamondCount 201\n"
+                                              "clock +840\n"
+                                              "wait 1.5\n"
+                                              "expect-active " +
+                                              chip +
+                                              " true\n"
+                                              "clock +60\n"
+                                              "wait 1.5\n"
+                                              "expect-active " +
+                                              chip +
+                                              " false\n"
+                                              "expect-text " +
+                                              speed +
+                                              " 5.60/s\n"
+                                              "quit\n"));
+    ASSERT_EQ(again.status, 0) << again.err;
+    SqliteStore store(dir / "data" / "zorbel.db");
+    EXPECT_EQ(store.GetString("speedx2EndTime", "<absent>"), "") << "over, and saved so";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -189,6 +190,36 @@ TEST_F(StoreConditionsRunTest, EveryConditionShowsThePlayersLanguageAndLeavesThe
         EXPECT_EQ(run.err.find("consent"), std::string::npos) << "no fresh game: " << run.err;
         ExpectUntouched(run.err);
     }
+}
+
+TEST_F(StoreConditionsRunTest, ASecondStartRaisesTheRunningWindowAndSaysTheGameIsRunning) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    const testing::VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    // A window goes at real pace: the game is ended long before its script would end.
+    Script("long.txt", "wait 600\n");
+    // The display's GL driver leaks from a library it unloads (see WindowSizeRunTest).
+    std::string asan = "ASAN_OPTIONS=";
+    if (const char* set = std::getenv("ASAN_OPTIONS")) asan += set;
+    asan += ":detect_leaks=0";
+    testing::RunningProgram running(
+        {"--no-intro", "--config", DebugConfig().string(), "--data-dir", Data().string(),
+         "--script", (dir / "long.txt").string()},
+        {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", asan});
+    ASSERT_TRUE(running.WaitForLine("first frame drawn")) << running.output();
+    EXPECT_EQ(running.output().find("running headless"), std::string::npos) << "no real window";
+
+    const ProgramRun second = Play({});
+    EXPECT_EQ(second.status, 1) << second.err;
+    EXPECT_NE(second.err.find(kInUseWords), std::string::npos) << second.err;
+    EXPECT_EQ(Lines(second.err), 1) << second.err;
+    ASSERT_TRUE(running.WaitForLine("second start: asked to come forward; the window is raised"))
+        << running.output();
+
+    // The running game ends as a quit does, and its socket goes with it.
+    const int ended = running.End(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(ended)) << "status " << ended << ": " << running.output();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data() / "zorbel.sock")));
 }
 
 }  // namespace

@@ -51,11 +51,11 @@ TEST_F(LogTest, ALogFileFoundTooLongKeepsItsNewestWholeLines) {
     const std::string before = read();
 
     // A file within the bound is left as it is.
-    ASSERT_TRUE(OpenLogFile(file, before.size()));
+    ASSERT_TRUE(OpenLogFile(file, {.keepAtMost = before.size()}));
     CloseLogFile();
     EXPECT_EQ(read(), before);
 
-    ASSERT_TRUE(OpenLogFile(file, 4000));
+    ASSERT_TRUE(OpenLogFile(file, {.keepAtMost = 4000}));
     LogInfo("this run");
     CloseLogFile();
     const std::string after = read();
@@ -63,6 +63,60 @@ TEST_F(LogTest, ALogFileFoundTooLongKeepsItsNewestWholeLines) {
     EXPECT_GT(after.size(), 1500u);
     EXPECT_EQ(after.rfind("[info] line ", 0), 0u) << "starts with a whole line";
     EXPECT_NE(after.find("[info] line 999 of an old run\n[info] this run\n"), std::string::npos);
+}
+
+TEST_F(LogTest, ALogFileThatReachesItsSizeStartsAgainBesideOneOlderCopy) {
+    testing::TempFolder folder;
+    const auto file = folder / "zorbel.log";
+    const auto older = folder / "zorbel.log.1";
+    const auto read = [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    constexpr std::uintmax_t kCap = 1000;
+    {
+        std::ofstream out(file);
+        out << std::string(kCap - 1, 'o') << "\n";
+    }
+    {
+        SCOPED_TRACE("found full at the start");
+        ASSERT_TRUE(OpenLogFile(file, {.rotateAt = kCap}));
+        LogInfo("first run");
+        EXPECT_EQ(read(file), "[info] first run\n");
+        EXPECT_EQ(read(older).size(), kCap);
+    }
+    {
+        SCOPED_TRACE("filled while running, three times over");
+        for (int i = 0; i < 150; ++i) LogInfo("line " + std::to_string(i) + " of a long run");
+        CloseLogFile();
+        const std::string now = read(file);
+        const std::string before = read(older);
+        EXPECT_LT(now.size(), kCap);
+        EXPECT_GE(before.size(), kCap);
+        EXPECT_LT(before.size(), kCap + 40);
+        EXPECT_EQ(before.find("first run"), std::string::npos) << "the oldest copy went";
+        EXPECT_EQ(before.rfind("[info] line ", 0), 0u) << "starts with a whole line";
+        EXPECT_TRUE(now.ends_with("[info] line 149 of a long run\n")) << now;
+        // Nothing lost between the two files: the older one ends where the newer begins.
+        const auto last = [](const std::string& text) {
+            const size_t at = text.rfind("[info] line ", text.size() - 2);
+            return std::stoi(text.substr(at + 12));
+        };
+        const auto first = [](const std::string& text) { return std::stoi(text.substr(12)); };
+        if (!now.empty()) {
+            EXPECT_EQ(first(now), last(before) + 1);
+        }
+    }
+    {
+        SCOPED_TRACE("a run that writes little leaves the files alone");
+        const std::string now = read(file);
+        ASSERT_TRUE(OpenLogFile(file, {.rotateAt = kCap}));
+        LogInfo("short run");
+        CloseLogFile();
+        EXPECT_EQ(read(file), now + "[info] short run\n");
+    }
 }
 
 }  // namespace

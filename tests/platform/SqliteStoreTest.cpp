@@ -151,6 +151,127 @@ TEST_F(SqliteStoreTest, ACheckpointLeavesTheLogEmptyAndEveryValueInTheFile) {
     EXPECT_EQ(std::get<int32_t>(values["k49"]), 49);
 }
 
+// The system's file layer under a count of the disk waits (syncs) asked of it: made the
+// default while it lives, so that every connection the store opens goes through it.
+class CountedSyncs {
+public:
+    CountedSyncs() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "counted-syncs";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~CountedSyncs() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    CountedSyncs(const CountedSyncs&) = delete;
+    CountedSyncs& operator=(const CountedSyncs&) = delete;
+    int count() const { return count_; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        CountedSyncs* owner;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+    static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        auto* self = static_cast<CountedSyncs*>(vfs->pAppData);
+        File* f = Of(file);
+        f->owner = self;
+        f->base.pMethods = nullptr;
+        const int rc = self->real_->xOpen(self->real_, name, f->real(), flags, outFlags);
+        if (f->real()->pMethods) {
+            self->methods_ = *f->real()->pMethods;
+            self->methods_.xClose = [](sqlite3_file* p) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xClose(r);
+            };
+            self->methods_.xRead = [](sqlite3_file* p, void* b, int n, sqlite3_int64 at) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xRead(r, b, n, at);
+            };
+            self->methods_.xWrite = [](sqlite3_file* p, const void* b, int n, sqlite3_int64 at) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xWrite(r, b, n, at);
+            };
+            self->methods_.xTruncate = [](sqlite3_file* p, sqlite3_int64 size) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xTruncate(r, size);
+            };
+            self->methods_.xSync = [](sqlite3_file* p, int flags) {
+                ++Of(p)->owner->count_;
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xSync(r, flags);
+            };
+            self->methods_.xFileSize = [](sqlite3_file* p, sqlite3_int64* size) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xFileSize(r, size);
+            };
+            self->methods_.xLock = [](sqlite3_file* p, int level) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xLock(r, level);
+            };
+            self->methods_.xUnlock = [](sqlite3_file* p, int level) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xUnlock(r, level);
+            };
+            self->methods_.xCheckReservedLock = [](sqlite3_file* p, int* out) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xCheckReservedLock(r, out);
+            };
+            self->methods_.xFileControl = [](sqlite3_file* p, int op, void* arg) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xFileControl(r, op, arg);
+            };
+            self->methods_.xSectorSize = [](sqlite3_file* p) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xSectorSize(r);
+            };
+            self->methods_.xDeviceCharacteristics = [](sqlite3_file* p) {
+                sqlite3_file* r = Of(p)->real();
+                return r->pMethods->xDeviceCharacteristics(r);
+            };
+            // Shared memory and memory maps: the store holds its file alone and maps nothing.
+            self->methods_.iVersion = 1;
+            f->base.pMethods = &self->methods_;
+        }
+        return rc;
+    }
+
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+    int count_ = 0;
+};
+
+TEST_F(SqliteStoreTest, ANewFileIsSetUpWithoutWaitingForTheDiskAndItsWritesAreKeptAsEver) {
+    CountedSyncs syncs;
+    {
+        auto store = OpenStore();
+        EXPECT_EQ(syncs.count(), 0) << "nothing to keep yet";
+        store->SetInt("guideIndex", 3);
+        EXPECT_EQ(syncs.count(), 0) << "a write is complete in the log, as in any store";
+        ASSERT_TRUE(store->Checkpoint());
+        EXPECT_GE(syncs.count(), 2) << "folding the log into the file waits for the disk";
+    }
+    // A store opened again is set up as before: its writes and its closing wait as ever.
+    const int before = syncs.count();
+    {
+        auto store = OpenStore();
+        EXPECT_EQ(store->GetInt("guideIndex", 0), 3);
+        store->SetInt("guideIndex", 4);
+    }
+    EXPECT_GE(syncs.count(), before + 2) << "closing folds the log in and waits for the disk";
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("guideIndex", 0), 4);
+}
+
 TEST_F(SqliteStoreTest, EmptyViewIsStoredAsEmptyTextNotLost) {
     // A default string_view has no data pointer; it must still be saved as "".
     OpenStore()->SetString("systemLanguage", std::string_view{});

@@ -381,5 +381,36 @@ TEST_F(MissionTest, APlayTimeRowMovesEverySecondWhileTheScreenIsShown) {
     EXPECT_EQ(CollectTint(3), row->colorFinished);
 }
 
+TEST_F(MissionTest, EveryKindOfGoalFollowsALanguageSwitch) {
+    store.SetInt("m0f", 2);  // the farm-stage mission at level 3: raise a farm
+    store.SetInt("mid3t", 4);
+    BootGame();
+    const struct {
+        int slot;
+        const char* english;
+        const char* chinese;
+    } rows[] = {
+        {1, "Raise the Chicken Farm to level 2", "将养鸡场升到2级"},
+        {2, "Own 1 line on the Chicken Farm", "养鸡场拥有1条生产线"},
+        {3, "Play for 5 minutes", "累计游戏5分钟"},
+    };
+    OpenScreen();
+    for (const auto& row : rows) EXPECT_EQ(TextAt(Row(row.slot, "Text")), row.english);
+    ASSERT_TRUE(Press("MissionPanel/Root/Bg/CloseBtn"));
+
+    world->Step(1.0f / 30);
+    ASSERT_TRUE(Press("MainPanel/Root/TopBar/SettingBtn"));
+    world->Step(1.0f / 30);
+    ASSERT_TRUE(Press("SettingPanel/Root/Bg/Languages/Chinese"));
+    ASSERT_EQ(TextAt("MainPanel/Root/TopBar/Menu/ShopBtn/Label/Text"), "商店");
+    ASSERT_TRUE(Press("SettingPanel/Root/Bg/CloseBtn"));
+    world->Step(1.0f / 30);
+    OpenScreen();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slot);
+        EXPECT_EQ(TextAt(Row(row.slot, "Text")), row.chinese);
+    }
+}
+
 }  // namespace
 }  // namespace zorbel::testing

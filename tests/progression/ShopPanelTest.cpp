@@ -114,6 +114,37 @@ TEST_F(ShopPanelTest, TheSixRowsShowHoursOfOutputMinutesAndPrices) {
     EXPECT_EQ(TextAt(Row("MoneyAd", "AdBtn/Text")), "Collect");
 }
 
+TEST_F(ShopPanelTest, EveryLabelFollowsALanguageSwitch) {
+    Open(199);
+    Tap("ShopPanel/Root/Bg/CloseBtn");
+    const struct {
+        const char* language;
+        const char* free;
+        const char* collect;
+        const char* hour;
+        const char* minutes;
+        const char* speedTitle;
+    } languages[] = {
+        {"Chinese", "免费", "免费领取", "1小时", "10分钟", "双倍速度"},
+        {"ChineseT", "免費", "免費領取", "1小時", "10分鐘", "雙倍速度"},
+        {"English", "Free", "Collect", "1H", "10m", "Double Speed"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        Tap("MainPanel/Root/TopBar/SettingBtn");
+        Tap(std::string("SettingPanel/Root/Bg/Languages/") + l.language);
+        Tap("SettingPanel/Root/Bg/CloseBtn");
+        Tap("MainPanel/Root/TopBar/Menu/ShopBtn");
+        ASSERT_TRUE(Active("ShopPanel/Root"));
+        EXPECT_EQ(TextAt(Row("SpeedAd", "AdBtn/Text")), l.free);
+        EXPECT_EQ(TextAt(Row("MoneyAd", "AdBtn/Text")), l.collect);
+        EXPECT_EQ(TextAt(Row("MoneyAd", "TimeTag/Time")), l.hour);
+        EXPECT_EQ(TextAt(Row("SpeedAd", "Time")), l.minutes);
+        EXPECT_EQ(TextAt("ShopPanel/Root/Bg/SpeedTitle"), l.speedTitle);
+        Tap("ShopPanel/Root/Bg/CloseBtn");
+    }
+}
+
 TEST_F(ShopPanelTest, DiamondRowsPayOnlyWhatIsAffordable) {
     const struct {
         const char* row;

@@ -115,8 +115,14 @@ void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& out) {
 }  // namespace
 
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
-    std::vector<Canvas*> canvases;
-    world.ForEachRoot([&](GameObject& root) { CollectRootCanvases(root, canvases); });
+    // Asked every frame; the walk is needed only after the tree has changed.
+    if (world.rootCanvasesVersion_ != world.treeVersion()) {
+        world.rootCanvases_.clear();
+        world.ForEachRoot(
+            [&](GameObject& root) { CollectRootCanvases(root, world.rootCanvases_); });
+        world.rootCanvasesVersion_ = world.treeVersion();
+    }
+    std::vector<Canvas*> canvases = world.rootCanvases_;
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });

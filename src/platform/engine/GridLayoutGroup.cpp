@@ -83,7 +83,8 @@ void GridLayoutGroup::SetLayout() {
         }
         return;
     }
-    std::vector<RectTransform*> cells;
+    std::vector<RectTransform*>& cells = cells_;
+    cells.clear();
     for (size_t i = 0; i < owner->childCount(); ++i) {
         GameObject* c = owner->child(i);
         if (c->activeSelf() && c->rectTransform()) cells.push_back(c->rectTransform());

@@ -5,6 +5,8 @@
 // and size set by the grid. It lays out when enabled and after every frame; call
 // SetLayout() to see positions at once. With fitHeight the rectangle's height follows
 // the rows (the content of a scrolling list).
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Text.h"
@@ -38,6 +40,7 @@ protected:
 private:
     int Columns(int children, float width) const;
     bool warned_ = false;
+    std::vector<RectTransform*> cells_;  // kept: laid out every frame
 };
 
 }  // namespace zorbel::engine

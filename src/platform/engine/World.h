@@ -28,6 +28,7 @@
 
 namespace zorbel::engine {
 
+class Canvas;
 class Resources;
 class Tweens;
 class PointerDispatcher;
@@ -93,6 +94,9 @@ public:
     // Components called each frame as the last frame began (those left out that have
     // nothing to do in Update or LateUpdate).
     size_t frameCallCount() const { return updateList_.size(); }
+    // Moves on whenever the tree's shape or order changes, or whether a component runs:
+    // what is worked out from those alone may be kept while it stays the same.
+    uint64_t treeVersion() const { return treeVersion_; }
     // Runs `fn` once at the end of the current frame (of the next one when called between
     // frames or from an end-of-frame call), after LateUpdate and the posted calls.
     void RunAtEndOfFrame(std::function<void()> fn);
@@ -178,6 +182,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Canvas;
     friend class Resources;
 
     void RefreshRunState(GameObject* object);
@@ -187,7 +192,10 @@ private:
     void CollectUpdates(GameObject* object);
     // Something that decides which components are called each frame, or in what order,
     // has changed: the list is collected again before the next frame's calls.
-    void UpdatesChanged() { updatesChanged_ = true; }
+    void UpdatesChanged() {
+        updatesChanged_ = true;
+        ++treeVersion_;
+    }
     void DestroyNow(EngineObject* target);
     void FinalizeObject(GameObject* object);
     void FlushDestroyed();
@@ -230,6 +238,10 @@ private:
     // change being noted first, so the pointers stay valid.
     std::vector<Component*> updateList_;
     bool updatesChanged_ = true;
+    uint64_t treeVersion_ = 0;
+    // The root canvases in tree order, as of treeVersion (Canvas::InDrawOrder).
+    mutable std::vector<Canvas*> rootCanvases_;
+    mutable uint64_t rootCanvasesVersion_ = UINT64_MAX;
     std::vector<Ref<EngineObject>> pendingDestroy_;
     std::vector<std::function<void()>> endOfFrame_;
 

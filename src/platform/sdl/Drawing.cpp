@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace zorbel {
@@ -146,58 +147,79 @@ void DrawFan(SDL_Renderer* r, SDL_Texture* texture, const std::vector<SDL_FPoint
                        static_cast<int>(indices.size()));
 }
 
-// Draws the pie of an upright quad in quarters: whole ones as copies, the one being swept as
-// triangles clipped to it. Every quarter meets its neighbours on the same whole pixels, so
-// nothing is drawn twice or left open. False when the quad is not one for that.
-bool RadialFillInQuarters(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
-                          float amount, const Sweep& sweep) {
+// How an upright quad and its picture are split into quarters at the middle, in whole
+// pixels: every quarter meets its neighbours on the same pixels, so nothing is drawn twice
+// or left open.
+struct Quarters {
     int tw = 0;
     int th = 0;
-    if (!quad.Upright() || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 ||
-        tw < 2 || th < 2) {
-        return false;
+    int x0 = 0;
+    int x1 = 0;
+    int y0 = 0;
+    int y1 = 0;
+    int xs = 0;  // the screen's split
+    int ys = 0;
+    int su = 0;  // where that falls in the texture
+    int sv = 0;
+
+    // False when the quad is not one to draw in quarters.
+    bool Split(const Quad& quad, SDL_Texture* texture) {
+        if (!quad.Upright() || !texture ||
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw < 2 || th < 2) {
+            return false;
+        }
+        x0 = static_cast<int>(std::lround(quad.topLeft.x));
+        x1 = static_cast<int>(std::lround(quad.topRight.x));
+        y0 = static_cast<int>(std::lround(quad.topLeft.y));
+        y1 = static_cast<int>(std::lround(quad.bottomLeft.y));
+        if (x1 - x0 < 2 || y1 - y0 < 2) return false;
+        // The screen's split is the pixel edge nearest the middle; the texture's is where
+        // that falls in it (the same column in a picture drawn 1:1).
+        xs = std::clamp(static_cast<int>(std::lround(quad.At(0.5f, 0.5f).x)), x0 + 1, x1 - 1);
+        ys = std::clamp(static_cast<int>(std::lround(quad.At(0.5f, 0.5f).y)), y0 + 1, y1 - 1);
+        su =
+            std::clamp(static_cast<int>(std::lround(static_cast<double>(xs - x0) * tw / (x1 - x0))),
+                       1, tw - 1);
+        sv =
+            std::clamp(static_cast<int>(std::lround(static_cast<double>(ys - y0) * th / (y1 - y0))),
+                       1, th - 1);
+        return true;
     }
-    // Screen and texture split at the middle, in whole pixels.
-    const int x0 = static_cast<int>(std::lround(quad.topLeft.x));
-    const int x1 = static_cast<int>(std::lround(quad.topRight.x));
-    const int y0 = static_cast<int>(std::lround(quad.topLeft.y));
-    const int y1 = static_cast<int>(std::lround(quad.bottomLeft.y));
-    if (x1 - x0 < 2 || y1 - y0 < 2) return false;
-    // The screen's split is the pixel edge nearest the middle; the texture's is where that
-    // falls in it (the same column in a picture drawn 1:1).
-    const int xs = std::clamp(static_cast<int>(std::lround(quad.At(0.5f, 0.5f).x)), x0 + 1, x1 - 1);
-    const int ys = std::clamp(static_cast<int>(std::lround(quad.At(0.5f, 0.5f).y)), y0 + 1, y1 - 1);
-    const int su = std::clamp(
-        static_cast<int>(std::lround(static_cast<double>(xs - x0) * tw / (x1 - x0))), 1, tw - 1);
-    const int sv = std::clamp(
-        static_cast<int>(std::lround(static_cast<double>(ys - y0) * th / (y1 - y0))), 1, th - 1);
-    // A point of the unit square on screen and in the texture, each half mapped to its
-    // own side of the split.
-    auto half = [](float t, float lo, float mid, float hi) {
-        return t <= 0.5f ? lo + (mid - lo) * (t * 2) : mid + (hi - mid) * (t * 2 - 1);
-    };
-    auto place = [&](SDL_FPoint p, SDL_Color c) {
+    // A point of the unit square on screen and in the texture, each half mapped to its own
+    // side of the split.
+    SDL_Vertex Place(SDL_FPoint p, SDL_Color c) const {
+        auto half = [](float t, float lo, float mid, float hi) {
+            return t <= 0.5f ? lo + (mid - lo) * (t * 2) : mid + (hi - mid) * (t * 2 - 1);
+        };
         const SDL_FPoint at{
             half(p.x, static_cast<float>(x0), static_cast<float>(xs), static_cast<float>(x1)),
             half(p.y, static_cast<float>(y0), static_cast<float>(ys), static_cast<float>(y1))};
         const SDL_FPoint uv{half(p.x, 0, static_cast<float>(su) / tw, 1),
                             half(p.y, 0, static_cast<float>(sv) / th, 1)};
         return SDL_Vertex{at, c, uv};
-    };
+    }
     // The quarter k after the origin, on screen and in the texture: the one holding the
     // corner at 45 + 90k degrees.
-    auto quarter = [&](int k, SDL_Rect& screen, SDL_Rect& source) {
+    void Quarter(const Sweep& sweep, int k, SDL_Rect& screen, SDL_Rect& source) const {
         const SDL_FPoint corner = sweep.EdgePoint((k * 2 + 1) * kPi / 4);
         const bool right = corner.x > 0.5f;
         const bool down = corner.y > 0.5f;
         screen = {right ? xs : x0, down ? ys : y0, right ? x1 - xs : xs - x0,
                   down ? y1 - ys : ys - y0};
         source = {right ? su : 0, down ? sv : 0, right ? tw - su : su, down ? th - sv : sv};
-    };
+    }
+};
+
+// Draws the pie of an upright quad in quarters: whole ones as copies, the one being swept as
+// triangles clipped to it. False when the quad is not one for that.
+bool RadialFillInQuarters(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad, SDL_Color tint,
+                          float amount, const Sweep& sweep) {
+    Quarters q;
+    if (!q.Split(quad, texture)) return false;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     if (amount >= 1) {
-        const SDL_Rect all{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect all{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
         SDL_RenderCopy(r, texture, nullptr, &all);
         return true;
     }
@@ -206,14 +228,14 @@ bool RadialFillInQuarters(SDL_Renderer* r, SDL_Texture* texture, const Quad& qua
     for (int k = 0; k < whole; ++k) {
         SDL_Rect screen;
         SDL_Rect source;
-        quarter(k, screen, source);
+        q.Quarter(sweep, k, screen, source);
         if (screen.w > 0 && screen.h > 0) SDL_RenderCopy(r, texture, &source, &screen);
     }
     const float rest = quarters - static_cast<float>(whole);
     if (whole >= 4 || rest <= 0) return true;
     SDL_Rect screen;
     SDL_Rect source;
-    quarter(whole, screen, source);
+    q.Quarter(sweep, whole, screen, source);
     if (screen.w <= 0 || screen.h <= 0) return true;
     // The swept part of that quarter: from its first edge to the end, by its corner.
     std::vector<SDL_FPoint> rim{sweep.EdgePoint(static_cast<float>(whole) * kPi / 2)};
@@ -227,7 +249,7 @@ bool RadialFillInQuarters(SDL_Renderer* r, SDL_Texture* texture, const Quad& qua
     SDL_Rect inside = screen;
     if (clipped && SDL_IntersectRect(&before, &screen, &inside) != SDL_TRUE) return true;
     SDL_RenderSetClipRect(r, &inside);
-    DrawFan(r, texture, rim, tint, place);
+    DrawFan(r, texture, rim, tint, [&](SDL_FPoint p, SDL_Color c) { return q.Place(p, c); });
     SDL_RenderSetClipRect(r, clipped ? &before : nullptr);
     return true;
 }
@@ -255,6 +277,51 @@ void Drawing::RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& q
     rim.push_back(sweep.EdgePoint(end));
     DrawFan(r, texture, rim, tint,
             [&](SDL_FPoint p, SDL_Color c) { return Vertex(quad, p.x, p.y, c); });
+}
+
+std::optional<SDL_Rect> Drawing::RadialFillChange(SDL_Texture* texture, const Quad& quad,
+                                                  float from, float to, bool clockwise,
+                                                  RadialOrigin origin) {
+    Quarters q;
+    if (!q.Split(quad, texture)) return std::nullopt;
+    // Scaled, a quarter's texels could fall differently when its triangles change.
+    if (q.x1 - q.x0 != q.tw || q.y1 - q.y0 != q.th) return std::nullopt;
+    const float lo = std::min(from, to);
+    const float hi = std::max(from, to);
+    // A whole pie is one copy, an empty one nothing: the split's pixels may differ.
+    if (!(lo > 0) || !(hi < 1)) return std::nullopt;
+    // In one quarter, the others are copied the same way both times.
+    const int k = static_cast<int>(lo * 4);
+    if (static_cast<int>(hi * 4) != k) return std::nullopt;
+    // Around the wedge between the two ends: from the centre to both, by the quarter's
+    // corner when it lies between them.
+    const Sweep sweep(clockwise, origin);
+    std::vector<SDL_FPoint> points{
+        {0.5f, 0.5f}, sweep.EdgePoint(lo * 2 * kPi), sweep.EdgePoint(hi * 2 * kPi)};
+    const float corner = static_cast<float>(k) + 0.5f;
+    if (lo * 4 < corner && hi * 4 > corner) points.push_back(sweep.EdgePoint(corner * kPi / 2));
+    float left = 1e9f;
+    float top = 1e9f;
+    float right = -1e9f;
+    float bottom = -1e9f;
+    for (const SDL_FPoint& p : points) {
+        const SDL_FPoint at = q.Place(p, {}).position;
+        left = std::min(left, at.x);
+        top = std::min(top, at.y);
+        right = std::max(right, at.x);
+        bottom = std::max(bottom, at.y);
+    }
+    // A pixel of margin for the triangles' edges, within the quarter.
+    const int x = static_cast<int>(std::floor(left)) - 1;
+    const int y = static_cast<int>(std::floor(top)) - 1;
+    const SDL_Rect wedge{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+                         static_cast<int>(std::ceil(bottom)) + 1 - y};
+    SDL_Rect screen;
+    SDL_Rect source;
+    q.Quarter(sweep, k, screen, source);
+    SDL_Rect changed{0, 0, 0, 0};
+    if (SDL_IntersectRect(&wedge, &screen, &changed) != SDL_TRUE) return SDL_Rect{0, 0, 0, 0};
+    return changed;
 }
 
 void Drawing::FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color) {

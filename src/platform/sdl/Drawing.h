@@ -4,6 +4,8 @@
 // scaled elements draw the same way as plain rectangles.
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/engine/Math.h"
 
 namespace zorbel {
@@ -53,6 +55,13 @@ struct Drawing {
     static void RadialFill360(SDL_Renderer* r, SDL_Texture* texture, const Quad& quad,
                               SDL_Color tint, float amount, bool clockwise = true,
                               RadialOrigin origin = RadialOrigin::Top, bool inParts = true);
+
+    // Where a pie drawn in parts (RadialFill360 with inParts) differs between the amounts
+    // `from` and `to`: around the wedge between them, when both lie in the same quarter of
+    // a picture drawn 1:1 (a countdown's step); nullopt when the whole pie may differ.
+    static std::optional<SDL_Rect> RadialFillChange(SDL_Texture* texture, const Quad& quad,
+                                                    float from, float to, bool clockwise,
+                                                    RadialOrigin origin);
 
     static void FillRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color color);
     static void FillRoundedRect(SDL_Renderer* r, const SDL_FRect& rect, float radius,

@@ -435,6 +435,22 @@ SDL_Rect SceneRenderer::Footprint(const DrawCommand& c) const {
     return r;
 }
 
+std::optional<SDL_Rect> SceneRenderer::SweptPart(const DrawCommand& before,
+                                                 const DrawCommand& now) const {
+    // A countdown pie drawn in quarters, as in Run, that has moved on and nothing else.
+    if (!software_ || !shortcuts_ || now.kind != DrawCommand::RadialFill) return std::nullopt;
+    DrawCommand moved = before;
+    moved.amount = now.amount;
+    if (!(moved == now)) return std::nullopt;
+    std::optional<SDL_Rect> part =
+        Drawing::RadialFillChange(now.texture, now.quad, before.amount, now.amount, now.flag,
+                                  static_cast<RadialOrigin>(now.origin));
+    if (part && now.clip.on && SDL_IntersectRect(&*part, &now.clip.rect, &*part) != SDL_TRUE) {
+        *part = {0, 0, 0, 0};
+    }
+    return part;
+}
+
 void SceneRenderer::FindChangedArea() {
     partial_ = false;
     changedParts_.clear();
@@ -477,6 +493,10 @@ void SceneRenderer::FindChangedArea() {
     };
     for (size_t i = 0; i < commands_.size(); ++i) {
         if (commands_[i] == executed_[i]) continue;
+        if (const std::optional<SDL_Rect> swept = SweptPart(executed_[i], commands_[i])) {
+            add(*swept);
+            continue;
+        }
         add(Footprint(executed_[i]));
         add(Footprint(commands_[i]));
     }

@@ -197,6 +197,9 @@ private:
     // Where the command draws on screen, inside its clip.
     SDL_Rect Footprint(const DrawCommand& c) const;
     void FindChangedArea();
+    // Where a command that changed only in part differs from what was drawn (a countdown
+    // pie's step), or nullopt when its whole footprint may.
+    std::optional<SDL_Rect> SweptPart(const DrawCommand& before, const DrawCommand& now) const;
     // Draws a 1:1 copy as its plain solid part and the blended rest around it; false when
     // the command is not one for that.
     bool CopyInBands(const DrawCommand& c, const SDL_FRect& rect);

@@ -198,6 +198,13 @@ SDL_Point SdlVideo::Size() const {
     return size;
 }
 
+bool SdlVideo::Raise() {
+    if (headless_ || !window_) return false;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+    return true;
+}
+
 void SdlVideo::Clear(SDL_Color color) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/RaisableWindow.h"
+
 namespace zorbel {
 
 // The reference layout of the portrait UI.
@@ -35,10 +37,10 @@ SDL_Point FitPortraitWindow(int usableWidth, int usableHeight);
 // processor.
 bool IsSoftwareOpenGl(std::string_view glRenderer);
 
-class SdlVideo {
+class SdlVideo : public RaisableWindow {
 public:
     SdlVideo() = default;
-    ~SdlVideo();
+    ~SdlVideo() override;
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
@@ -46,6 +48,9 @@ public:
     // (logged). False, with the reason logged, only when nothing can be opened at all.
     bool Open(const VideoOptions& options);
     void Close();
+
+    // RaisableWindow: restored when minimised, then brought to the front.
+    bool Raise() override;
 
     bool IsOpen() const { return renderer_ != nullptr; }
     bool Headless() const { return headless_; }

@@ -485,6 +485,7 @@ int TextRenderer::CharIndexAt(const TextBlock& block, SDL_FPoint point) {
 
 void TextRenderer::EndFrame() {
     ++frame_;
+    if (frame_ % kSweepFrames != 0) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);

@@ -74,8 +74,11 @@ struct TextImage {
 
 class TextRenderer {
 public:
-    // Entries not drawn for this many frames are freed by EndFrame().
+    // Entries not drawn for this many frames are freed by EndFrame(), which looks for them
+    // once every kSweepFrames frames (a walk of the whole cache every frame cost more than
+    // drawing a farm at rest).
     static constexpr int kKeepFrames = 90;
+    static constexpr int kSweepFrames = 30;
 
     TextRenderer(SDL_Renderer* renderer, FontProvider& fonts);
     ~TextRenderer();

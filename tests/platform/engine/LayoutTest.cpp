@@ -173,6 +173,54 @@ TEST(CanvasOrderTest, OnlyActiveCanvasesWithNoCanvasAboveAreDrawnInSortingOrder)
     GameObject* holder = world.CreateUIObject("Holder");
     Canvas* deep = canvasOn(holder->CreateUIChild("A")->CreateUIChild("Deep"), 2);
     EXPECT_EQ(Canvas::InDrawOrder(world), (std::vector<Canvas*>{back, middle, deep, top}));
+
+    // The list is kept between frames: every change of the tree shows in the next one.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<std::vector<Canvas*>()> order;
+    };
+    Canvas* added = nullptr;
+    const Step steps[] = {
+        {"a canvas switched on", [&] { off->SetEnabled(true); },
+         [&] {
+             return std::vector<Canvas*>{back, off, middle, deep, top};
+         }},
+        {"an object shown", [&] { hidden->SetActive(true); },
+         [&] {
+             return std::vector<Canvas*>{back, off, middle, deep, hidden->GetComponent<Canvas>(),
+                                         top};
+         }},
+        {"a holder hidden", [&] { holder->SetActive(false); },
+         [&] {
+             return std::vector<Canvas*>{back, off, middle, hidden->GetComponent<Canvas>(), top};
+         }},
+        {"a canvas added", [&] { added = canvasOn(world.CreateUIObject("Added"), 0); },
+         [&] {
+             return std::vector<Canvas*>{back, added, off, middle, hidden->GetComponent<Canvas>(),
+                                         top};
+         }},
+        {"a canvas moved into another", [&] { added->gameObject()->SetParent(top->gameObject()); },
+         [&] {
+             return std::vector<Canvas*>{back, off, middle, hidden->GetComponent<Canvas>(), top};
+         }},
+        {"a sorting order changed", [&] { top->sortingOrder = -1; },
+         [&] {
+             return std::vector<Canvas*>{top, back, off, middle, hidden->GetComponent<Canvas>()};
+         }},
+        {"a canvas destroyed",
+         [&] {
+             world.Destroy(middle->gameObject());
+             world.Step(0);
+         },
+         [&] {
+             return std::vector<Canvas*>{top, back, off, hidden->GetComponent<Canvas>()};
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Canvas::InDrawOrder(world), step.order()) << step.what;
+    }
 }
 
 TEST_F(ScalerTest, ScaleFactorBlendsWidthAndHeightInLogSpace) {

@@ -379,6 +379,51 @@ TEST_F(PartialRedrawTest, FarApartChangesAreRedrawnAsSeparateAreasThatDoNotOverl
     }
 }
 
+TEST_F(PartialRedrawTest, ACountdownPieRedrawsOnlyTheWedgeItSweptEachStep) {
+    // The egg countdowns of a farm at rest: pictures of odd sizes whose every pixel differs
+    // (a see-through gradient), swept a little each frame past every corner and quarter, one
+    // clockwise from the top, one anticlockwise from the bottom.
+    const auto file = dir / "gradient.svg";
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="35">)"
+                           R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">)"
+                           R"(<stop offset="0" stop-color="#ff2000" stop-opacity="0.9"/>)"
+                           R"(<stop offset="1" stop-color="#2040ff" stop-opacity="0.4"/>)"
+                           R"(</linearGradient></defs><rect width="37" height="35" )"
+                           R"svg(fill="url(#g)"/></svg>)svg";
+    ColourBox(canvasObject, "Back", {0, 0, 200, 200}, 0x99CC66);
+    Image* pies[] = {ColourBox(canvasObject, "Top", {21, 17, 37, 35}, 0xFFFFFF),
+                     ColourBox(canvasObject, "Bottom", {120, 130, 37, 35}, 0xFFFFFF)};
+    for (Image* pie : pies) {
+        pie->sprite = engine::Picture{"gradient", file, {37, 35}};
+        pie->type = ImageType::Filled;
+        pie->fillMethod = FillMethod::Radial360;
+        pie->SetFillAmount(1);
+    }
+    pies[0]->fillOrigin = 2;
+    pies[1]->fillOrigin = 0;
+    pies[1]->fillClockwise = false;
+    DrawChanges();
+    const int quarter = 19 * 18;  // the largest quarter of either pie
+    for (float amount = 0.99f; amount > -0.02f; amount -= 0.023f) {
+        const float before = pies[0]->fillAmount();
+        const float now = std::max(amount, 0.0f);
+        for (Image* pie : pies) pie->SetFillAmount(now);
+        const std::string what = std::to_string(before) + " to " + std::to_string(now);
+        ASSERT_TRUE(DrawChanges()) << what;
+        EXPECT_EQ(DifferingPixels(), 0) << what;
+        if (static_cast<int>(before * 4) != static_cast<int>(now * 4) || now <= 0) continue;
+        int64_t redrawn = 0;
+        for (const SDL_Rect& area : *drawing->scene.ChangedAreas()) {
+            redrawn += static_cast<int64_t>(area.w) * area.h;
+        }
+        EXPECT_LE(redrawn, 2 * quarter) << what << ": within the quarter being swept";
+    }
+    // Full again, as when an egg is laid: the whole pie.
+    for (Image* pie : pies) pie->SetFillAmount(1);
+    ASSERT_TRUE(DrawChanges());
+    EXPECT_EQ(DifferingPixels(), 0) << "back to a whole pie";
+}
+
 TEST_F(PartialRedrawTest, ChangesOverMuchOfTheScreenOrANewSetOfPicturesRedrawTheWhole) {
     Image* big = ColourBox(canvasObject, "Big", {0, 0, 150, 150}, 0x336699);
     DrawChanges();

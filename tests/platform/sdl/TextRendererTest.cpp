@@ -137,7 +137,7 @@ TEST_F(TextRendererTest, EntriesNotDrawnForAWhileAreFreed) {
     const TextBlock kept = TextBlock::Plain("kept", 20);
     const TextBlock dropped = TextBlock::Plain("dropped", 20);
     text->Get(dropped);
-    for (int f = 0; f <= TextRenderer::kKeepFrames + 1; ++f) {
+    for (int f = 0; f <= TextRenderer::kKeepFrames + TextRenderer::kSweepFrames; ++f) {
         text->Get(kept);
         text->EndFrame();
     }
