@@ -39,7 +39,7 @@ balance: build
 	./build/$(PRESET)/tools/balance/zorbel-balance --days 7 --out build/balance \
 		--policy greedy --policy idle:10 --policy ads --policy away $(ARGS) > build/balance/milestones.txt || \
 		{ cat build/balance/milestones.txt; exit 1; }
-	@echo "build/balance: milestones.txt, output.png, coins.png and the CSV files"
+	@echo "build/balance: milestones.txt, output.png, coins.png, output-day1.png, the CSV files"
 
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done

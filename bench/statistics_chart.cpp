@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/BigAmount.h"
 #include "economy/OutputRecord.h"
 #include "progression/StatisticsPanel.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/BigAmount.h"
 #include "platform/Platform.h"
 #include "ui/EventManager.h"
 #include "ui/StoredValues.h"

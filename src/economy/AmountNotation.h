@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "economy/BigAmount.h"
-
 namespace zorbel {
+
+// Named only: the amount's header is left to the callers that do sums.
+class BigAmount;
 
 enum class AmountNotation : int32_t { Letters = 0, Scientific = 1, Engineering = 2 };
 inline constexpr int32_t kAmountNotationCount = 3;

@@ -283,6 +283,12 @@ void GameManager::AutoCollectEnd() {
     if (auto* p = As<IMainPanel>(mainPnael)) p->UpdateCDItem();
 }
 
+void GameManager::EndFinishedBoosts(int64_t now) {
+    if (autoCollect && autoCollectEndTime - now <= 0) AutoCollectEnd();
+    if (speedx2 && speedx2EndTime - now <= 0) Speedx2End();
+    if (speedx3 && speedx3EndTime - now <= 0) Speedx3End();
+}
+
 void GameManager::UpdateSpeedXAddition() {
     if (!playerData) return;
     for (int t = 0; t < kFactoryTypeCount; ++t) {

@@ -61,6 +61,9 @@ public:
     void Speedx2End();
     void Speedx3End();
     void AutoCollectEnd();
+    // Ends every boost whose time is over at `now`: auto-collect, x2, x3 (the main screen's
+    // countdown asks each second).
+    void EndFinishedBoosts(int64_t now);
     void UpdateSpeedXAddition();
     void AutoCollect();
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "economy/BigAmount.h"
+
 namespace zorbel {
 
 int64_t OutputRecord::Value(const BigAmount& output) {

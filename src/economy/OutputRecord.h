@@ -15,9 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/BigAmount.h"
-
 namespace zorbel {
+
+// Named only: the amount's header is left to the callers that do sums.
+class BigAmount;
 
 class OutputRecord {
 public:

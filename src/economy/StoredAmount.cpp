@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/BigAmount.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 

@@ -3,8 +3,12 @@
 // by its row (the integers, times and names of ui/StoredValues.h, amounts here).
 #include <string_view>
 
-#include "economy/BigAmount.h"
 #include "ui/StoredValues.h"
+
+namespace zorbel {
+// Named only: the amount's header is left to the callers that do sums.
+class BigAmount;
+}  // namespace zorbel
 
 namespace zorbel::StoredValues {
 

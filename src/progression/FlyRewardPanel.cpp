@@ -48,7 +48,6 @@ void FlyRewardPanel::Show(FlyRewardType frt) {
     SetText(titleText, title);
 
     ScienceManager* science = ScienceManager::Instance();
-    GameManager* game = GameManager::Instance();
     switch (frt) {
         case FlyRewardType::Speed3: {
             const float minutes = science ? science->SpeedUpTimeMin() : 5.0f;
@@ -59,9 +58,7 @@ void FlyRewardPanel::Show(FlyRewardType frt) {
             break;
         }
         case FlyRewardType::FreeCoin: {
-            const double bonus = science ? science->FreeCoinAddition() : 0.0;
-            freeCoinCount = game ? game->GetTotalFactorySpeed() * (kFreeCoinSeconds * (bonus + 1))
-                                 : BigAmount::Zero();
+            freeCoinCount = FreeCoins();
             SetText(descText, Localization::Text("desc_FreeCoin"));
             SetText(adBtnText, Localization::Text("Btn_Collect"));
             SetText(timeText, Notation::Shown(freeCoinCount));
@@ -100,6 +97,33 @@ void FlyRewardPanel::WatchVideo() {
     });
 }
 
+BigAmount FlyRewardPanel::FreeCoins() {
+    ScienceManager* science = ScienceManager::Instance();
+    GameManager* game = GameManager::Instance();
+    const double bonus = science ? science->FreeCoinAddition() : 0.0;
+    return game ? game->GetTotalFactorySpeed() * (kFreeCoinSeconds * (bonus + 1))
+                : BigAmount::Zero();
+}
+
+void FlyRewardPanel::GiveReward(FlyRewardType type, const BigAmount& coins) {
+    GameManager* game = GameManager::Instance();
+    ScienceManager* science = ScienceManager::Instance();
+    if (!game) return;
+    switch (type) {
+        case FlyRewardType::Speed3:
+            game->AddSpeedx3Time(science ? science->SpeedUpTime()
+                                         : UConst::Value_DefaultSpeedUpTime);
+            break;
+        case FlyRewardType::FreeCoin:
+            game->AddMoney(coins);
+            break;
+        case FlyRewardType::AutoCollect:
+            game->AddAutoCollectTime(science ? science->AutoCollectTime()
+                                             : UConst::Value_DefaultAutoCollectTime);
+            break;
+    }
+}
+
 // The reward a watched video pays, in one commit with what it moves (missions, boosts).
 class FlyRewardPanel::TakeFlyReward final : public RegisteredAction<TakeFlyReward> {
 public:
@@ -110,23 +134,7 @@ public:
     Refusal CanRun() const override {
         return GameManager::Instance() ? Refusal::None : Refusal::Unavailable;
     }
-    void Apply() override {
-        GameManager& game = *GameManager::Instance();
-        ScienceManager* science = ScienceManager::Instance();
-        switch (type_) {
-            case FlyRewardType::Speed3:
-                game.AddSpeedx3Time(science ? science->SpeedUpTime()
-                                            : UConst::Value_DefaultSpeedUpTime);
-                break;
-            case FlyRewardType::FreeCoin:
-                game.AddMoney(coins_);
-                break;
-            case FlyRewardType::AutoCollect:
-                game.AddAutoCollectTime(science ? science->AutoCollectTime()
-                                                : UConst::Value_DefaultAutoCollectTime);
-                break;
-        }
-    }
+    void Apply() override { GiveReward(type_, coins_); }
     void Shown() override {
         if (type_ == FlyRewardType::FreeCoin) {
             RewardFeedback::Burst(

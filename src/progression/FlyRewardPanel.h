@@ -35,6 +35,11 @@ public:
     // The coins offered, fixed when the screen opens.
     BigAmount freeCoinCount;
 
+    // The free-coin lump at this moment's output (0 without a game).
+    static BigAmount FreeCoins();
+    // What a watched video of the offer pays: the boost, or `coins` for the lump.
+    static void GiveReward(FlyRewardType type, const BigAmount& coins);
+
     using BasePanelUI::Show;
     // Fills the screen for the reward, asks for a video and shows.
     void Show(FlyRewardType frt);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/BigAmount.h"
 #include "economy/UpwardInterfaces.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +23,9 @@
 #include "ui/BasePanelUI.h"
 
 namespace zorbel {
+
+// Named only: the amount's header is left to the callers that do sums.
+class BigAmount;
 
 class LuckWheelItem;
 

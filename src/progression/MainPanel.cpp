@@ -136,29 +136,21 @@ void MainPanel::UpdateCD() {
     if (!game) return;
     const int64_t now = Util::NowSeconds();
 
+    const bool anyRunning = game->autoCollect || game->speedx2 || game->speedx3;
+    game->EndFinishedBoosts(now);
     struct Boost {
         bool GameManager::*flag;
         int64_t GameManager::*endTime;
-        void (GameManager::*end)();
         engine::Ref<engine::Text>* text;
     };
     const Boost boosts[] = {
-        {&GameManager::autoCollect, &GameManager::autoCollectEndTime, &GameManager::AutoCollectEnd,
-         &autoCollectCDText},
-        {&GameManager::speedx2, &GameManager::speedx2EndTime, &GameManager::Speedx2End,
-         &speed2CDText},
-        {&GameManager::speedx3, &GameManager::speedx3EndTime, &GameManager::Speedx3End,
-         &speed3CDText},
+        {&GameManager::autoCollect, &GameManager::autoCollectEndTime, &autoCollectCDText},
+        {&GameManager::speedx2, &GameManager::speedx2EndTime, &speed2CDText},
+        {&GameManager::speedx3, &GameManager::speedx3EndTime, &speed3CDText},
     };
-    bool anyRunning = false;
     for (const Boost& boost : boosts) {
-        if (!(game->*boost.flag)) continue;
-        anyRunning = true;
-        const int64_t left = game->*boost.endTime - now;
-        if (left <= 0) {
-            (game->*boost.end)();
-        } else {
-            SetText(*boost.text, Util::GetStringByTime(left));
+        if (game->*boost.flag) {
+            SetText(*boost.text, Util::GetStringByTime(game->*boost.endTime - now));
         }
     }
     // A boost that ended in this run makes one more run, which finds nothing and stops.

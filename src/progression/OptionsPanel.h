@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/AmountNotation.h"
+#include "economy/BigAmount.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"

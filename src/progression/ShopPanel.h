@@ -6,7 +6,6 @@
 // The rows are set up every time the shop opens; amounts and price colours then stay as
 // shown until it opens again. The balances follow the wallet while it is open (the main
 // screen forwards every change, also while the shop is hidden).
-#include "economy/BigAmount.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"

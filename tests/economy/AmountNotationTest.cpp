@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/AmountNotation.h"
+#include "economy/BigAmount.h"
 #include "support/PlatformFixture.h"
 #include "ui/EventManager.h"
 

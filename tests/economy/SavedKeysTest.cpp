@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BigAmount.h"
 #include "economy/StoredAmount.h"
 #include "support/PlatformFixture.h"
 #include "support/SavedKeyCheck.h"

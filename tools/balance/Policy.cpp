@@ -271,8 +271,11 @@ public:
 private:
     void TakeVideos() {
         const GameManager& game = sim_.Game();
+        // The shop's double output whenever it is not running, and a turn of the wheel
+        // with it (a wheel always on offer would be nothing but videos).
         if (sim_.ShopOpen() && !game.speedx2) {
             sim_.SpeedBoostByVideo();
+            if (sim_.WheelOpen()) sim_.SpinWheel(false);
             planned_.reset();
         }
         if (sim_.TakeFlyReward()) planned_.reset();

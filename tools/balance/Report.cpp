@@ -108,10 +108,12 @@ struct Span {
     double high = 1;
 };
 
-// The range of one column's log10 values over the run, with room for the marks below.
-Span Range(const RunResult& run, bool coins) {
+// The range of one column's log10 values over the run's first `seconds`, with room for the
+// marks below.
+Span Range(const RunResult& run, bool coins, double seconds) {
     Span span{kNever, -kNever};
     for (const Sample& s : run.samples) {
+        if (s.seconds > seconds) break;
         const double v = Log10(coins ? s.coins : s.output);
         if (!std::isfinite(v)) continue;
         span.low = std::min(span.low, v);
@@ -134,25 +136,34 @@ std::string ChartScript(const std::string& dir, const std::vector<std::string>& 
           "set terminal pngcairo size "
        << 900 * columns << ',' << 560 * rows
        << " font ',10'\n"
-          "set logscale x\n"
-          "set xrange [0.01:*]\n"
           "set grid\n"
-          "set key top left\n"
-          "set xlabel 'hours of play (log scale)'\n";
+          "set key top left\n";
+    // The whole run on a log scale of time, and the first day as it is played.
     const struct {
         const char* file;
         int column;
         bool coins;
         const char* what;
-    } charts[] = {{"output.png", 7, false, "coins a second"}, {"coins.png", 6, true, "coins"}};
+        bool firstDay;
+    } charts[] = {{"output.png", 7, false, "coins a second", false},
+                  {"coins.png", 6, true, "coins", false},
+                  {"output-day1.png", 7, false, "coins a second", true}};
     for (const auto& chart : charts) {
+        if (chart.firstDay) {
+            gp << "unset logscale x\nset xrange [0:24]\nset xtics 2\n"
+                  "set xlabel 'hours since the first start (played or away)'\n";
+        } else {
+            gp << "set logscale x\nset xrange [0.01:*]\nset xtics auto\n"
+                  "set xlabel 'hours since the first start, played or away (log scale)'\n";
+        }
         gp << "set output '" << chart.file << "'\n";
         gp << "set multiplot layout " << rows << ',' << columns << " title 'log10 of " << chart.what
-           << " over the hours of play, milestones marked'\n";
+           << (chart.firstDay ? " over the first day" : " over the whole run")
+           << ", milestones marked'\n";
         gp << "set ylabel 'log10 of " << chart.what << "'\n";
         for (size_t i = 0; i < n; ++i) {
             const std::string& p = policies[i];
-            const Span span = Range(*runs[i], chart.coins);
+            const Span span = Range(*runs[i], chart.coins, chart.firstDay ? 86400.0 : kNever);
             const double foot = span.low;
             const double tick = 0.04 * (span.high - span.low);
             gp << "set title '" << p << "'\n";

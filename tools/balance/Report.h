@@ -20,7 +20,8 @@ bool WriteRun(const std::string& dir, const std::string& policy, const RunResult
               std::string& error);
 
 // Writes <dir>/charts.gp for the runs written by WriteRun and runs gnuplot on it:
-// output.png and coins.png, one panel per policy side by side, the milestones marked (the
+// output.png and coins.png over the whole run and output-day1.png over the first day, one
+// panel per policy side by side, the milestones marked (the
 // farms built and raised and the tutorial's end labelled). False with `error` set when
 // gnuplot is missing or fails.
 bool DrawCharts(const std::string& dir, const std::vector<std::string>& policies,

@@ -19,6 +19,7 @@
 #include "progression/AchievementManager.h"
 #include "progression/FlyRewardPanel.h"
 #include "progression/GuideManager.h"
+#include "progression/LuckWheelPanel.h"
 #include "progression/MissionManager.h"
 #include "progression/ShopPanel.h"
 #include "ui/SoundManager.h"
@@ -223,10 +224,7 @@ void Simulation::EndTimersAndBoosts() {
                 break;
         }
     }
-    GameManager& g = *game_;
-    if (g.speedx2 && g.speedx2EndTime - now <= 0) g.Speedx2End();
-    if (g.speedx3 && g.speedx3EndTime - now <= 0) g.Speedx3End();
-    if (g.autoCollect && g.autoCollectEndTime - now <= 0) g.AutoCollectEnd();
+    game_->EndFinishedBoosts(now);
 }
 
 // ----- presses ------------------------------------------------------------------------
@@ -319,17 +317,19 @@ bool Simulation::LevelUpFarm(FactoryType ft) {
 int Simulation::ClaimMissions() {
     if (!MissionsOpen()) return 0;
     int claimed = 0;
-    for (int id = 1; id <= MissionManager::kSlotCount; ++id) {
-        MissionData* mission = missions_->Slot(id);
-        if (!mission || !mission->finished) continue;
-        mission->MissionFinished();
-        ++claimed;
-        if (!firstMission_) {
-            firstMission_ = true;
-            Note("first mission claimed");
-        }
-    }
+    for (int id = 1; id <= MissionManager::kSlotCount; ++id) claimed += ClaimMission(id) ? 1 : 0;
     return claimed;
+}
+
+bool Simulation::ClaimMission(int id) {
+    MissionData* mission = missions_->Slot(id);
+    if (!mission || !mission->finished) return false;
+    mission->MissionFinished();
+    if (!firstMission_) {
+        firstMission_ = true;
+        Note("first mission claimed");
+    }
+    return true;
 }
 
 int Simulation::ClaimAchievements() {
@@ -372,23 +372,29 @@ bool Simulation::TakeFlyReward() {
     if (!screens_->flying) return false;
     screens_->flying = false;
     const FlyRewardType type = screens_->flyType;
-    game_->Adverts()->ShowRewardVideo([this, type] {
-        switch (type) {
-            case FlyRewardType::Speed3:
-                game_->AddSpeedx3Time(science_->SpeedUpTime());
-                break;
-            case FlyRewardType::FreeCoin: {
-                const double bonus = science_->FreeCoinAddition();
-                game_->AddMoney(game_->GetTotalFactorySpeed() *
-                                (FlyRewardPanel::kFreeCoinSeconds * (bonus + 1)));
-                break;
-            }
-            case FlyRewardType::AutoCollect:
-                game_->AddAutoCollectTime(science_->AutoCollectTime());
-                break;
-        }
-    });
+    // The lump is what the offer showed when it opened: now.
+    const BigAmount coins = FlyRewardPanel::FreeCoins();
+    game_->Adverts()->ShowRewardVideo([type, coins] { FlyRewardPanel::GiveReward(type, coins); });
     return true;
+}
+
+void Simulation::SpinWheel(bool free) {
+    auto spin = [this, free] {
+        // The wheel draws its turn also when the free spin's is fixed.
+        int turn = Platform::Random().Range(0, LuckWheelPanel::kSegmentCount);
+        if (free) turn = LuckWheelPanel::kFreeTurn;
+        const int segment = LuckWheelPanel::PaidSegment(turn);
+        if (segment % 2 == 1) {
+            game_->AddDiamond(LuckWheelPanel::GetItemRewardDiamond(segment));
+        } else {
+            game_->AddMoney(LuckWheelPanel::GetItemRewardCoin(segment));
+        }
+    };
+    if (free) {
+        spin();
+    } else {
+        game_->Adverts()->ShowRewardVideo(spin);
+    }
 }
 
 bool Simulation::SkipTimerByVideo(FactoryType ft) {
@@ -414,6 +420,9 @@ bool Simulation::MissionsOpen() const {
 }
 bool Simulation::ResearchOpen() const {
     return guide_->curGuideIndex > GuideManager::kScienceBtnAfter;
+}
+bool Simulation::WheelOpen() const {
+    return guide_->curGuideIndex > GuideManager::kLuckWheelBtnAfter;
 }
 bool Simulation::ShopOpen() const {
     return guide_->curGuideIndex > GuideManager::kShopBtnAfter;
@@ -459,22 +468,17 @@ Simulation::Tutorial Simulation::PlayTutorial() {
                 case GuideHandType::GetMissionReward:
                     // The hand points at the first finished mission's button.
                     for (int id = 1; id <= MissionManager::kSlotCount; ++id) {
-                        MissionData* mission = missions_->Slot(id);
-                        if (mission && mission->finished) {
-                            mission->MissionFinished();
-                            if (!firstMission_) {
-                                firstMission_ = true;
-                                Note("first mission claimed");
-                            }
-                            break;
-                        }
+                        if (ClaimMission(id)) break;
                     }
                     break;
                 case GuideHandType::DuckTab:
                     shownFarm = FactoryType::Duck;
                     break;
+                case GuideHandType::FreeSpin:
+                    SpinWheel(true);
+                    break;
                 default:
-                    // Opening a screen (the wheel's free spin is not simulated).
+                    // Opening a screen.
                     break;
             }
         }

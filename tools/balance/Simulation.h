@@ -81,6 +81,9 @@ public:
     void SpeedBoostByVideo();
     // The flying bubble's offer taken for a video; false when none is flying.
     bool TakeFlyReward();
+    // The lucky wheel turned: free (the tutorial's spin, on its fixed segment) or for a
+    // video (a drawn segment); its prize paid.
+    void SpinWheel(bool free);
     // A running build timer of the farm ended for a video.
     bool SkipTimerByVideo(FactoryType ft);
 
@@ -95,6 +98,7 @@ public:
     bool MissionsOpen() const;
     bool ResearchOpen() const;
     bool ShopOpen() const;
+    bool WheelOpen() const;
     bool AchievementsOpen() const;
 
     // ----- state
@@ -116,6 +120,8 @@ private:
     void Stop();
     void Frame(float dt);
     void LayEggs(double seconds);
+    // Slot `id`'s finished mission claimed; false when it is not finished.
+    bool ClaimMission(int id);
     void EndTimersAndBoosts();
 
     float frame_;

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             std::cerr << "zorbel-balance: " << error << '\n';
             return 1;
         }
-        std::cout << "charts: " << options.out << "/output.png, " << options.out << "/coins.png\n";
+        std::cout << "charts: " << options.out << "/output.png, coins.png, output-day1.png\n";
     }
     return 0;
 }
