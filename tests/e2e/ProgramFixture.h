@@ -129,30 +129,35 @@ private:
 };
 
 // A virtual display of its own (Xvfb) for real windows; `name()` is empty when there is none.
+// What the server says goes to `log`.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const std::filesystem::path& log) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 1);
-            dup2(quiet, 2);
+            const int said = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(said, 1);
+            dup2(said, 2);
             const std::string fd = std::to_string(fds[1]);
-            // It writes the display's number once it takes clients.
+            // It writes the display's number once it takes clients, and closes the pipe.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
-        char number[32] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
+        // The number, then a line feed, then the server closes its end; closing ours before
+        // the line feed is written would make the server end.
+        std::string said;
+        char buffer[32];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
         close(fds[0]);
-        for (ssize_t i = 0; i < n && number[i] >= '0' && number[i] <= '9'; ++i) {
+        for (const char c : said) {
+            if (c < '0' || c > '9') break;
             if (name_.empty()) name_ = ":";
-            name_ += number[i];
+            name_ += c;
         }
     }
     ~VirtualDisplay() {

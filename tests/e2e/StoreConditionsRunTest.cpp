@@ -194,20 +194,22 @@ TEST_F(StoreConditionsRunTest, EveryConditionShowsThePlayersLanguageAndLeavesThe
 
 TEST_F(StoreConditionsRunTest, ASecondStartRaisesTheRunningWindowAndSaysTheGameIsRunning) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-    const testing::VirtualDisplay display;
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
     // A window goes at real pace: the game is ended long before its script would end.
     Script("long.txt", "wait 600\n");
     // The display's GL driver leaks from a library it unloads (see WindowSizeRunTest).
     std::string asan = "ASAN_OPTIONS=";
     if (const char* set = std::getenv("ASAN_OPTIONS")) asan += set;
     asan += ":detect_leaks=0";
+    const fs::path log = dir / "xvfb.log";
+    const testing::VirtualDisplay display(log);
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start: " << Read(log);
     testing::RunningProgram running(
         {"--no-intro", "--config", DebugConfig().string(), "--data-dir", Data().string(),
          "--script", (dir / "long.txt").string()},
         {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", asan});
     ASSERT_TRUE(running.WaitForLine("first frame drawn")) << running.output();
-    EXPECT_EQ(running.output().find("running headless"), std::string::npos) << "no real window";
+    ASSERT_EQ(running.output().find("running headless"), std::string::npos)
+        << "no real window: " << running.output() << Read(log);
 
     const ProgramRun second = Play({});
     EXPECT_EQ(second.status, 1) << second.err;
