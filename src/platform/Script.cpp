@@ -508,69 +508,18 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case ScriptOp::Frames:
             framesLeft_ = c.count;
             return false;
-        case ScriptOp::Press: {
-            if (held_) {
-                return Failed(c, "cannot press " + Quote(c.path) + ": " + Quote(heldPath_) +
-                                     " is held; release it first");
-            }
-            engine::GameObject* o = nullptr;
-            engine::Vector2 centre;
-            if (!Reachable(c, "press", o, centre)) return false;
-            if (!world.pointerDispatcher().ClickObject(o))
-                return Failed(c, "cannot press " + Quote(c.path) + ": the press was refused");
-            LogInfo("script: pressed " + Quote(o->Path()));
-            return true;
-        }
-        case ScriptOp::Hold: {
-            if (held_) {
-                return Failed(c, "cannot hold " + Quote(c.path) + ": " + Quote(heldPath_) +
-                                     " is held already; release it first");
-            }
-            engine::GameObject* o = nullptr;
-            if (!Reachable(c, "hold", o, heldAt_)) return false;
-            world.pointerDispatcher().PointerDown(heldAt_);
-            held_ = true;
-            heldPath_ = o->Path();
-            LogInfo("script: holding " + Quote(heldPath_));
-            return true;
-        }
+        case ScriptOp::Press:
+            return Press(c);
+        case ScriptOp::Hold:
+            return Hold(c);
         case ScriptOp::Release:
-            if (!held_) return Failed(c, "cannot release: nothing is held");
-            held_ = false;
-            // Released where it was held: a button still under the finger is clicked.
-            world.pointerDispatcher().PointerUp(heldAt_);
-            LogInfo("script: released " + Quote(heldPath_));
-            return true;
+            return Release(c);
         case ScriptOp::Tap:
             host_.Tap(c.x, c.y);
             return true;
         case ScriptOp::TapObject:
-        case ScriptOp::DragObject: {
-            const bool drag = c.op == ScriptOp::DragObject;
-            const std::string what =
-                std::string(drag ? "cannot drag from " : "cannot tap ") + Quote(c.path) + ": ";
-            std::string why;
-            const auto from = DrawnCentre(world, c.path, why);
-            if (!from) return Failed(c, what + why);
-            std::optional<engine::Vector2> to;
-            if (drag) {
-                to = DrawnCentre(world, c.text, why);
-                if (!to) return Failed(c, "cannot drag to " + Quote(c.text) + ": " + why);
-                host_.PostPointerDrag(from->x, from->y, to->x, to->y);
-            } else {
-                host_.PostPointerTap(from->x, from->y);
-            }
-            auto at = [](engine::Vector2 p) {
-                return std::to_string(static_cast<int>(p.x)) + "," +
-                       std::to_string(static_cast<int>(p.y));
-            };
-            LogInfo(drag ? "script: dragged from " + at(*from) + " (" + Quote(c.path) + ") to " +
-                               at(*to) + " (" + Quote(c.text) + ")"
-                         : "script: tapped at " + at(*from) + " (" + Quote(c.path) + ")");
-            // The events are handled in the next frame.
-            framesLeft_ = 1;
-            return false;
-        }
+        case ScriptOp::DragObject:
+            return TapOrDragObject(c);
         case ScriptOp::Key:
             host_.PressKey(c.path);
             LogInfo("script: key " + c.path);
@@ -583,98 +532,186 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case ScriptOp::Wheel:
             host_.Wheel(c.x, c.y, c.steps);
             return true;
-        case ScriptOp::Window: {
-            std::string why;
-            if (!host_.ResizeWindow(static_cast<int>(c.x), static_cast<int>(c.y), why))
-                return Failed(c, "window not resized: " + why);
-            // The next frame is laid out at the new size.
-            framesLeft_ = 1;
-            return false;
-        }
-        case ScriptOp::ExpectText: {
-            engine::GameObject* o = FindObjectByPath(world, c.path, true);
-            if (!o) return Failed(c, "no object " + Quote(c.path));
-            const auto* text = o->GetComponent<engine::Text>();
-            if (!text) return Failed(c, Quote(c.path) + " has no text");
-            if (text->text() != c.text) {
-                return Failed(c, "text of " + Quote(c.path) + " is " + Quote(text->text()) +
-                                     ", expected " + Quote(c.text));
-            }
-            return true;
-        }
-        case ScriptOp::ExpectActive: {
-            engine::GameObject* o = FindObjectByPath(world, c.path, true);
-            if (!o) return Failed(c, "no object " + Quote(c.path));
-            if (o->activeInHierarchy() != c.flag) {
-                return Failed(c, Quote(c.path) + (c.flag ? " is inactive" : " is active") +
-                                     ", expected " + (c.flag ? "active" : "inactive"));
-            }
-            return true;
-        }
-        case ScriptOp::ExpectSamePlace: {
-            std::string why;
-            const auto first = DrawnRect(world, c.path, why);
-            if (!first) return Failed(c, Quote(c.path) + ": " + why);
-            const auto second = DrawnRect(world, c.text, why);
-            if (!second) return Failed(c, Quote(c.text) + ": " + why);
-            auto off = [](float a, float b) { return std::fabs(a - b) > 1.0f; };
-            if (off(first->x, second->x) || off(first->y, second->y) ||
-                off(first->width, second->width) || off(first->height, second->height)) {
-                auto place = [](const engine::Rect& r) {
-                    auto n = [](float v) {
-                        return std::to_string(static_cast<int>(std::lround(v)));
-                    };
-                    return n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height);
-                };
-                return Failed(c, Quote(c.path) + " is drawn at " + place(*first) + ", " +
-                                     Quote(c.text) + " at " + place(*second));
-            }
-            return true;
-        }
-        case ScriptOp::ExpectKey: {
-            if (!Platform::HasStore()) return Failed(c, "there is no saved state");
-            const KeyValueStore& store = Platform::Store();
-            if (!store.HasKey(c.path)) {
-                return Failed(c,
-                              "key " + Quote(c.path) + " is not stored, expected " + Quote(c.text));
-            }
-            const int32_t low = store.GetInt(c.path, INT32_MIN);
-            const bool isInt = low == store.GetInt(c.path, INT32_MAX);
-            const std::string actual = isInt ? std::to_string(low) : store.GetString(c.path, "");
-            bool same = actual == c.text;
-            if (isInt && !same) {
-                const auto wanted = Whole(c.text);
-                same = wanted && *wanted == low;
-            }
-            if (!same) {
-                return Failed(c, "key " + Quote(c.path) + " holds " + Quote(actual) +
-                                     ", expected " + Quote(c.text));
-            }
-            return true;
-        }
+        case ScriptOp::Window:
+            return ResizeWindow(c);
+        case ScriptOp::ExpectText:
+            return ExpectText(c);
+        case ScriptOp::ExpectActive:
+            return ExpectActive(c);
+        case ScriptOp::ExpectSamePlace:
+            return ExpectSamePlace(c);
+        case ScriptOp::ExpectKey:
+            return ExpectKey(c);
         case ScriptOp::Screenshot:
             host_.RequestScreenshot(c.path);
             screenshotPending_ = true;
             return false;
-        case ScriptOp::Clock: {
-            std::string why;
-            if (!host_.ShiftClock(c.count, why)) {
-                return Failed(c, "the clock cannot be moved: " + why);
-            }
-            LogInfo("script: clock moved by " + std::to_string(c.count) + " s");
-            return true;
-        }
-        case ScriptOp::Fcm: {
-            std::string why;
-            if (!host_.ReportAntiAddictionCode(static_cast<int32_t>(c.count), c.text, why)) {
-                return Failed(c, why);
-            }
-            return true;
-        }
+        case ScriptOp::Clock:
+            return ShiftClock(c);
+        case ScriptOp::Fcm:
+            return ReportAntiAddictionCode(c);
         case ScriptOp::Quit:
             quit_ = true;
             state_ = State::Finished;
             return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Press(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    if (held_) {
+        return Failed(c, "cannot press " + Quote(c.path) + ": " + Quote(heldPath_) +
+                             " is held; release it first");
+    }
+    engine::GameObject* o = nullptr;
+    engine::Vector2 centre;
+    if (!Reachable(c, "press", o, centre)) return false;
+    if (!world.pointerDispatcher().ClickObject(o))
+        return Failed(c, "cannot press " + Quote(c.path) + ": the press was refused");
+    LogInfo("script: pressed " + Quote(o->Path()));
+    return true;
+}
+
+bool ScriptRunner::Hold(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    if (held_) {
+        return Failed(c, "cannot hold " + Quote(c.path) + ": " + Quote(heldPath_) +
+                             " is held already; release it first");
+    }
+    engine::GameObject* o = nullptr;
+    if (!Reachable(c, "hold", o, heldAt_)) return false;
+    world.pointerDispatcher().PointerDown(heldAt_);
+    held_ = true;
+    heldPath_ = o->Path();
+    LogInfo("script: holding " + Quote(heldPath_));
+    return true;
+}
+
+bool ScriptRunner::Release(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    if (!held_) return Failed(c, "cannot release: nothing is held");
+    held_ = false;
+    // Released where it was held: a button still under the finger is clicked.
+    world.pointerDispatcher().PointerUp(heldAt_);
+    LogInfo("script: released " + Quote(heldPath_));
+    return true;
+}
+
+bool ScriptRunner::TapOrDragObject(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    const bool drag = c.op == ScriptOp::DragObject;
+    const std::string what =
+        std::string(drag ? "cannot drag from " : "cannot tap ") + Quote(c.path) + ": ";
+    std::string why;
+    const auto from = DrawnCentre(world, c.path, why);
+    if (!from) return Failed(c, what + why);
+    std::optional<engine::Vector2> to;
+    if (drag) {
+        to = DrawnCentre(world, c.text, why);
+        if (!to) return Failed(c, "cannot drag to " + Quote(c.text) + ": " + why);
+        host_.PostPointerDrag(from->x, from->y, to->x, to->y);
+    } else {
+        host_.PostPointerTap(from->x, from->y);
+    }
+    auto at = [](engine::Vector2 p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    };
+    LogInfo(drag ? "script: dragged from " + at(*from) + " (" + Quote(c.path) + ") to " + at(*to) +
+                       " (" + Quote(c.text) + ")"
+                 : "script: tapped at " + at(*from) + " (" + Quote(c.path) + ")");
+    // The events are handled in the next frame.
+    framesLeft_ = 1;
+    return false;
+}
+
+bool ScriptRunner::ResizeWindow(const ScriptCommand& c) {
+    std::string why;
+    if (!host_.ResizeWindow(static_cast<int>(c.x), static_cast<int>(c.y), why))
+        return Failed(c, "window not resized: " + why);
+    // The next frame is laid out at the new size.
+    framesLeft_ = 1;
+    return false;
+}
+
+bool ScriptRunner::ExpectText(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    engine::GameObject* o = FindObjectByPath(world, c.path, true);
+    if (!o) return Failed(c, "no object " + Quote(c.path));
+    const auto* text = o->GetComponent<engine::Text>();
+    if (!text) return Failed(c, Quote(c.path) + " has no text");
+    if (text->text() != c.text) {
+        return Failed(c, "text of " + Quote(c.path) + " is " + Quote(text->text()) + ", expected " +
+                             Quote(c.text));
+    }
+    return true;
+}
+
+bool ScriptRunner::ExpectActive(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    engine::GameObject* o = FindObjectByPath(world, c.path, true);
+    if (!o) return Failed(c, "no object " + Quote(c.path));
+    if (o->activeInHierarchy() != c.flag) {
+        return Failed(c, Quote(c.path) + (c.flag ? " is inactive" : " is active") + ", expected " +
+                             (c.flag ? "active" : "inactive"));
+    }
+    return true;
+}
+
+bool ScriptRunner::ExpectSamePlace(const ScriptCommand& c) {
+    engine::World& world = host_.ScriptWorld();
+    std::string why;
+    const auto first = DrawnRect(world, c.path, why);
+    if (!first) return Failed(c, Quote(c.path) + ": " + why);
+    const auto second = DrawnRect(world, c.text, why);
+    if (!second) return Failed(c, Quote(c.text) + ": " + why);
+    auto off = [](float a, float b) { return std::fabs(a - b) > 1.0f; };
+    if (off(first->x, second->x) || off(first->y, second->y) || off(first->width, second->width) ||
+        off(first->height, second->height)) {
+        auto place = [](const engine::Rect& r) {
+            auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+            return n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height);
+        };
+        return Failed(c, Quote(c.path) + " is drawn at " + place(*first) + ", " + Quote(c.text) +
+                             " at " + place(*second));
+    }
+    return true;
+}
+
+bool ScriptRunner::ExpectKey(const ScriptCommand& c) {
+    if (!Platform::HasStore()) return Failed(c, "there is no saved state");
+    const KeyValueStore& store = Platform::Store();
+    if (!store.HasKey(c.path)) {
+        return Failed(c, "key " + Quote(c.path) + " is not stored, expected " + Quote(c.text));
+    }
+    const int32_t low = store.GetInt(c.path, INT32_MIN);
+    const bool isInt = low == store.GetInt(c.path, INT32_MAX);
+    const std::string actual = isInt ? std::to_string(low) : store.GetString(c.path, "");
+    bool same = actual == c.text;
+    if (isInt && !same) {
+        const auto wanted = Whole(c.text);
+        same = wanted && *wanted == low;
+    }
+    if (!same) {
+        return Failed(
+            c, "key " + Quote(c.path) + " holds " + Quote(actual) + ", expected " + Quote(c.text));
+    }
+    return true;
+}
+
+bool ScriptRunner::ShiftClock(const ScriptCommand& c) {
+    std::string why;
+    if (!host_.ShiftClock(c.count, why)) {
+        return Failed(c, "the clock cannot be moved: " + why);
+    }
+    LogInfo("script: clock moved by " + std::to_string(c.count) + " s");
+    return true;
+}
+
+bool ScriptRunner::ReportAntiAddictionCode(const ScriptCommand& c) {
+    std::string why;
+    if (!host_.ReportAntiAddictionCode(static_cast<int32_t>(c.count), c.text, why)) {
+        return Failed(c, why);
     }
     return true;
 }

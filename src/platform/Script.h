@@ -182,6 +182,18 @@ public:
 private:
     // Runs one command; false when the run must stop for this frame.
     bool Run(const ScriptCommand& c);
+    // The commands that do more than one call; the same contract as Run.
+    bool Press(const ScriptCommand& c);
+    bool Hold(const ScriptCommand& c);
+    bool Release(const ScriptCommand& c);
+    bool TapOrDragObject(const ScriptCommand& c);
+    bool ResizeWindow(const ScriptCommand& c);
+    bool ExpectText(const ScriptCommand& c);
+    bool ExpectActive(const ScriptCommand& c);
+    bool ExpectSamePlace(const ScriptCommand& c);
+    bool ExpectKey(const ScriptCommand& c);
+    bool ShiftClock(const ScriptCommand& c);
+    bool ReportAntiAddictionCode(const ScriptCommand& c);
     bool Failed(const ScriptCommand& c, std::string reason);
     // The object that `c` names, when a player could put a finger on it, and its centre;
     // false (the script failed) when not.

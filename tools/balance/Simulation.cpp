@@ -9,6 +9,7 @@
 #include "economy/FactoryUpgradeItem.h"
 #include "economy/GameManager.h"
 #include "economy/PlayerData.h"
+#include "economy/PlayerStatistics.h"
 #include "economy/ScienceData.h"
 #include "economy/ScienceManager.h"
 #include "economy/UnitData.h"
@@ -359,6 +360,7 @@ bool Simulation::TakeOffline(int multiple) {
     if (multiple > 1) ++screens_->videos;
     game_->TakeOfflineReward();
     game_->AddMoney(reward);
+    PlayerStatistics::AddAway(seconds, reward);
     screens_->offered = -1;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Log.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;  // stereo output
+// Buffers of a device nobody hears: long ones wake the mixing thread less often.
+constexpr int kUnheardSamples = 4096;
 
 int MixVolume(float volume, bool mute) {
     if (mute) return 0;
@@ -182,6 +185,9 @@ void AudioDevice::Open(bool headless) {
     auto tryOpen = [this](int samples) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         subsystem_ = true;
+        // The silent driver, asked for in the environment (a test machine, a server).
+        const char* driver = SDL_GetCurrentAudioDriver();
+        if (driver && std::string_view(driver) == "dummy") samples = kUnheardSamples;
         if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, samples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             subsystem_ = false;
@@ -200,8 +206,7 @@ void AudioDevice::Open(bool headless) {
     }
     if (!mixing_) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        // Nobody hears it: long buffers wake the mixing thread less often.
-        mixing_ = tryOpen(4096);
+        mixing_ = tryOpen(kUnheardSamples);
         LogInfo("sound is off (" + reason + ")");
     }
     if (mixing_) {
