@@ -1,6 +1,8 @@
 #include "ui/StoredValues.h"
 
 #include <charconv>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -115,10 +117,23 @@ std::string NamesOf(const SavedKey& row) {
 }  // namespace
 
 Declared Find(std::string_view key) {
+    // Some keys are read every tick: each key's row is looked up once. Only keys that have a
+    // row are kept, so whatever an import holds, there are at most as many as the rows make.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    static std::unordered_map<std::string, Declared, Hash, std::equal_to<>> found;
+    if (const auto it = found.find(key); it != found.end()) return it->second;
     for (const SavedKey& row : SavedKeys::kRows) {
         Declared d;
         d.row = &row;
-        if (Matches(row, key, d)) return d;
+        if (Matches(row, key, d)) {
+            found.emplace(std::string(key), d);
+            return d;
+        }
     }
     return {};
 }
