@@ -21,8 +21,10 @@ protected:
     // Replaces the placeholders DIR, with the test folder, in each argument.
     std::vector<std::string> Args(std::vector<std::string> args) const {
         for (std::string& a : args) {
-            for (size_t at; (at = a.find("DIR")) != std::string::npos;) {
-                a.replace(at, 3, dir.Path().string());
+            // Searched on after each replacement: the random folder name can hold "DIR" too.
+            const std::string path = dir.Path().string();
+            for (size_t at = 0; (at = a.find("DIR", at)) != std::string::npos; at += path.size()) {
+                a.replace(at, 3, path);
             }
         }
         return args;
