@@ -39,6 +39,9 @@ protected:
         PlatformFixture::SetUp();
         testing::UseHeadlessDrivers();
         WriteWav(dir / "short.wav", 60);
+        // Longer than a few of the silent device's mixing buffers (93 ms each), so a check
+        // just after Play() cannot miss it on a busy machine.
+        WriteWav(dir / "effect.wav", 400);
         WriteWav(dir / "long.wav", 3000);
         std::ofstream(dir / "broken.wav") << "RIFF nonsense";
     }
@@ -63,7 +66,7 @@ TEST_F(AudioDeviceTest, HeadlessSoundIsOffButChannelsPlayAndEnd) {
     EXPECT_NE(infos[0].find("sound is off"), std::string::npos);
     ASSERT_EQ(audio.ChannelCount(), 10);
 
-    auto shortClip = audio.LoadClip(Path("short.wav"));
+    auto shortClip = audio.LoadClip(Path("effect.wav"));
     auto longClip = audio.LoadClip(Path("long.wav"));
     ASSERT_TRUE(shortClip && longClip);
     EXPECT_EQ(audio.LoadClip(Path("long.wav")), longClip) << "decoded once";
