@@ -5,7 +5,6 @@
 #include "economy/AmountNotation.h"
 #include "economy/PlayerStatistics.h"
 #include "economy/ScienceManager.h"
-#include "ui/StoredValues.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
@@ -13,6 +12,7 @@
 #include "ui/Localization.h"
 #include "ui/ReducedMotion.h"
 #include "ui/SoundManager.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 #include "ui/Util.h"
 

@@ -8,9 +8,9 @@
 #include "economy/PlayerData.h"
 #include "economy/PlayerStatistics.h"
 #include "economy/ScienceManager.h"
-#include "ui/StoredValues.h"
 #include "platform/Platform.h"
 #include "platform/StoreTransaction.h"
+#include "ui/StoredValues.h"
 #include "ui/UConst.h"
 
 namespace zorbel {

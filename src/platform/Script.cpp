@@ -480,8 +480,8 @@ ScriptRunner::State ScriptRunner::Advance() {
     return state_;
 }
 
-bool ScriptRunner::Reachable(const ScriptCommand& c, std::string_view verb,
-                             engine::GameObject*& o, engine::Vector2& centre) {
+bool ScriptRunner::Reachable(const ScriptCommand& c, std::string_view verb, engine::GameObject*& o,
+                             engine::Vector2& centre) {
     engine::World& world = host_.ScriptWorld();
     o = FindObjectByPath(world, c.path, true);
     const std::string what = "cannot " + std::string(verb) + " " + Quote(c.path) + ": ";

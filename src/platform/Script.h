@@ -120,9 +120,8 @@ std::optional<engine::Vector2> DrawnCentre(const engine::World& world, std::stri
 // What the runner needs from the program around it.
 // The keys a script may press: "space", "up", "down", "enter", "escape", "1" … "6",
 // "f11", "f12".
-inline constexpr std::string_view kScriptKeys[] = {"space", "up", "down", "enter", "escape", "1",
-                                                   "2",     "3",  "4",    "5",     "6",      "f11",
-                                                   "f12"};
+inline constexpr std::string_view kScriptKeys[] = {
+    "space", "up", "down", "enter", "escape", "1", "2", "3", "4", "5", "6", "f11", "f12"};
 
 class ScriptHost {
 public:

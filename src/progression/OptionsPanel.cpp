@@ -29,20 +29,7 @@ void OptionsPanel::OnDisable() {
 
 void OptionsPanel::BtnEvent() {
     BasePanelUI::BtnEvent();
-    if (btnClose) {
-        btnClose->onClick.AddListener([this] {
-            Hide();
-            PlayButton();
-        });
-    }
-    for (const auto& open : openBtns) {
-        if (open) {
-            open->onClick.AddListener([this] {
-                PlayButton();
-                Show();
-            });
-        }
-    }
+    ListenCloseAndOpen(btnClose, openBtns);
     for (int32_t n = 0; n < kAmountNotationCount; ++n) {
         if (notationBtns[n]) {
             notationBtns[n]->onClick.AddListener(

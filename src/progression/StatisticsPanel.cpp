@@ -34,7 +34,7 @@ constexpr float kLowestBar = 0.08f;
 }  // namespace
 
 StatisticsPanel::Chart StatisticsPanel::ChartOf(const OutputRecord& record,
-                                               OutputRecord::Span shown, int64_t now) {
+                                                OutputRecord::Span shown, int64_t now) {
     Chart chart;
     const std::vector<int64_t> steps = record.Steps(shown, now);
     for (const int64_t v : steps) {
@@ -73,20 +73,7 @@ void StatisticsPanel::OnDisable() {
 
 void StatisticsPanel::BtnEvent() {
     BasePanelUI::BtnEvent();
-    if (btnClose) {
-        btnClose->onClick.AddListener([this] {
-            Hide();
-            PlayButton();
-        });
-    }
-    for (const auto& open : openBtns) {
-        if (open) {
-            open->onClick.AddListener([this] {
-                PlayButton();
-                Show();
-            });
-        }
-    }
+    ListenCloseAndOpen(btnClose, openBtns);
     if (dayBtn) dayBtn->onClick.AddListener([this] { OnSpan(OutputRecord::Span::Day); });
     if (weekBtn) weekBtn->onClick.AddListener([this] { OnSpan(OutputRecord::Span::Week); });
 }
@@ -113,14 +100,10 @@ void StatisticsPanel::UpdateFigures() {
     if (titleText) titleText->SetText(Localization::Text("stat_title"));
     const StatisticsFigures f = PlayerStatistics::Figures();
     const std::string values[kFigureCount] = {
-        Notation::Shown(f.coins),
-        std::to_string(f.eggs),
-        Duration(f.playSeconds),
-        Duration(f.awaySeconds),
-        Notation::Shown(f.awayCoins),
-        std::to_string(f.boosts),
-        std::to_string(f.videos),
-        FormatComposite("{0}/s", {Notation::Shown(f.bestOutput)}),
+        Notation::Shown(f.coins),     std::to_string(f.eggs),
+        Duration(f.playSeconds),      Duration(f.awaySeconds),
+        Notation::Shown(f.awayCoins), std::to_string(f.boosts),
+        std::to_string(f.videos),     FormatComposite("{0}/s", {Notation::Shown(f.bestOutput)}),
     };
     for (int i = 0; i < kFigureCount; ++i) {
         if (valueTexts[i]) valueTexts[i]->SetText(values[i]);
@@ -151,13 +134,16 @@ void StatisticsPanel::DrawChart() {
         emptyText->SetText(Localization::Text("stat_none"));
     }
     if (highText) {
-        highText->SetText(chart.empty ? std::string()
-                                      : FormatComposite("{0}/s", {Notation::Shown(OutputRecord::Amount(chart.highest))}));
+        highText->SetText(
+            chart.empty
+                ? std::string()
+                : FormatComposite("{0}/s", {Notation::Shown(OutputRecord::Amount(chart.highest))}));
     }
     if (lowText) {
-        lowText->SetText(chart.empty || chart.lowest == chart.highest
-                             ? std::string()
-                             : FormatComposite("{0}/s", {Notation::Shown(OutputRecord::Amount(chart.lowest))}));
+        lowText->SetText(
+            chart.empty || chart.lowest == chart.highest
+                ? std::string()
+                : FormatComposite("{0}/s", {Notation::Shown(OutputRecord::Amount(chart.lowest))}));
     }
     if (startText) startText->SetText(Localization::Text(day ? "stat_dayAgo" : "stat_weekAgo"));
 }

@@ -1,6 +1,7 @@
 #include "ui/BasePanelUI.h"
 
 #include "platform/Log.h"
+#include "ui/SoundManager.h"
 
 namespace zorbel {
 
@@ -10,6 +11,27 @@ void BasePanelUI::Init() {
 
 void BasePanelUI::BtnEvent() {
     if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
+}
+
+void BasePanelUI::ListenCloseAndOpen(const engine::Ref<engine::Button>& close,
+                                     const std::vector<engine::Ref<engine::Button>>& opens) {
+    auto playButton = [] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(SoundType::Button);
+    };
+    if (close) {
+        close->onClick.AddListener([this, playButton] {
+            Hide();
+            playButton();
+        });
+    }
+    for (const auto& open : opens) {
+        if (open) {
+            open->onClick.AddListener([this, playButton] {
+                playButton();
+                Show();
+            });
+        }
+    }
 }
 
 void BasePanelUI::Show(BtnEventCallBack onHideCallBack) {

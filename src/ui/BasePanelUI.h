@@ -5,6 +5,7 @@
 // Screens override Init, BtnEvent and Show(). A screen that overrides Show() should add
 // `using BasePanelUI::Show;` so that Show(onHideCallBack) stays callable on it.
 #include <functional>
+#include <vector>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
@@ -49,6 +50,10 @@ public:
     engine::RectTransform* CurRect();
 
 protected:
+    // A close button that hides the panel and buttons elsewhere that show it, each with the
+    // button sound (the sound after hiding, before showing).
+    void ListenCloseAndOpen(const engine::Ref<engine::Button>& close,
+                            const std::vector<engine::Ref<engine::Button>>& opens);
     void Start() override { Init(); }
     void Update(float /*dt*/) override {}
 
