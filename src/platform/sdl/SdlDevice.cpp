@@ -95,9 +95,10 @@ bool SdlDevice::PrefersReducedMotion() const {
 #ifdef __EMSCRIPTEN__
     // Asked of the page's own thread: the game may run on a worker without matchMedia.
     return MAIN_THREAD_EM_ASM_INT({
-               return typeof matchMedia ==
-                      = 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
-                                                                                             : 0;
+               return typeof matchMedia === 'function' &&
+                              matchMedia('(prefers-reduced-motion: reduce)').matches
+                          ? 1
+                          : 0;
            }) != 0;
 #else
     return false;
